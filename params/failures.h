@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace velmor {
+
+// A text that is no number of the wanted kind, or a real beyond the range of its type.
+class ConversionError : public std::runtime_error {
+ public:
+  explicit ConversionError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A parameter file that could not be opened, read, written or closed.
+// Code 106 is a bad number in a formatted file; the others are file-system failures.
+class FileAccessError : public std::runtime_error {
+ public:
+  explicit FileAccessError(int code);
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// The message belonging to a failure code: "File not found", "I/O error 28", ...
+std::string FileAccessMessage(int code);
+
+// The failure code for an errno value seen while working on `path`.
+int FileAccessCode(int errnoValue, const std::string& path);
+
+// The text the error box shows: the message, with a full stop appended when its last
+// character sorts after '.'.
+std::string ErrorBoxText(const std::string& message);
+
+}  // namespace velmor

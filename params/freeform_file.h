@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "parameter_fields.h"
+#include "run_parameters.h"
+
+namespace velmor {
+
+// Receives each keyword that warns and was not found, in lookup order.
+using MissingKeywordSink = std::function<void(const std::string& keyword)>;
+
+// Whether `line` counts as the line of `keyword`.
+bool compstr(std::string_view line, std::string_view keyword);
+
+using FindVarTarget = std::variant<std::int32_t*, double*, std::string*>;
+
+// One keyword lookup: opens, reads and closes the file anew.
+void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,
+             ValueKind kind, bool warns, const MissingKeywordSink& sink);
+
+void ReadFreeformFile(TRunParameters& params, const std::string& filename,
+                      const MissingKeywordSink& sink);
+
+// The file text the writer produces, after applying its defaults to `params`.
+std::string FreeformFileText(TRunParameters& params, const ThresholdValues& threshold,
+                             std::string_view additionalText, bool boundary, bool blockDefinitions);
+
+void WriteFreeformFile(TRunParameters& params, const ThresholdValues& threshold,
+                       const std::string& filename, std::string_view additionalText,
+                       bool boundary, bool blockDefinitions);
+
+// The lines of a freeform file that its writer would not write itself: every line that is
+// neither a keyword line of the 37 lookup keywords nor one of the writer's title lines, in
+// file order, without empty lines at the start and end. Throws FileAccessError.
+std::vector<std::string> KeptLines(const std::string& filename);
+std::vector<std::string> KeptLinesOf(std::string_view content);
+
+}  // namespace velmor
