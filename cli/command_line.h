@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmor::cli {
+
+// A command line that does not fit the companion's usage.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Command { Show, Set, Convert };
+
+struct Assignment {
+  std::string keyword;
+  std::string value;
+};
+
+struct Invocation {
+  Command command = Command::Show;
+  bool formatted = false;             // show, set: FILE is in the formatted style
+  std::optional<char> separator;      // --separator C
+  std::string file;                   // show, set: FILE; convert: SOURCE
+  std::string target;                 // convert: TARGET
+  std::vector<Assignment> assignments;  // set
+};
+
+// Parses the arguments after the program name. Throws UsageError.
+Invocation ParseCommandLine(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace velmor::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmor::cli {
+
+// The whole companion: 0 success, 1 a failure or a refused save, 2 a usage error.
+// Nothing reaches `out` unless the command succeeds.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace velmor::cli

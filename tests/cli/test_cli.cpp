@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli_runner.h"
+
+namespace {
+
+const char* const kFieldNames[] = {
+    "version",     "blm",           "prop",          "iterations",      "Titns",
+    "Tinit",       "Tcool",         "iseed",         "repeats",         "verbose",
+    "misslevel",   "outbest",       "runopts",       "itimptype",       "heurotype",
+    "costthresh",  "tpf1",          "tpf2",          "saverun",         "savebest",
+    "savesummary", "savesen",       "savespecies",   "savesumsoln",     "savelog",
+    "savesnapsteps", "savesnapchanges", "savesnapfrequency", "clumptype", "savename",
+    "indir",       "outdir",        "specname",      "puname",          "puvsprname",
+    "boundaryname", "blockdefname"};
+
+// name=value lines of `show` keyed by name, in order.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string ValueOf(const std::string& showOutput, const std::string& name) {
+  for (const auto& line : Lines(showOutput)) {
+    if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
+  }
+  ADD_FAILURE() << "no line for " << name;
+  return {};
+}
+
+TEST(CliShow, PrintsEveryFieldThenMissingKeywordsThenKeptLines) {
+  ScratchDir dir;
+  WriteBytes(dir / "input.dat", "NUMREPS 10\r\nmy own note\r\n");
+  const CliResult result = RunCli({"show", (dir / "input.dat").string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+
+  std::string expected;
+  for (int i = 0; i < 37; ++i) {
+    const std::string name = kFieldNames[i];
+    const std::string value = name == "repeats" ? "10" : i >= 29 ? "" : "0";
+    expected += name + "=" + value + "\n";
+  }
+  for (const char* keyword :
+       {"BLM", "PROP", "NUMITNS", "STARTTEMP", "COOLFAC", "NUMTEMP", "COSTTHRESH", "SAVERUN",
+        "SAVEBEST", "SAVESUMMARY", "SAVESCEN", "SAVETARGMET", "SAVESUMSOLN", "SAVELOG",
+        "SAVESNAPSTEPS", "SAVESNAPCHANGES", "SAVESNAPFREQUENCY", "SCENNAME", "INPUTDIR",
+        "OUTPUTDIR", "SPECNAME", "PUNAME", "PUVSPRNAME", "RUNMODE", "MISSLEVEL", "HEURTYPE",
+        "CLUMPTYPE", "VERBOSITY"}) {
+    expected += std::string("missing=") + keyword + "\n";
+  }
+  expected += "extra=my own note\n";
+  EXPECT_EQ(result.out, expected);
+}
+
+TEST(CliShow, RealsAlwaysPrintWithAPointWhateverTheSeparator) {
+  ScratchDir dir;
+  WriteBytes(dir / "input.dat", "BLM 1,5\r\nPROP 0.25\r\nSCENNAME  run one \r\n");
+  const CliResult result = RunCli({"show", "--separator", ",", (dir / "input.dat").string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(ValueOf(result.out, "blm"), "1.5");
+  EXPECT_EQ(ValueOf(result.out, "prop"), "0.25");  // a file's '.' reads under ',' too
+  EXPECT_EQ(ValueOf(result.out, "savename"), "run one");
+}
+
+TEST(CliShow, ReadsTheFormattedStyle) {
+  ScratchDir dir;
+  WriteBytes(dir / "old.dat", "3.1\r\n2.5\r\n0.5\r\n1000\r\n");
+  const CliResult result = RunCli({"show", "--formatted", (dir / "old.dat").string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(ValueOf(result.out, "version"), "3.1");
+  EXPECT_EQ(ValueOf(result.out, "blm"), "2.5");
+  EXPECT_EQ(ValueOf(result.out, "iterations"), "1000");
+  EXPECT_EQ(result.out.find("missing="), std::string::npos);
+  EXPECT_EQ(result.out.find("extra="), std::string::npos);
+}
+
+TEST(CliSet, CreatesAFileFromTheInitialSetAndReadsItBack) {
+  ScratchDir dir;
+  const std::string file = (dir / "new.dat").string();
+  const CliResult set =
+      RunCli({"set", file, "BLM=0.5", "NUMITNS=1000000", "SCENNAME=sweep", "BOUNDNAME=bound.dat"});
+  ASSERT_EQ(set.status, 0) << set.err;
+  EXPECT_EQ(set.out, "");
+  const std::string text = ReadBytes(file);
+  EXPECT_NE(text.find("BLM  5.00000000000000E-0001\r\n"), std::string::npos);
+  EXPECT_NE(text.find("BOUNDNAME bound.dat\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("BLOCKDEFNAME"), std::string::npos);  // no name, no line
+
+  const CliResult show = RunCli({"show", file});
+  ASSERT_EQ(show.status, 0) << show.err;
+  EXPECT_EQ(ValueOf(show.out, "blm"), "0.5");
+  EXPECT_EQ(ValueOf(show.out, "iterations"), "1000000");
+  EXPECT_EQ(ValueOf(show.out, "savename"), "sweep");
+  EXPECT_EQ(ValueOf(show.out, "specname"), "spec.dat");  // the writer's default
+  EXPECT_EQ(show.out.find("missing="), std::string::npos);
+}
+
+TEST(CliSet, KeepsForeignLinesAndLaterAssignmentsWin) {
+  ScratchDir dir;
+  const std::string file = (dir / "input.dat").string();
+  WriteBytes(file, "BLM 1\r\nFOREIGNKEY 7\r\n\r\nmy note\r\n");
+  const CliResult set = RunCli({"set", file, "BLM=2", "BLM=3"});
+  ASSERT_EQ(set.status, 0) << set.err;
+  const std::string text = ReadBytes(file);
+  EXPECT_NE(text.find("BLM  3.00000000000000E+0000\r\n"), std::string::npos);
+  const std::string tail = "VERBOSITY 0\r\nFOREIGNKEY 7\r\n\r\nmy note\r\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST(CliSet, RefusedSaveReportsEveryRuleAndLeavesTheFileAlone) {
+  ScratchDir dir;
+  const std::string file = (dir / "input.dat").string();
+  const std::string before = "NUMREPS 10\r\n";
+  WriteBytes(file, before);
+  const CliResult result = RunCli({"set", file, "BLM=-1", "NUMITNS=-5", "NUMREPS=-1"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "Boundary modifier must be greater than or equal to 0\n"
+            "Number of Iterations must be an integer 0 or greater\n"
+            "repeat runs should be at least 0\n"
+            "3 errors must be corrected before saving.\n");
+  EXPECT_EQ(ReadBytes(file), before);
+
+  const CliResult one = RunCli({"set", file, "NUMREPS=-1"});
+  EXPECT_EQ(one.err, "repeat runs should be at least 0\n1 errors must be corrected before saving.\n");
+}
+
+TEST(CliSet, FormattedStyleWritesTwentySixLines) {
+  ScratchDir dir;
+  const std::string file = (dir / "old.dat").string();
+  ASSERT_EQ(RunCli({"set", "--formatted", file, "RUNMODE=-1", "NUMITNS=1000000"}).status, 0);
+  const std::string text = ReadBytes(file);
+  std::size_t lines = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+    ++lines;
+  EXPECT_EQ(lines, 26u);
+  EXPECT_EQ(text.rfind("3.1\r\n", 0), 0u);
+}
+
+TEST(CliConvert, RoundTripsThroughBothStylesInPlace) {
+  ScratchDir dir;
+  const std::string file = (dir / "input.dat").string();
+  ASSERT_EQ(RunCli({"set", file, "BLM=0.125", "SCENNAME=run1", "SPECNAME=species.dat"}).status, 0);
+  ASSERT_EQ(RunCli({"convert", "--to", "formatted", file, file}).status, 0);
+  EXPECT_EQ(ReadBytes(file).rfind("3.1\r\n", 0), 0u);
+  const CliResult formatted = RunCli({"show", "--formatted", file});
+  EXPECT_EQ(ValueOf(formatted.out, "blm"), "0.125");
+
+  const std::string back = (dir / "back.dat").string();
+  ASSERT_EQ(RunCli({"convert", "--to", "freeform", file, back}).status, 0);
+  const CliResult freeform = RunCli({"show", back});
+  EXPECT_EQ(ValueOf(freeform.out, "blm"), "0.125");
+  EXPECT_EQ(ValueOf(freeform.out, "savename"), "run1");
+  // The formatted style does not carry file names: the writer's default stands in.
+  EXPECT_EQ(ValueOf(freeform.out, "specname"), "spec.dat");
+}
+
+struct FailureCase {
+  std::vector<std::string> args;  // "@" stands for the scratch file
+  std::string fileBefore;         // empty: no file
+  std::string err;
+};
+
+class CliFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CliFailure, ReportsLikeTheErrorBoxAndWritesNothing) {
+  ScratchDir dir;
+  const auto file = dir / "input.dat";
+  if (!GetParam().fileBefore.empty()) WriteBytes(file, GetParam().fileBefore);
+  std::vector<std::string> args;
+  for (const auto& arg : GetParam().args) args.push_back(arg == "@" ? file.string() : arg);
+  const CliResult result = RunCli(args);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, GetParam().err);
+  if (GetParam().fileBefore.empty()) {
+    EXPECT_FALSE(std::filesystem::exists(file));
+  } else {
+    EXPECT_EQ(ReadBytes(file), GetParam().fileBefore);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFailure,
+    ::testing::Values(
+        FailureCase{{"show", "@"}, "", "File not found.\n"},
+        FailureCase{{"show", "@"}, "NUMITNS 1000 \r\n", "' 1000 ' is not a valid integer value.\n"},
+        FailureCase{{"set", "@", "NUMITNS=abc"}, "", "'abc' is not a valid integer value.\n"},
+        FailureCase{{"set", "@", "BLM=1E400"}, "BLM 1\r\n", "Floating point overflow.\n"},
+        FailureCase{{"set", "@", "BLM=2"}, "BLMX 3\r\n",
+                    "'X 3' is not a valid floating point value.\n"},
+        FailureCase{{"show", "--formatted", "@"}, "Input file for Annealing program.\r\n",
+                    "Invalid numeric input.\n"},
+        FailureCase{{"convert", "--to", "freeform", "@", "@"}, "x\r\n", "Invalid numeric input.\n"}));
+
+TEST(CliFailure, AFileThatCannotBeWrittenIsReported) {
+  ScratchDir dir;
+  const CliResult result = RunCli({"set", (dir / "missing" / "input.dat").string(), "BLM=1"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Invalid filename.\n");
+}
+
+class CliUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CliUsage, PrintsUsageAndExitsTwo) {
+  const CliResult result = RunCli(GetParam());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("usage: velmor-cli show"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsage,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"print", "x"},
+                      std::vector<std::string>{"show"},
+                      std::vector<std::string>{"show", "--verbose", "x"},
+                      std::vector<std::string>{"show", "--separator"},
+                      std::vector<std::string>{"show", "--separator", ",,", "x"},
+                      std::vector<std::string>{"set", "x"},
+                      std::vector<std::string>{"set", "x", "blm=1"},
+                      std::vector<std::string>{"set", "x", "BLM"},
+                      std::vector<std::string>{"convert", "a", "b"},
+                      std::vector<std::string>{"convert", "--to", "xml", "a", "b"},
+                      std::vector<std::string>{"convert", "--formatted", "--to", "freeform", "a",
+                                               "b"}));
+
+}  // namespace
