@@ -1,0 +1,74 @@
+#include "failures.h"
+
+#include <sys/stat.h>
+#include <cerrno>
+
+namespace velmor {
+
+FileAccessError::FileAccessError(int code)
+    : std::runtime_error(FileAccessMessage(code)), code_(code) {}
+
+std::string FileAccessMessage(int code) {
+  switch (code) {
+    case 2:
+      return "File not found";
+    case 3:
+      return "Invalid filename";
+    case 4:
+      return "Too many open files";
+    case 5:
+      return "File access denied";
+    case 106:
+      return "Invalid numeric input";
+    default:
+      return "I/O error " + std::to_string(code);
+  }
+}
+
+namespace {
+
+// The directory that would hold `path`: "." for a bare name, "/" for a name at the root.
+std::string ParentOf(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+int FileAccessCode(int errnoValue, const std::string& path) {
+  switch (errnoValue) {
+    case ENOENT:
+      // A missing file in a directory that exists is "not found"; a path through a
+      // directory that is not there is no valid file name at all.
+      if (path.empty()) return 3;
+      return IsDirectory(ParentOf(path)) ? 2 : 3;
+    case ENOTDIR:
+      return 3;
+    case EMFILE:
+    case ENFILE:
+      return 4;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return 5;
+    default:
+      return errnoValue;
+  }
+}
+
+std::string ErrorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+    return message + ".";
+  }
+  return message;
+}
+
+}  // namespace velmor
