@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <cstring>
+
+#include "file_values.h"
+#include "freeform_file.h"
+#include "freeform_lookup.h"
+#include "text_file_reader.h"
+
+namespace velmor {
+
+bool compstr(std::string_view line, std::string_view keyword) {
+  if (line.empty() || keyword.empty()) return false;
+  const std::size_t n = std::min(line.size(), keyword.size());
+  return line.compare(0, n, keyword, 0, n) == 0;
+}
+
+const std::array<LookupRow, 37>& LookupTable() {
+  using P = TRunParameters;
+  constexpr auto I = ValueKind::Integer;
+  constexpr auto R = ValueKind::Real;
+  constexpr auto S = ValueKind::String;
+  static const std::array<LookupRow, 37> table = {{
+      {"VERSION", R, false, &P::version, 0},
+      {"BLM", R, true, &P::blm, 0},
+      {"PROP", R, true, &P::prop, 0},
+      {"NUMITNS", I, true, &P::iterations, 0},
+      {"STARTTEMP", R, true, &P::Tinit, 0},
+      {"COOLFAC", R, true, &P::Tcool, 0},
+      {"NUMTEMP", I, true, &P::Titns, 0},
+      {"RANDSEED", I, false, &P::iseed, 0},
+      {"BESTSCORE", R, false, &P::outbest, 0},
+      {"NUMREPS", I, true, &P::repeats, 0},
+      {"COSTTHRESH", R, true, &P::costthresh, 0},
+      {"THRESHPEN1", R, false, &P::tpf1, 0},
+      {"THRESHPEN2", R, false, &P::tpf2, 0},
+      {"SAVERUN", I, true, &P::saverun, 0},
+      {"SAVEBEST", I, true, &P::savebest, 0},
+      {"SAVESUMMARY", I, true, &P::savesummary, 0},
+      {"SAVESCEN", I, true, &P::savesen, 0},
+      {"SAVETARGMET", I, true, &P::savespecies, 0},
+      {"SAVESUMSOLN", I, true, &P::savesumsoln, 0},
+      {"SAVELOG", I, true, &P::savelog, 0},
+      {"SAVESNAPSTEPS", I, true, &P::savesnapsteps, 0},
+      {"SAVESNAPCHANGES", I, true, &P::savesnapchanges, 0},
+      {"SAVESNAPFREQUENCY", I, true, &P::savesnapfrequency, 0},
+      {"SCENNAME", S, true, &P::savename, kNameCapacity},
+      {"INPUTDIR", S, true, &P::indir, kDirectoryCapacity},
+      {"OUTPUTDIR", S, true, &P::outdir, kDirectoryCapacity},
+      {"SPECNAME", S, true, &P::specname, kNameCapacity},
+      {"PUNAME", S, true, &P::puname, kNameCapacity},
+      {"PUVSPRNAME", S, true, &P::puvsprname, kNameCapacity},
+      {"BOUNDNAME", S, false, &P::boundaryname, kNameCapacity},
+      {"BLOCKDEFNAME", S, false, &P::blockdefname, kNameCapacity},
+      {"RUNMODE", I, true, &P::runopts, 0},
+      {"ITIMPTYPE", I, false, &P::itimptype, 0},
+      {"MISSLEVEL", R, true, &P::misslevel, 0},
+      {"HEURTYPE", I, true, &P::heurotype, 0},
+      {"CLUMPTYPE", I, true, &P::clumptype, 0},
+      {"VERBOSITY", I, true, &P::verbose, 0},
+  }};
+  return table;
+}
+
+namespace {
+
+// Scans the file for the first line that compstr matches with `keyword` and puts the rest
+// of that line into `valuePart`. Reads block by block and stops at the match; only the
+// first characters of each line are looked at.
+bool FindLine(TextFileReader& file, std::vector<char>& block, std::string_view keyword,
+              std::string& valuePart) {
+  const std::size_t k = keyword.size();
+  if (k == 0) return false;
+  if (block.size() < std::max(TextFileReader::kBlockSize, k)) {
+    block.resize(std::max(TextFileReader::kBlockSize, k));
+  }
+  char* const base = block.data();
+  const std::size_t capacity = block.size();
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool lineStart = true;
+  bool afterCr = false;
+  for (;;) {
+    if (begin == end) {
+      begin = 0;
+      end = file.Read(base, capacity);
+      if (end == 0) return false;
+    }
+    if (afterCr) {
+      afterCr = false;
+      // The LF of a CR LF pair belongs to the line end.
+      if (base[begin] == '\n' && ++begin == end) continue;
+    }
+    if (!lineStart) {
+      const void* cr = std::memchr(base + begin, '\r', end - begin);
+      if (!cr) {
+        begin = end;
+        continue;
+      }
+      begin = static_cast<std::size_t>(static_cast<const char*>(cr) - base) + 1;
+      lineStart = afterCr = true;
+      continue;
+    }
+    const std::size_t available = end - begin;
+    if (available < k && !std::memchr(base + begin, '\r', available) && !file.AtEnd()) {
+      // The line's first characters straddle two blocks: gather them.
+      std::memmove(base, base + begin, available);
+      begin = 0;
+      end = available + file.Read(base + available, capacity - available);
+      continue;
+    }
+    const std::size_t window = std::min(available, k);
+    const void* cr = std::memchr(base + begin, '\r', window);
+    const std::size_t prefix =
+        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - (base + begin)) : window;
+    if (prefix > 0 && std::memcmp(base + begin, keyword.data(), prefix) == 0) {
+      valuePart.clear();
+      begin += prefix;
+      for (;;) {
+        const void* stop = std::memchr(base + begin, '\r', end - begin);
+        const std::size_t length =
+            stop ? static_cast<std::size_t>(static_cast<const char*>(stop) - (base + begin))
+                 : end - begin;
+        valuePart.append(base + begin, length);
+        if (stop) return true;
+        begin = 0;
+        end = file.Read(base, capacity);
+        if (end == 0) return true;
+      }
+    }
+    lineStart = false;
+  }
+}
+
+void Store(FindVarTarget target, ValueKind kind, std::string_view valuePart) {
+  switch (kind) {
+    case ValueKind::Integer:
+      *std::get<std::int32_t*>(target) = FileValueToInt(valuePart);
+      break;
+    case ValueKind::Real:
+      *std::get<double*>(target) = FileValueToReal(valuePart);
+      break;
+    case ValueKind::String:
+      // Trimmed only; the caller cuts it to the field's capacity.
+      *std::get<std::string*>(target) = FileValueToString(valuePart, valuePart.size());
+      break;
+  }
+}
+
+}  // namespace
+
+void FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
+                 std::string_view keyword, ValueKind kind, bool warns,
+                 const MissingKeywordSink& sink) {
+  TextFileReader file(filename);
+  const bool found = FindLine(file, scratch.block, keyword, scratch.valuePart);
+  file.Close();
+  if (found) {
+    Store(target, kind, scratch.valuePart);
+  } else if (warns && sink) {
+    sink(std::string(keyword));
+  }
+}
+
+void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,
+             ValueKind kind, bool warns, const MissingKeywordSink& sink) {
+  LookupScratch scratch;
+  FindVarWith(scratch, target, filename, keyword, kind, warns, sink);
+}
+
+}  // namespace velmor

@@ -1,0 +1,39 @@
+#pragma once
+
+// Inside the parameter core only: the freeform keyword table and the lookup that the
+// reader runs 37 times.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "freeform_file.h"
+#include "parameter_fields.h"
+
+namespace velmor {
+
+struct LookupRow {
+  const char* keyword;
+  ValueKind kind;
+  bool warns;  // a miss goes to the missing-keyword sink
+  FieldMember field;
+  std::size_t capacity;  // strings only; 0 for numbers
+};
+
+// The 37 lookups in the reader's order.
+const std::array<LookupRow, 37>& LookupTable();
+
+// Buffers one read reuses across its lookups, so that scanning allocates nothing per line
+// or per lookup.
+struct LookupScratch {
+  std::vector<char> block;
+  std::string valuePart;
+};
+
+void FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
+                 std::string_view keyword, ValueKind kind, bool warns,
+                 const MissingKeywordSink& sink);
+
+}  // namespace velmor

@@ -1,0 +1,25 @@
+#include "freeform_file.h"
+#include "freeform_lookup.h"
+#include "value_text.h"
+
+namespace velmor {
+
+void ReadFreeformFile(TRunParameters& params, const std::string& filename,
+                      const MissingKeywordSink& sink) {
+  LookupScratch scratch;
+  for (const LookupRow& row : LookupTable()) {
+    if (const auto* member = std::get_if<StringMember>(&row.field)) {
+      // A missing string keyword empties its field.
+      std::string tempstr;
+      FindVarWith(scratch, &tempstr, filename, row.keyword, row.kind, row.warns, sink);
+      params.*(*member) = FitToCapacity(tempstr, row.capacity);
+    } else if (const auto* member = std::get_if<IntMember>(&row.field)) {
+      FindVarWith(scratch, &(params.*(*member)), filename, row.keyword, row.kind, row.warns, sink);
+    } else {
+      FindVarWith(scratch, &(params.*std::get<RealMember>(row.field)), filename, row.keyword,
+                  row.kind, row.warns, sink);
+    }
+  }
+}
+
+}  // namespace velmor

@@ -1,0 +1,38 @@
+#pragma once
+
+// Inside the parameter core only: block-wise reading of a parameter file, shared by the
+// freeform lookups, the formatted reader and ReadTextFile.
+
+#include <cstddef>
+#include <string>
+
+namespace velmor {
+
+class TextFileReader {
+ public:
+  // Large enough that a typical parameter file comes in one read.
+  static constexpr std::size_t kBlockSize = 64 * 1024;
+
+  // Opens `path` for reading. Throws FileAccessError.
+  explicit TextFileReader(const std::string& path);
+  ~TextFileReader();
+  TextFileReader(const TextFileReader&) = delete;
+  TextFileReader& operator=(const TextFileReader&) = delete;
+
+  // Reads up to `capacity` bytes; 0 once the physical end or a Ctrl-Z has been reached.
+  // Throws FileAccessError.
+  std::size_t Read(char* destination, std::size_t capacity);
+  bool AtEnd() const { return atEnd_; }
+  // The size the file reports, as a hint for buffers; 0 when unknown.
+  std::size_t SizeHint() const;
+
+  // Closes and reports a failure; the destructor closes quietly on the other paths.
+  void Close();
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool atEnd_ = false;
+};
+
+}  // namespace velmor
