@@ -232,3 +232,19 @@ INSTANTIATE_TEST_SUITE_P(
                                                "b"}));
 
 }  // namespace
+
+namespace {
+
+TEST(CliExample, TheShippedExampleIsExactlyWhatTheWriterWrites) {
+  ScratchDir dir;
+  const std::string example = std::string(VELMOR_SOURCE_DIR) + "/examples/input.dat";
+  const std::string copy = (dir / "copy.dat").string();
+  const CliResult show = RunCli({"show", example});
+  ASSERT_EQ(show.status, 0) << show.err;
+  EXPECT_EQ(show.out.find("missing="), std::string::npos);
+  ASSERT_EQ(RunCli({"convert", "--to", "formatted", example, copy}).status, 0);
+  ASSERT_EQ(RunCli({"convert", "--to", "freeform", example, copy}).status, 0);
+  EXPECT_EQ(ReadBytes(copy), ReadBytes(example));
+}
+
+}  // namespace
