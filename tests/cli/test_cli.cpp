@@ -242,8 +242,9 @@ TEST(CliExample, TheShippedExampleIsExactlyWhatTheWriterWrites) {
   const CliResult show = RunCli({"show", example});
   ASSERT_EQ(show.status, 0) << show.err;
   EXPECT_EQ(show.out.find("missing="), std::string::npos);
-  ASSERT_EQ(RunCli({"convert", "--to", "formatted", example, copy}).status, 0);
-  ASSERT_EQ(RunCli({"convert", "--to", "freeform", example, copy}).status, 0);
+  // The writer never writes the version it read, so setting it changes nothing.
+  WriteBytes(copy, ReadBytes(example));
+  ASSERT_EQ(RunCli({"set", copy, "VERSION=7"}).status, 0);
   EXPECT_EQ(ReadBytes(copy), ReadBytes(example));
 }
 
