@@ -156,9 +156,9 @@ double TextToReal(std::string_view text, char separator) {
   if (!real) NotAReal(text);
   // Beyond the extended range the text counts as no number at all; beyond the double range
   // it is an overflow.
-  if (!ToExtended(*real)) NotAReal(text);
   if (real->digits.empty()) return real->negative ? -0.0 : 0.0;
   const long long magnitude = static_cast<long long>(real->digits.size()) + real->exponent;
+  if (magnitude > 4900 && !ToExtended(*real)) NotAReal(text);
   if (magnitude > 310) throw ConversionError("Floating point overflow");
   if (magnitude < -400) return real->negative ? -0.0 : 0.0;
   const std::string plain = real->Text();
