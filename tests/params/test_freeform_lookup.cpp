@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "failures.h"
+#include "freeform_file.h"
+#include "freeform_layout.h"
+#include "freeform_lookup.h"
+#include "scratch_files.h"
+#include "text_file_reader.h"
+
+namespace velmor {
+namespace {
+
+using test::ScratchDir;
+using test::WriteBytes;
+
+struct CompstrCase {
+  const char* line;
+  const char* keyword;
+  bool matches;
+};
+
+TEST(Compstr, MatchesALineThatBeginsWithTheKeywordOrIsABeginningOfIt) {
+  const CompstrCase cases[] = {
+      {"BLM 1", "BLM", true},
+      {"BLMX 3", "BLM", true},
+      {"BLM", "BLM", true},
+      {"BL", "BLM", true},
+      {"SAVE", "SAVERUN", true},
+      {"SAVE", "SAVEBEST", true},
+      {"", "BLM", false},
+      {"BLM", "", false},
+      {"blm 1", "BLM", false},
+      {" BLM 1", "BLM", false},
+      {"BLOCK", "BLM", false},
+      {"\tBLM", "BLM", false},
+      {"VERSION 0.1", "VERSION", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(compstr(c.line, c.keyword), c.matches) << c.line << " / " << c.keyword;
+  }
+}
+
+TEST(LookupTable, NoKeywordBeginsAnotherAndNoTitleLineMatchesOne) {
+  const auto& table = LookupTable();
+  for (const auto& a : table) {
+    for (const auto& b : table) {
+      if (&a != &b) {
+        EXPECT_FALSE(compstr(a.keyword, b.keyword)) << a.keyword << " " << b.keyword;
+      }
+    }
+    for (std::string_view title : freeform_layout::kTitleLines) {
+      EXPECT_FALSE(compstr(title, a.keyword)) << title << " / " << a.keyword;
+    }
+  }
+}
+
+TEST(FindVar, ConvertsTheFirstMatchOrReportsAMiss) {
+  ScratchDir dir;
+  const std::string path = dir / "input.dat";
+  WriteBytes(path, "NUMITNS 5\r\nNUMITNS 6\r\nSCENNAME \t run 1 \t\r\n");
+  std::vector<std::string> missed;
+  const MissingKeywordSink sink = [&](const std::string& k) { missed.push_back(k); };
+
+  std::int32_t iterations = -3;
+  FindVar(&iterations, path, "NUMITNS", ValueKind::Integer, true, sink);
+  EXPECT_EQ(iterations, 5);
+  std::string name = "old";
+  FindVar(&name, path, "SCENNAME", ValueKind::String, true, sink);
+  EXPECT_EQ(name, "run 1");
+
+  double blm = 7;
+  FindVar(&blm, path, "BLM", ValueKind::Real, true, sink);
+  FindVar(&blm, path, "BLM", ValueKind::Real, false, sink);
+  EXPECT_EQ(blm, 7);  // a miss leaves the target
+  EXPECT_EQ(missed, std::vector<std::string>{"BLM"});
+  FindVar(&blm, path, "BLM", ValueKind::Real, true, nullptr);  // no sink: nothing to tell
+}
+
+// Every lookup opens the file anew: a file that goes away during a read fails at the next
+// lookup, with what was read before kept.
+TEST(FindVar, AFileThatVanishesMidReadFailsAtTheNextLookup) {
+  ScratchDir dir;
+  const std::string path = dir / "input.dat";
+  WriteBytes(path, "VERSION 2\r\nBLM 4\r\nNUMITNS 9\r\n");
+  TRunParameters params;
+  params.iterations = 77;
+  std::vector<std::string> missed;
+  try {
+    ReadFreeformFile(params, path, [&](const std::string& keyword) {
+      missed.push_back(keyword);
+      std::remove(path.c_str());  // after the miss of "PROP"
+    });
+    FAIL() << "read on";
+  } catch (const FileAccessError& error) {
+    EXPECT_STREQ(error.what(), "File not found");
+  }
+  EXPECT_EQ(params.version, 2);
+  EXPECT_EQ(params.blm, 4);
+  EXPECT_EQ(params.iterations, 77);  // "NUMITNS" is the lookup that failed
+  EXPECT_EQ(missed, std::vector<std::string>{"PROP"});
+}
+
+// The lookup reads in blocks: a CR LF split by a block end, a keyword split by one, and a
+// value part longer than a block read as if the file came in one piece.
+TEST(FindVar, LinesAcrossReadBlocksReadLikeAnyOther) {
+  ScratchDir dir;
+  const std::string path = dir / "input.dat";
+  const std::size_t block = TextFileReader::kBlockSize;
+  const std::string longDirectory(2 * block + 17, 'd');
+  for (std::size_t filler = block - 12; filler <= block + 1; ++filler) {
+    WriteBytes(path, std::string(filler, 'x') + "\r\nNUMREPS 42\r\nINPUTDIR " + longDirectory +
+                         "\r\n\nSCENNAME lf\r\nSCENNAME run\r\n");
+    std::vector<std::string> missed;
+    const MissingKeywordSink sink = [&](const std::string& k) { missed.push_back(k); };
+    std::int32_t repeats = 0;
+    FindVar(&repeats, path, "NUMREPS", ValueKind::Integer, true, sink);
+    EXPECT_EQ(repeats, 42) << filler;
+    std::string directory;
+    FindVar(&directory, path, "INPUTDIR", ValueKind::String, true, sink);
+    EXPECT_EQ(directory, longDirectory) << filler;
+    std::string name;
+    FindVar(&name, path, "SCENNAME", ValueKind::String, true, sink);
+    EXPECT_EQ(name, "run") << filler;  // the LF after a CR LF is part of the next line
+    double prop = 0;
+    FindVar(&prop, path, "PROP", ValueKind::Real, true, sink);
+    EXPECT_EQ(missed, std::vector<std::string>{"PROP"}) << filler;
+  }
+}
+
+}  // namespace
+}  // namespace velmor

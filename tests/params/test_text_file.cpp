@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "failures.h"
+#include "scratch_files.h"
+#include "text_file.h"
+
+namespace velmor {
+namespace {
+
+using test::ReadBytes;
+using test::ScratchDir;
+using test::WriteBytes;
+
+struct SplitCase {
+  std::string content;
+  std::vector<std::string> lines;
+};
+
+TEST(SplitLines, EndsLinesAtCrAndTakesOnlyTheLfRightAfterIt) {
+  const SplitCase cases[] = {
+      {"", {""}},
+      {"a", {"a"}},
+      {"a\r\n", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\nb\n", {"a\nb\n"}},          // LF alone is an ordinary character
+      {"a\r\n\nb", {"a", "\nb"}},      // only the first LF belongs to the line end
+      {"a\r\r\n\r\n", {"a", "", ""}},  // empty lines in between stay
+      {"\r\n", {""}},
+      {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
+  };
+  for (const auto& c : cases) {
+    const auto views = SplitLines(c.content);
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.lines)
+        << testing::PrintToString(c.content);
+  }
+}
+
+TEST(JoinLines, EndsEveryLineWithCrLf) {
+  EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+  EXPECT_EQ(JoinLines({}), "");
+}
+
+TEST(ReadTextFile, ReadsEveryByteUpToTheFirstCtrlZ) {
+  ScratchDir dir;
+  // Larger than one read block, every byte value but Ctrl-Z.
+  std::string big;
+  for (int i = 0; big.size() < 300000; ++i) {
+    const char c = static_cast<char>(i * 7 % 256);
+    if (c != 26) big += c;
+  }
+  WriteBytes(dir / "big", big);
+  EXPECT_EQ(ReadTextFile(dir / "big"), big);
+
+  WriteBytes(dir / "stop", big + "\x1a" + "after");
+  EXPECT_EQ(ReadTextFile(dir / "stop"), big);
+  WriteBytes(dir / "empty", "");
+  EXPECT_EQ(ReadTextFile(dir / "empty"), "");
+}
+
+TEST(ReadTextFile, FailsWithTheCodeOfTheFailure) {
+  ScratchDir dir;
+  WriteBytes(dir / "plain", "x");
+  const std::pair<std::string, std::string> cases[] = {
+      {dir / "missing.dat", "File not found"},
+      {dir / "nodir/missing.dat", "Invalid filename"},
+      {dir / "plain/below.dat", "Invalid filename"},
+      {dir.path().string(), "I/O error 21"},  // a directory opens, but reading it fails
+  };
+  for (const auto& [path, message] : cases) {
+    try {
+      ReadTextFile(path);
+      ADD_FAILURE() << path << " was read";
+    } catch (const FileAccessError& error) {
+      EXPECT_STREQ(error.what(), message.c_str()) << path;
+    }
+  }
+}
+
+TEST(ReplaceFileContent, CreatesOrReplacesWithTheExactBytesAndLeavesNothingElse) {
+  ScratchDir dir;
+  const std::string content("Caf\xc3\xa9 \xff\xfe\r\nline\n\r\n", 16);
+  ReplaceFileContent(dir / "new.dat", content);
+  EXPECT_EQ(ReadBytes(dir / "new.dat"), content);
+
+  WriteBytes(dir / "old.dat", std::string(100000, 'x'));
+  ReplaceFileContent(dir / "old.dat", "short");
+  EXPECT_EQ(ReadBytes(dir / "old.dat"), "short");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"new.dat", "old.dat"}));
+}
+
+TEST(ReplaceFileContent, KeepsTheTargetsPermissionBits) {
+  ScratchDir dir;
+  const std::string path = dir / "input.dat";
+  WriteBytes(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ReplaceFileContent(path, "new");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  // A new file gets the usual mode of a new file: 0666 less the umask.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  ReplaceFileContent(dir / "fresh.dat", "x");
+  ASSERT_EQ(::stat((dir / "fresh.dat").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask);
+}
+
+TEST(ReplaceFileContent, WritesThroughSymbolicLinksToTheFileTheyName) {
+  ScratchDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.path() / "real");
+  WriteBytes(dir / "real/input.dat", "old");
+  fs::create_symlink("real/input.dat", dir.path() / "hop");     // relative
+  fs::create_symlink(dir.path() / "hop", dir.path() / "link");  // absolute, to a link
+  ReplaceFileContent(dir / "link", "new");
+  EXPECT_EQ(ReadBytes(dir / "real/input.dat"), "new");
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "hop"));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"hop", "link", "real"}));
+
+  // A link to a file not there yet creates that file.
+  fs::create_symlink("real/later.dat", dir.path() / "dangling");
+  ReplaceFileContent(dir / "dangling", "made");
+  EXPECT_EQ(ReadBytes(dir / "real/later.dat"), "made");
+}
+
+}  // namespace
+}  // namespace velmor

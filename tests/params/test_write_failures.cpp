@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "failures.h"
+#include "formatted_file.h"
+#include "freeform_file.h"
+#include "scratch_files.h"
+#include "text_file.h"
+
+namespace velmor {
+namespace {
+
+using file_write_fault::Step;
+using test::ReadBytes;
+using test::ScratchDir;
+using test::WriteBytes;
+using test::WriteFaultScope;
+
+const std::string kPrevious("previous content\r\n\xe9\xff\r\n", 24);
+
+std::string FailureOf(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const FileAccessError& error) {
+    return error.what();
+  }
+  return "no failure";
+}
+
+TEST(WriteFailures, BadTargetsFailWithTheirCodeAndTouchNothing) {
+  ScratchDir dir;
+  WriteBytes(dir / "plain", kPrevious);
+  std::filesystem::create_directories(dir.path() / "folder");
+  const std::pair<std::string, std::string> cases[] = {
+      {dir / "nodir/input.dat", "Invalid filename"},
+      {dir / "plain/input.dat", "Invalid filename"},  // a file where a directory should be
+      // A directory where the file should be: the system's EISDIR.
+      {dir / "folder", "I/O error 21"},
+      {dir / "folder/", "I/O error 21"},
+  };
+  for (const auto& [path, message] : cases) {
+    EXPECT_EQ(FailureOf([&] { ReplaceFileContent(path, "new"); }), message) << path;
+  }
+  EXPECT_EQ(ReadBytes(dir / "plain"), kPrevious);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "folder"));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "plain"}));
+}
+
+struct FaultCase {
+  Step step;
+  int error;
+  std::string message;
+};
+
+// Every step of a save that can fail leaves the previous file whole and no partial file.
+TEST(WriteFailures, AFaultAtAnyStepKeepsThePreviousFile) {
+  const FaultCase cases[] = {
+      {Step::Create, EACCES, "File access denied"}, {Step::Create, EMFILE, "Too many open files"},
+      {Step::Write, ENOSPC, "I/O error 28"},        {Step::Sync, EDQUOT, "I/O error 122"},
+      {Step::Close, ENOSPC, "I/O error 28"},        {Step::Rename, EXDEV, "I/O error 18"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    const std::string path = dir / "input.dat";
+    WriteBytes(path, kPrevious);
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    WriteFaultScope fault([&](Step step) { return step == c.step ? c.error : 0; });
+    EXPECT_EQ(FailureOf([&] { ReplaceFileContent(path, "new content"); }), c.message)
+        << static_cast<int>(c.step);
+    EXPECT_EQ(ReadBytes(path), kPrevious);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+  }
+}
+
+TEST(WriteFailures, DiskFullPartWayThroughALargeFile) {
+  ScratchDir dir;
+  const std::string path = dir / "input.dat";
+  WriteBytes(path, kPrevious);
+  int writes = 0;
+  // The first megabyte goes out, then the disk is full.
+  WriteFaultScope fault(
+      [&](Step step) { return step == Step::Write && ++writes == 2 ? ENOSPC : 0; });
+  EXPECT_EQ(FailureOf([&] { ReplaceFileContent(path, std::string(3 << 20, 'x')); }),
+            "I/O error 28");
+  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(ReadBytes(path), kPrevious);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
+}
+
+TEST(WriteFailures, BothWritersReportAndKeepThePreviousFile) {
+  ScratchDir dir;
+  const std::string path = dir / "input.dat";
+  WriteBytes(path, kPrevious);
+  WriteFaultScope fault([](Step step) { return step == Step::Write ? ENOSPC : 0; });
+  TRunParameters params;
+  EXPECT_EQ(FailureOf([&] { WriteFreeformFile(params, {}, path, "note", true, true); }),
+            "I/O error 28");
+  EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, path); }), "I/O error 28");
+  EXPECT_EQ(ReadBytes(path), kPrevious);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
+
+  // A save of a file that did not exist leaves no file at all.
+  EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, dir / "new.dat"); }), "I/O error 28");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
+}
+
+// A device is written where it is, never replaced: /dev/full reports the full disk.
+TEST(WriteFailures, DevFullReportsTheFullDisk) {
+  struct stat info {};
+  if (::stat("/dev/full", &info) != 0 || !S_ISCHR(info.st_mode)) {
+    GTEST_SKIP() << "no /dev/full here";
+  }
+  TRunParameters params;
+  EXPECT_EQ(FailureOf([&] { WriteFreeformFile(params, {}, "/dev/full", "", true, true); }),
+            "I/O error 28");
+  ASSERT_EQ(::stat("/dev/full", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+
+  ScratchDir dir;
+  std::filesystem::create_symlink("/dev/full", dir.path() / "link");
+  EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, dir / "link"); }), "I/O error 28");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"link"});
+}
+
+}  // namespace
+}  // namespace velmor
