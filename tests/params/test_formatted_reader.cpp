@@ -4,6 +4,7 @@
 
 #include "failures.h"
 #include "field_access.h"
+#include "fixture_sets.h"
 #include "formatted_file.h"
 #include "freeform_file.h"
 #include "scratch_files.h"
@@ -207,6 +208,36 @@ TEST(ReadFormattedFile, AFreeformFileOrNoFileFailsAtTheStart) {
     EXPECT_STREQ(error.what(), "File not found");
   }
   EXPECT_EQ(params, test::NonInitialSet());
+}
+
+TEST(ReadFormattedFile, ReadsTheFixtures) {
+  TRunParameters expected = test::FormattedWrittenSet();
+  TRunParameters read = expected;
+  expected.version = 3.1;
+  expected.outdir = "0";
+  expected.tpf1 = 14;
+  expected.tpf2 = 1;
+  ReadFormattedFile(read, test::Fixture("formatted_written.dat"));
+  EXPECT_EQ(test::FirstDifference(expected, read), "");
+
+  // Leading blanks and tabs, a blank line, hexadecimal, words after numbers, a long name,
+  // a LF inside a string, and a Ctrl-Z in the middle of the misslevel line.
+  read = test::NonInitialSet();
+  ReadFormattedFile(read, test::Fixture("formatted_odd.dat"));
+  EXPECT_EQ(read.version, -750);
+  EXPECT_EQ(read.blm, 0.5);
+  EXPECT_EQ(read.prop, 1);
+  EXPECT_EQ(read.iterations, 16);
+  EXPECT_EQ(read.Titns, 32);
+  EXPECT_EQ(read.iseed, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(read.savesumsoln, 1);
+  EXPECT_EQ(read.savename, "  spaced name with more than t");
+  EXPECT_EQ(read.indir, "in\nwith a LF");
+  EXPECT_EQ(read.outdir, "");
+  EXPECT_EQ(read.runopts, 2);
+  EXPECT_EQ(read.misslevel, 0.75);
+  EXPECT_EQ(read.heurotype, 0);
+  EXPECT_EQ(read.verbose, 0);
 }
 
 }  // namespace

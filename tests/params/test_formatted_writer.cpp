@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixture_sets.h"
 #include "formatted_file.h"
 #include "scratch_files.h"
 
@@ -73,6 +74,11 @@ TEST(WriteFormattedFile, WritesTheTextToTheFile) {
   WriteFormattedFile(written, {1, 2, 3}, dir / "old.dat");
   EXPECT_EQ(ReadBytes(dir / "old.dat"), FormattedFileText(forText, {1, 2, 3}));
   EXPECT_EQ(written, forText);
+}
+
+TEST(FormattedFileText, WritesTheFixtureMadeFromTheLayout) {
+  TRunParameters p = test::FormattedWrittenSet();
+  EXPECT_EQ(FormattedFileText(p, {0, 14, 1}), ReadBytes(test::Fixture("formatted_written.dat")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "failures.h"
 #include "field_access.h"
+#include "fixture_sets.h"
 #include "freeform_file.h"
 #include "scratch_files.h"
 
@@ -213,6 +214,50 @@ TEST(ReadFreeformFile, AWrittenFileReadsBackUnderACommaSeparator) {
     EXPECT_EQ(read.params.savename, "run");
     EXPECT_TRUE(read.missed.empty());
   }
+}
+
+TEST(ReadFreeformFile, ReadsAWrittenFixtureWhole) {
+  TRunParameters expected = test::FreeformWrittenSet();
+  expected.version = 0.1;
+  expected.costthresh = 0;
+  expected.tpf1 = 14;
+  expected.tpf2 = 1;
+  TRunParameters read = test::NonInitialSet();
+  std::vector<std::string> missed;
+  ReadFreeformFile(read, test::Fixture("freeform_written.dat"),
+                   [&](const std::string& keyword) { missed.push_back(keyword); });
+  EXPECT_EQ(test::FirstDifference(expected, read), "");
+  EXPECT_TRUE(missed.empty());
+  EXPECT_EQ(KeptLines(test::Fixture("freeform_written.dat")),
+            (std::vector<std::string>{"coastal scenario, second pass", "  kept as typed"}));
+}
+
+// A file from another tool: other order, comments, lone CRs and LFs, a Ctrl-Z before the end.
+TEST(ReadFreeformFile, ReadsAForeignFixture) {
+  TRunParameters read = test::NonInitialSet();
+  std::vector<std::string> missed;
+  ReadFreeformFile(read, test::Fixture("freeform_foreign.dat"),
+                   [&](const std::string& keyword) { missed.push_back(keyword); });
+  const TRunParameters old = test::NonInitialSet();
+  EXPECT_EQ(read.version, old.version);
+  EXPECT_EQ(read.blm, 0.25);
+  EXPECT_EQ(read.iterations, 250000);
+  EXPECT_EQ(read.Tinit, -1);
+  EXPECT_EQ(read.savesumsoln, 1);
+  EXPECT_EQ(read.savelog, old.savelog);  // behind the Ctrl-Z
+  EXPECT_EQ(read.savename, "\xe9t\xe9 run");
+  EXPECT_EQ(read.outdir, "C:\\Trenova\\output");  // ended by a lone CR
+  EXPECT_EQ(read.specname, "spec.dat");
+  EXPECT_EQ(read.puname, "pu.dat\nPUVSPRNAME is in the PU");  // LF alone: one line, cut to 30
+  EXPECT_EQ(read.puvsprname, "");
+  EXPECT_EQ(read.heurotype, 1);
+  EXPECT_EQ(read.verbose, 2);
+  EXPECT_EQ(read.clumptype, old.clumptype);
+  EXPECT_EQ(missed, (std::vector<std::string>{"SAVELOG", "SAVESNAPSTEPS", "SAVESNAPCHANGES",
+                                              "SAVESNAPFREQUENCY", "PUVSPRNAME", "CLUMPTYPE"}));
+  EXPECT_EQ(KeptLines(test::Fixture("freeform_foreign.dat")),
+            (std::vector<std::string>{"; parameters for the coastal run", "blm 9", "MYOWNSETTING 3",
+                                      "", "", "end of the settings"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fixture_sets.h"
 #include "freeform_file.h"
 #include "scratch_files.h"
 
@@ -160,6 +161,12 @@ TEST(WriteFreeformFile, WritesTheTextToTheFile) {
   TRunParameters read;
   ReadFreeformFile(read, dir / "input.dat", nullptr);
   EXPECT_EQ(read.boundaryname, "extra.dat");
+}
+
+TEST(FreeformFileText, WritesTheFixtureMadeFromTheLayout) {
+  TRunParameters p = test::FreeformWrittenSet();
+  EXPECT_EQ(FreeformFileText(p, {0, 14, 1}, test::kFreeformWrittenNotes, true, true),
+            ReadBytes(test::Fixture("freeform_written.dat")));
 }
 
 }  // namespace
