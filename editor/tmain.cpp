@@ -1,0 +1,177 @@
+#include "tmain.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "control_builders.h"
+#include "main_window_style.h"
+
+namespace velmor {
+namespace {
+
+const QString kDialogFilter = QStringLiteral("(*.dat)|*.dat|(*.txt)|*.txt|All|*.*");
+
+FileDialogState Dialog(FileDialogState::Kind kind, const char* name, const QString& title,
+                       const QString& filter, const QString& defaultSuffix) {
+  FileDialogState state;
+  state.kind = kind;
+  state.objectName = QString::fromLatin1(name);
+  state.title = title;
+  state.filter = filter;
+  state.defaultSuffix = defaultSuffix;
+  return state;
+}
+
+}  // namespace
+
+Tmain::Tmain(Interaction& interaction, QWidget* parent)
+    : QWidget(parent),
+      OpenDialog1(Dialog(FileDialogState::Kind::Open, "OpenDialog1",
+                         QStringLiteral("Open Input File"), kDialogFilter,
+                         QStringLiteral("*.dat"))),
+      SaveDialog2(Dialog(FileDialogState::Kind::Save, "SaveDialog2",
+                         QStringLiteral("Save Input File"), kDialogFilter,
+                         QStringLiteral("*.dat"))),
+      SaveDialog1(Dialog(FileDialogState::Kind::Save, "SaveDialog1", {}, {}, {})),
+      interaction_(interaction),
+      boundary_(interaction),
+      style_(std::make_unique<MainWindowStyle>()) {
+  setObjectName(QStringLiteral("main"));
+  setWindowTitle(QStringLiteral("Input File Editor for Trenova"));
+  setFont(MainWindowFont());
+  resize(kClientWidth, kClientHeight);
+
+  buildWindowControls();
+  buildProblemPage();
+  buildRunOptionsPage();
+  buildAnnealingPage();
+  buildInputPage();
+  buildOutputPage();
+  buildCostThresholdPage();
+  buildMiscPage();
+  PageControl1->setCurrentWidget(TabSheet1);
+
+  ApplyTabOrder(this);
+  setStyle(style_.get());
+  for (QWidget* control : findChildren<QWidget*>()) control->setStyle(style_.get());
+
+  bindRules();
+  bindCalculator();
+  connectCommands();
+}
+
+Tmain::~Tmain() {
+  // The controls go before the style they are drawn with.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+  setStyle(nullptr);
+}
+
+void Tmain::buildWindowControls() {
+  Button1 = MakeButton(this, "Button1", QStringLiteral("Load"), QStringLiteral("Loads options"),
+                       {8, 368, 75, 25}, 0);
+  ButtonSave = MakeButton(this, "ButtonSave", QStringLiteral("Save"),
+                          QStringLiteral("Saves changes"), {112, 368, 75, 25}, 1);
+  ButtonSave->setEnabled(false);
+  Button3 = MakeButton(this, "Button3", QStringLiteral("Exit"),
+                       QStringLiteral("Quits input editor"), {320, 368, 75, 25}, 2);
+  ButtonSaveAs = MakeButton(this, "ButtonSaveAs", QStringLiteral("Save As"),
+                            QStringLiteral("Save with a different name"), {216, 368, 75, 25}, 4);
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setGeometry(-1, -1, 410, 353);
+  PageControl1->tabBar()->setUsesScrollButtons(false);
+  SetTabPosition(PageControl1, 3);
+  const struct {
+    QWidget** page;
+    const char* name;
+    const char* caption;
+  } pages[] = {{&TabSheet1, "TabSheet1", "Problem"},
+               {&TabSheet2, "TabSheet2", "Run Options"},
+               {&TabSheet3, "TabSheet3", "Annealing"},
+               {&TabSheet6, "TabSheet6", "Input"},
+               {&h, "h", "Output"},
+               {&TabSheet4, "TabSheet4", "Cost Threshold"},
+               {&TabSheet5, "TabSheet5", "Misc"}};
+  for (const auto& page : pages) {
+    *page.page = new QWidget;
+    (*page.page)->setObjectName(QString::fromLatin1(page.name));
+    PageControl1->addTab(*page.page, QString::fromLatin1(page.caption));
+  }
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  placeStatusBar();
+}
+
+void Tmain::placeStatusBar() {
+  StatusBar1->setGeometry(0, height() - 19, width(), 19);
+}
+
+void Tmain::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeStatusBar();
+}
+
+void Tmain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  boundary_.run([this] { FormCreate(); });
+}
+
+void Tmain::connectCommands() {
+  const auto bind = [this](QPushButton* button, void (Tmain::*command)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, command] { boundary_.run([this, command] { (this->*command)(); }); });
+  };
+  bind(Button1, &Tmain::Button1Click);
+  bind(ButtonSave, &Tmain::ButtonSaveClick);
+  bind(ButtonSaveAs, &Tmain::ButtonSaveAsClick);
+  bind(Button3, &Tmain::Button3Click);
+  bind(Button4, &Tmain::Button4Click);
+  bind(Button5, &Tmain::Button5Click);
+  bind(Button6, &Tmain::Button6Click);
+  bind(Button7, &Tmain::Button7Click);
+  bind(Button8, &Tmain::Button8Click);
+  bind(Button9, &Tmain::Button9Click);
+  bind(Button10, &Tmain::Button10Click);
+  // Picking the item already chosen changes nothing and runs nothing.
+  connect(radioItems_, &QButtonGroup::idClicked, this, [this](int item) {
+    if (item == radioItemIndex_) return;
+    radioItemIndex_ = item;
+    boundary_.run([this] { RadioGroup1Click(); });
+  });
+}
+
+void Tmain::NumbersChanged() {
+  ButtonSave->setEnabled(true);
+}
+
+bool Tmain::hasUnsavedChanges() const {
+  return ButtonSave->isEnabled();
+}
+
+void Tmain::clearUnsavedChanges() {
+  ButtonSave->setEnabled(false);
+}
+
+FileStyle Tmain::fileStyle() const {
+  return RadioGroup1Formatted->isChecked() ? FileStyle::Formatted : FileStyle::Freeform;
+}
+
+QString Tmain::statusText() const {
+  return StatusBar1->currentMessage();
+}
+
+void Tmain::setStatusText(const QString& text) {
+  StatusBar1->showMessage(text);
+}
+
+}  // namespace velmor

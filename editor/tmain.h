@@ -1,0 +1,225 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "control_wrappers.h"
+#include "event_boundary.h"
+#include "file_style.h"
+#include "interaction.h"
+#include "params/run_parameters.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QStyle;
+class QTabWidget;
+
+namespace velmor {
+
+// The main window (module velmorp): seven pages of controls over the one parameter set, the
+// control rules, the annealing calculator and the transfer between window and set. Controls
+// carry their own names, both as members here and as Qt object names.
+class Tmain : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The size of the client area: the 417 x 449 outer size less a 4-pixel frame on each side
+  // and a 19-pixel caption.
+  static constexpr int kClientWidth = 409;
+  static constexpr int kClientHeight = 422;
+
+  explicit Tmain(Interaction& interaction, QWidget* parent = nullptr);
+  ~Tmain() override;
+
+  // The one parameter set of the program, and the modal interaction every box goes through.
+  TRunParameters& parameters() { return params_; }
+  const TRunParameters& parameters() const { return params_; }
+  Interaction& interaction() { return interaction_; }
+  // Runs a top-level entry (a command, the first show): a failure ends in the error box.
+  const EventBoundary& boundary() const { return boundary_; }
+
+  // Transfer between window and set. Failures are raised to the caller.
+  void ShowParameters(FileStyle style);
+  void SetControls();
+  bool CheckChoice();
+  ThresholdValues GatherParameters(FileStyle style);
+
+  // The unsaved-changes state is the enabled state of ButtonSave.
+  void NumbersChanged();
+  bool hasUnsavedChanges() const;
+  void clearUnsavedChanges();
+
+  // The chosen item of RadioGroup1: item 0 the formatted style, any other the freeform style.
+  FileStyle fileStyle() const;
+  // The status bar's one simple panel.
+  QString statusText() const;
+  void setStatusText(const QString& text);
+
+  // The shared handler and the click rules.
+  void j();
+  void CheckBox3Click();
+  void CheckBox9Click();
+  void CheckBox12Click();
+  void CheckBox13Click();
+  void CheckBox14Click();
+  void CheckBox19Click();
+  void CheckBox20Click();
+  void cbxAnnealOnClick();
+  void cbxHeuroOnClick();
+  void cbxItImpOnClick();
+
+  // The annealing calculator.
+  void Edit6Change();
+  void Edit7Change();
+  void Edit2Change();
+  void CheckBox1Click();
+  void CheckBox2Click();
+
+  // Start-up and file commands (tmain_file_commands.cpp). FormCreate runs once, through the
+  // event boundary, when the window is first shown; RadioGroup1Click only when the user picks
+  // the item that is not chosen; the buttons' clicks through the event boundary.
+  void FormCreate();
+  void Button1Click();
+  void ButtonSaveClick();
+  void ButtonSaveAsClick();
+  void Button3Click();
+  void RadioGroup1Click();
+
+  // The seven Browse buttons (tmain_browse.cpp).
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void Button10Click();
+
+  // The file dialogs; each keeps its last file name and file type between uses.
+  FileDialogState OpenDialog1;
+  FileDialogState SaveDialog2;
+  FileDialogState SaveDialog1;
+
+  // Window-level controls.
+  QPushButton* Button1 = nullptr;
+  QPushButton* ButtonSave = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* ButtonSaveAs = nullptr;
+  QTabWidget* PageControl1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+
+  // The pages, in tab order.
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QWidget* TabSheet3 = nullptr;
+  QWidget* TabSheet6 = nullptr;
+  QWidget* h = nullptr;
+  QWidget* TabSheet4 = nullptr;
+  QWidget* TabSheet5 = nullptr;
+
+  // "Problem".
+  QGroupBox* RadioGroup1 = nullptr;
+  QRadioButton* RadioGroup1Formatted = nullptr;  // item 0
+  QRadioButton* RadioGroup1Freeform = nullptr;   // item 1
+  FieldControl Edit11;
+  FieldControl Edit3;
+
+  // "Run Options".
+  CheckControl cbxAnnealOn;
+  LabelControl Label19;
+  CheckControl cbxHeuroOn;
+  ListControl ComboBox1;
+  CheckControl cbxItImpOn;
+  ListControl ComboBox4;
+
+  // "Annealing".
+  FieldControl Edit5;
+  FieldControl Edit2;
+  CheckControl CheckBox1;
+  FieldControl Edit4;
+  FieldControl Edit6;
+  LabelControl Label16;
+  CheckControl CheckBox2;
+  FieldControl Edit7;
+
+  // "Input".
+  FieldControl Edit12;
+  FieldControl Edit15;
+  FieldControl Edit20;
+  CheckControl CheckBox12;
+  FieldControl Edit21;
+  CheckControl CheckBox13;
+  FieldControl Edit22;
+  FieldControl Edit17;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button6 = nullptr;
+  QPushButton* Button7 = nullptr;
+  QPushButton* Button8 = nullptr;
+  QPushButton* Button9 = nullptr;
+  QPushButton* Button10 = nullptr;
+
+  // "Output".
+  ListControl ComboBox2;
+  CheckControl CheckBox4;
+  CheckControl CheckBox5;
+  CheckControl CheckBox6;
+  CheckControl CheckBox7;
+  CheckControl CheckBox8;
+  CheckControl CheckBox10;
+  CheckControl CheckBox11;
+  CheckControl CheckBox18;
+  CheckControl CheckBox19;
+  CheckControl CheckBox20;
+  LabelControl Label29;
+  FieldControl Edit23;
+  FieldControl Edit19;
+  FieldControl Edit16;
+  FieldControl Edit18;
+  QPushButton* Button5 = nullptr;
+
+  // "Cost Threshold".
+  CheckControl CheckBox3;
+  FieldControl Edit13;
+  FieldControl Edit14;
+  FieldControl Edit1;
+
+  // "Misc".
+  FieldControl Edit8;
+  CheckControl CheckBox9;
+  FieldControl Edit9;
+  ListControl ComboBoxClumpType;
+  CheckControl CheckBox14;
+  FieldControl Edit10;
+  QPlainTextEdit* Memo1 = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildWindowControls();
+  void buildProblemPage();
+  void buildRunOptionsPage();
+  void buildAnnealingPage();
+  void buildInputPage();
+  void buildOutputPage();
+  void buildCostThresholdPage();
+  void buildMiscPage();
+  void bindRules();
+  void bindCalculator();
+  void connectCommands();
+  void placeStatusBar();
+
+  Interaction& interaction_;
+  EventBoundary boundary_;
+  TRunParameters params_;
+  std::unique_ptr<QStyle> style_;
+  QButtonGroup* radioItems_ = nullptr;
+  int radioItemIndex_ = 1;
+  bool shown_ = false;
+};
+
+}  // namespace velmor
