@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a build directory for a bounded time and fails on any crash.
+# Usage: fuzz/run_all.sh BUILD_DIR SECONDS_PER_TARGET
+# A target fuzz_<name> starts from the seeds in fuzz/corpus/<name>/, or, when there is no
+# such folder, fuzz/corpus/<first word of name>/ (fuzz_freeform_reader: corpus/freeform/).
+# The seeds are copied into fuzz-corpus-work/<name>/, so what a run finds is never committed.
+set -euo pipefail
+
+build=${1:?usage: fuzz/run_all.sh BUILD_DIR SECONDS}
+seconds=${2:-30}
+root=$(cd "$(dirname "$0")/.." && pwd)
+work="$root/fuzz-corpus-work"
+
+shopt -s nullglob
+targets=()
+for target in "$build"/fuzz/fuzz_*; do
+  [ -f "$target" ] && [ -x "$target" ] && targets+=("$target")
+done
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "run_all: no fuzz targets in $build/fuzz" >&2
+  exit 1
+fi
+
+failed=0
+for target in "${targets[@]}"; do
+  name=$(basename "$target")
+  name=${name#fuzz_}
+  seeds="$root/fuzz/corpus/$name"
+  [ -d "$seeds" ] || seeds="$root/fuzz/corpus/${name%%_*}"
+  dir="$work/$name"
+  rm -rf "$dir"
+  mkdir -p "$dir/corpus" "$dir/artifacts"
+  if [ -d "$seeds" ]; then
+    for seed in "$seeds"/*; do cp "$seed" "$dir/corpus/"; done
+  fi
+  log="$dir/fuzz.log"
+  if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$dir/artifacts/" "$dir/corpus" >"$log" 2>&1; then
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "fuzz_$name: ${executions:-?} executions in ${seconds} s, no crash"
+  else
+    echo "fuzz_$name: FAILED (log and crash input in $dir)" >&2
+    tail -n 40 "$log" >&2
+    failed=1
+  fi
+done
+exit $failed
