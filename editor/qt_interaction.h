@@ -32,7 +32,8 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogState& state);
 QString TakeFileDialogAnswer(const QFileDialog& dialog, FileDialogState& state);
 
 // The program's modal interaction: real boxes and dialogs, run until the user closes them.
-// Box captions are the application's display name, which the program sets to "Velmor".
+// Box captions are the application title (its display name: the name "Velmor" the program
+// sets).
 class QtInteraction : public Interaction {
  public:
   void messageBox(const QString& text) override;

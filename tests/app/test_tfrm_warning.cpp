@@ -40,6 +40,10 @@ TEST(TfrmWarning, IsCreatedHiddenAndInactiveWithItsLayout) {
             "default values have been used.");
   EXPECT_EQ(window.LblWarning->geometry(), QRect(8, 8, 228, 39));
   EXPECT_TRUE(window.LblWarning->wordWrap());
+  const QRect wrapped =
+      QFontMetrics(window.LblWarning->font())
+          .boundingRect(QRect(0, 0, 228, 1000), Qt::TextWordWrap, window.LblWarning->text());
+  EXPECT_LE(wrapped.height(), 39) << "the explanation no longer fits its label";
   EXPECT_TRUE(window.LblWarning->font().bold());
   EXPECT_TRUE(window.LblWarning->font().italic());
   EXPECT_EQ(window.LblWarning->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));

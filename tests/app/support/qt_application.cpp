@@ -12,7 +12,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     application_ = std::make_unique<QApplication>(argc_, argv_);
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmor"));
+    QApplication::setApplicationName(QStringLiteral("Velmor"));
   }
   void TearDown() override { application_.reset(); }
 

@@ -1,0 +1,25 @@
+#include "program.h"
+
+#include <QString>
+
+#include "params/failures.h"
+
+namespace velmor {
+
+Program::Program(Interaction& interaction) : main_(interaction) {
+  // OK in the chooser sets the main window's directory fields as code does, so their change
+  // rules run; a failure there, or in opening a directory, ends in the main window's error box.
+  chooser_.setDirectoryFields({
+      [this](const QString& directory) { main_.Edit17.setText(directory); },
+      [this](const QString& directory) { main_.Edit18.setText(directory); },
+  });
+  chooser_.setErrorReport([&interaction](const std::exception& failure) {
+    interaction.errorBox(QString::fromStdString(ErrorBoxText(failure.what())));
+  });
+}
+
+void Program::show() {
+  main_.show();
+}
+
+}  // namespace velmor
