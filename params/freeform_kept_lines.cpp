@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "freeform_file.h"
 #include "freeform_layout.h"
@@ -9,12 +11,26 @@ namespace velmor {
 
 namespace {
 
+// The lookup keywords by their first character: a line is compared only with those that can
+// match it.
+const std::array<std::vector<std::string_view>, 256>& KeywordsByFirstCharacter() {
+  static const auto table = [] {
+    std::array<std::vector<std::string_view>, 256> byFirst;
+    for (const LookupRow& row : LookupTable()) {
+      byFirst[static_cast<unsigned char>(row.keyword[0])].push_back(row.keyword);
+    }
+    return byFirst;
+  }();
+  return table;
+}
+
 bool WriterWritesItself(std::string_view line) {
+  if (line.empty()) return false;
   const auto& titles = freeform_layout::kTitleLines;
   if (std::find(titles.begin(), titles.end(), line) != titles.end()) return true;
-  const auto& table = LookupTable();
-  return std::any_of(table.begin(), table.end(),
-                     [line](const LookupRow& row) { return compstr(line, row.keyword); });
+  const auto& candidates = KeywordsByFirstCharacter()[static_cast<unsigned char>(line[0])];
+  return std::any_of(candidates.begin(), candidates.end(),
+                     [line](std::string_view keyword) { return compstr(line, keyword); });
 }
 
 }  // namespace
