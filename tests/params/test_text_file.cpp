@@ -83,7 +83,7 @@ TEST(ReadTextFile, FailsWithTheCodeOfTheFailure) {
 
 TEST(ReplaceFileContent, CreatesOrReplacesWithTheExactBytesAndLeavesNothingElse) {
   ScratchDir dir;
-  const std::string content("Caf\xc3\xa9 \xff\xfe\r\nline\n\r\n", 16);
+  const std::string content = "Caf\xc3\xa9 \xff\xfe\r\nline\n\r\n";
   ReplaceFileContent(dir / "new.dat", content);
   EXPECT_EQ(ReadBytes(dir / "new.dat"), content);
 

@@ -20,7 +20,7 @@ using test::ScratchDir;
 using test::WriteBytes;
 using test::WriteFaultScope;
 
-const std::string kPrevious("previous content\r\n\xe9\xff\r\n", 24);
+const std::string kPrevious = "previous content\r\n\xe9\xff\r\n";
 
 std::string FailureOf(const std::function<void()>& write) {
   try {
@@ -42,8 +42,8 @@ TEST(WriteFailures, BadTargetsFailWithTheirCodeAndTouchNothing) {
       {dir / "folder", "I/O error 21"},
       {dir / "folder/", "I/O error 21"},
   };
-  for (const auto& [path, message] : cases) {
-    EXPECT_EQ(FailureOf([&] { ReplaceFileContent(path, "new"); }), message) << path;
+  for (const auto& c : cases) {
+    EXPECT_EQ(FailureOf([&] { ReplaceFileContent(c.first, "new"); }), c.second) << c.first;
   }
   EXPECT_EQ(ReadBytes(dir / "plain"), kPrevious);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "folder"));
