@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTest>
 #include <string>
 
 #include "params/failures.h"
@@ -113,7 +114,10 @@ TEST_F(GatherTest, ANameInAnotherEncodingSurvivesUntilItIsEdited) {
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().specname, set.specname);
   EXPECT_EQ(w.parameters().indir, set.indir);
-  type(w.Edit12, QStringLiteral("espèces.dat"));
+  type(w.Edit12, QStringLiteral("esp"));
+  QTest::sendKeyEvent(QTest::Click, w.Edit12.widget(), Qt::Key_Egrave, QStringLiteral("\u00e8"),
+                      Qt::NoModifier);
+  QTest::keyClicks(w.Edit12.widget(), QStringLiteral("ces.dat"));
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().specname,
             "esp\xc3\xa8"
