@@ -104,6 +104,8 @@ TEST(ReadFormattedFile, ReadsEachLineByItsKind) {
       {1, ".5", 0.5},
       {1, ".", 0.0},
       {1, "+5.", 5.0},
+      {1, "E5", 0.0},  // digits may be missing altogether, like in a lone '.'
+      {1, "-.e7", -0.0},
       {1, " \t 2.5", 2.5},  // blanks and tabs before a number
       {1, "1e-400", 0.0},   // below the smallest double
       {1, "4.9E-324", 4.9E-324},
