@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -199,6 +200,17 @@ TEST_F(RulesTest, CodeThatSetsABoxToItsStateOrAFieldToItsTextRunsNothing) {
   EXPECT_FALSE(w.hasUnsavedChanges());
   w.Edit13.setText(QStringLiteral("0"));
   EXPECT_TRUE(w.hasUnsavedChanges());
+}
+
+TEST_F(RulesTest, TheFileStyleIsTheChosenRadioItem) {
+  Tmain& w = window();
+  EXPECT_EQ(w.fileStyle(), FileStyle::Freeform);
+  click(w.RadioGroup1Formatted);
+  EXPECT_EQ(w.fileStyle(), FileStyle::Formatted);
+  click(w.RadioGroup1Formatted);
+  EXPECT_EQ(w.fileStyle(), FileStyle::Formatted);
+  click(w.RadioGroup1Freeform);
+  EXPECT_EQ(w.fileStyle(), FileStyle::Freeform);
 }
 
 TEST_F(RulesTest, PagesAndTheMemoLeaveSaveAlone) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "annealing_power.h"
+#include "params/decimal_separator.h"
 #include "window_test.h"
 
 namespace velmor::test {
@@ -78,6 +79,20 @@ TEST_F(ShowTest, PutsEveryValueOfAFreeformSetIntoItsControl) {
   EXPECT_TRUE(w.Label19.isVisible() && w.Label29.isVisible());
   EXPECT_TRUE(w.hasUnsavedChanges());  // the rules ran; the load clears it afterwards
   EXPECT_TRUE(interaction_.boxes().empty());
+}
+
+TEST_F(ShowTest, NumbersFollowTheUsersDecimalSeparator) {
+  SetDecimalSeparator(',');
+  show(SampleSet());
+  Tmain& w = window();
+  EXPECT_EQ(w.Edit3.text(), QStringLiteral("0,25"));
+  EXPECT_EQ(w.Edit6.text(), QStringLiteral("0,9"));
+  EXPECT_EQ(w.Label16.caption(), QStringLiteral("0,0265613988875875"));
+  type(w.Edit8, QStringLiteral("0,75"));
+  w.GatherParameters(FileStyle::Freeform);
+  EXPECT_EQ(w.parameters().blm, 0.25);
+  EXPECT_EQ(w.parameters().prop, 0.75);
+  SetDecimalSeparator('.');
 }
 
 TEST_F(ShowTest, ShowingTheSameSetAgainRunsNoRule) {
