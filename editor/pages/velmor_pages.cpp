@@ -92,7 +92,6 @@ int main(int argc, char** argv) {
 
   ReportingInteraction interaction;
   velmor::Tmain window(interaction);
-  window.show();
   window.parameters() = ExampleSet();
   window.boundary().run([&] { window.ShowParameters(velmor::FileStyle::Freeform); });
   window.clearUnsavedChanges();

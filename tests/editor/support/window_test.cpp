@@ -19,6 +19,8 @@ void WindowTest::SetUp() {
   window_ = std::make_unique<Tmain>(interaction_);
   window_->show();
   QApplication::setActiveWindow(window_.get());
+  // The first show runs the start-up command; the tests begin from what it leaves.
+  interaction_.clearRecord();
 }
 
 void WindowTest::TearDown() {
