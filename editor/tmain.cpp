@@ -1,6 +1,7 @@
 #include "tmain.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -124,6 +125,15 @@ void Tmain::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   boundary_.run([this] { FormCreate(); });
+}
+
+void Tmain::closeEvent(QCloseEvent* event) {
+  bool close = true;
+  boundary_.run([&] { close = FormCloseQuery(); });
+  if (close)
+    QWidget::closeEvent(event);
+  else
+    event->ignore();
 }
 
 void Tmain::connectCommands() {

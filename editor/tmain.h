@@ -88,6 +88,8 @@ class Tmain : public QWidget {
   void ButtonSaveAsClick();
   void Button3Click();
   void RadioGroup1Click();
+  // Asked when the window is about to close by any means; false keeps it open.
+  bool FormCloseQuery();
 
   // The seven Browse buttons (tmain_browse.cpp).
   void Button4Click();
@@ -198,6 +200,7 @@ class Tmain : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildWindowControls();

@@ -11,5 +11,8 @@ void Tmain::ButtonSaveClick() {}
 void Tmain::ButtonSaveAsClick() {}
 void Tmain::Button3Click() {}
 void Tmain::RadioGroup1Click() {}
+bool Tmain::FormCloseQuery() {
+  return true;
+}
 
 }  // namespace velmor
