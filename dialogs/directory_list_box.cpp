@@ -45,7 +45,7 @@ std::filesystem::path FileSystemPath(const QString& path) {
 }
 
 [[noreturn]] void ThrowListingFailure(const std::error_code& error, const QString& path) {
-  throw FileAccessError(FileAccessCode(error.value(), QFile::encodeName(path).toStdString()));
+  throw FileSystemFailure(error.value(), QFile::encodeName(path).toStdString());
 }
 
 // The visible subdirectories of `directory`, sorted without regard to letter case (names that

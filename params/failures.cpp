@@ -8,6 +8,9 @@ namespace velmor {
 FileAccessError::FileAccessError(int code)
     : std::runtime_error(FileAccessMessage(code)), code_(code) {}
 
+FileAccessError::FileAccessError(int code, const std::string& message)
+    : std::runtime_error(message), code_(code) {}
+
 std::string FileAccessMessage(int code) {
   switch (code) {
     case 2:
@@ -62,6 +65,13 @@ int FileAccessCode(int errnoValue, const std::string& path) {
     default:
       return errnoValue;
   }
+}
+
+FileAccessError FileSystemFailure(int errnoValue, const std::string& path) {
+  const int code = FileAccessCode(errnoValue, path);
+  if (code != errnoValue || errnoValue == ENOENT) return FileAccessError(code);
+  // Linux numbers clash with the named codes (EIO is 5): name the system's failure instead.
+  return FileAccessError(errnoValue, "I/O error " + std::to_string(errnoValue));
 }
 
 std::string ErrorBoxText(const std::string& message) {

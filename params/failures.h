@@ -16,6 +16,7 @@ class ConversionError : public std::runtime_error {
 class FileAccessError : public std::runtime_error {
  public:
   explicit FileAccessError(int code);
+  FileAccessError(int code, const std::string& message);
   int code() const { return code_; }
 
  private:
@@ -27,6 +28,10 @@ std::string FileAccessMessage(int code);
 
 // The failure code for an errno value seen while working on `path`.
 int FileAccessCode(int errnoValue, const std::string& path);
+
+// The failure for an errno value seen while working on `path`. An errno without a named
+// failure reads "I/O error N" with its own number, also where N equals a named code.
+FileAccessError FileSystemFailure(int errnoValue, const std::string& path);
 
 // The text the error box shows: the message, with a full stop appended when its last
 // character sorts after '.'.

@@ -23,7 +23,7 @@ constexpr char kCtrlZ = 26;
 constexpr std::size_t kWriteChunk = 1 << 20;
 
 [[noreturn]] void Fail(int errnoValue, const std::string& path) {
-  throw FileAccessError(FileAccessCode(errnoValue, path));
+  throw FileSystemFailure(errnoValue, path);
 }
 
 }  // namespace

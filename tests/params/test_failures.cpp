@@ -95,3 +95,25 @@ TEST(ErrorBoxText, AppendsAFullStopAfterALetterOrDigit) {
 
 }  // namespace
 }  // namespace velmor
+
+namespace velmor {
+namespace {
+
+TEST(FileSystemFailure, NamesTheFailureOrTheSystemsOwnNumber) {
+  const struct {
+    int errnoValue;
+    const char* message;
+  } cases[] = {
+      {EACCES, "File access denied"}, {EMFILE, "Too many open files"},
+      {EIO, "I/O error 5"},  // EIO's number is the code of "access denied"; it must not read so
+      {EINTR, "I/O error 4"},         {ENOSPC, "I/O error 28"},
+      {EISDIR, "I/O error 21"}};
+  for (const auto& c : cases) {
+    EXPECT_STREQ(FileSystemFailure(c.errnoValue, "/tmp/x").what(), c.message) << c.errnoValue;
+  }
+  EXPECT_STREQ(FileSystemFailure(ENOENT, "/tmp/velmor-no-such-file").what(), "File not found");
+  EXPECT_STREQ(FileSystemFailure(ENOENT, "/velmor-no-dir/x").what(), "Invalid filename");
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "decimal_separator.h"
+#include "failures.h"
+#include "file_values.h"
+
+namespace velmor {
+namespace {
+
+class FileValueToRealTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetDecimalSeparator(','); }
+  void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_F(FileValueToRealTest, ReadsTheUsersSeparatorAndThePointTheWritersWrite) {
+  EXPECT_EQ(FileValueToReal(" 1,5"), 1.5);
+  EXPECT_EQ(FileValueToReal("  2.50000000000000E-0001"), 0.25);
+}
+
+TEST_F(FileValueToRealTest, KeepsTheMessageThatFitsTheText) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {{" abc", "' abc' is not a valid floating point value"},
+               {" 1.5x", "' 1.5x' is not a valid floating point value"},
+               {" 1.5E400", "Floating point overflow"},
+               {" 1,5E400", "Floating point overflow"}};
+  for (const auto& c : cases) {
+    try {
+      FileValueToReal(c.text);
+      ADD_FAILURE() << c.text << " converted";
+    } catch (const ConversionError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmor
