@@ -1,15 +1,17 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "params/failures.h"
 
 namespace velmor {
 
 // An arithmetic fault of the annealing calculator. The calculator computes in the extended
-// type and stops at the first fault, with one of the three messages below.
-class ArithmeticError : public std::runtime_error {
+// type and stops at the first fault, with one of the three messages below. It is a kind of
+// conversion failure, so everything outside the calculator sees only the two failure types.
+class ArithmeticError : public ConversionError {
  public:
-  explicit ArithmeticError(const std::string& message) : std::runtime_error(message) {}
+  explicit ArithmeticError(const std::string& message) : ConversionError(message) {}
 };
 
 inline constexpr const char* kDivisionByZero = "Floating point division by zero";

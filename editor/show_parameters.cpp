@@ -25,9 +25,9 @@ class CalculatorSteps {
   void run(Step&& step) {
     try {
       step();
-    } catch (const ConversionError&) {
     } catch (const ArithmeticError&) {
       if (!first_) first_ = std::current_exception();
+    } catch (const ConversionError&) {
     }
   }
 
