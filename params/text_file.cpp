@@ -278,8 +278,7 @@ void SyncDirectoryOf(const std::string& target) {
   if (fd < 0) return;
   // Makes the rename durable; the content itself is already on disk, so a failure here
   // changes nothing the user can act on.
-  if (::fsync(fd) != 0) {
-  }
+  static_cast<void>(::fsync(fd));
   ::close(fd);
 }
 
