@@ -7,6 +7,9 @@
 namespace velmor {
 
 Program::Program(Interaction& interaction) : main_(interaction) {
+  // The freeform load fills and shows the warning window; the directory Browse buttons run the
+  // chooser.
+  main_.attachWindows(warning_, chooser_);
   // OK in the chooser sets the main window's directory fields as code does, so their change
   // rules run; a failure there, or in opening a directory, ends in the main window's error box.
   chooser_.setDirectoryFields({

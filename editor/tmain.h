@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "additional_text.h"
 #include "control_wrappers.h"
 #include "event_boundary.h"
 #include "file_style.h"
@@ -19,6 +20,9 @@ class QStyle;
 class QTabWidget;
 
 namespace velmor {
+
+class TFdir;
+class TfrmWarning;
 
 // The main window (module velmorp): seven pages of controls over the one parameter set, the
 // control rules, the annealing calculator and the transfer between window and set. Controls
@@ -90,6 +94,21 @@ class Tmain : public QWidget {
   void RadioGroup1Click();
   // Asked when the window is about to close by any means; false keeps it open.
   bool FormCloseQuery();
+
+  // The program's other two windows: the freeform load resets, fills and shows the warning
+  // window; the directory Browse buttons run the chooser. Without them a freeform load lists
+  // its missing keywords nowhere and the directory buttons do nothing.
+  void attachWindows(TfrmWarning& warning, TFdir& chooser);
+
+  // Loads and saves of `filename` in the two styles (tmain_load_save.cpp). Failures are raised
+  // to the caller; a save tells whether it wrote the file.
+  void LoadFile2();
+  void LoadFile();
+  bool SaveFile2();
+  bool SaveFile();
+
+  // The full path of the current parameter file: empty until the first show.
+  QString filename;
 
   // The seven Browse buttons (tmain_browse.cpp).
   void Button4Click();
@@ -215,6 +234,7 @@ class Tmain : public QWidget {
   void bindCalculator();
   void connectCommands();
   void placeStatusBar();
+  void browseInputFile(FieldControl& field);
 
   Interaction& interaction_;
   EventBoundary boundary_;
@@ -223,6 +243,10 @@ class Tmain : public QWidget {
   QButtonGroup* radioItems_ = nullptr;
   int radioItemIndex_ = 1;
   bool shown_ = false;
+  TfrmWarning* warning_ = nullptr;
+  TFdir* chooser_ = nullptr;
+  AdditionalText additionalText_;
+  bool exitConfirmed_ = false;
 };
 
 }  // namespace velmor

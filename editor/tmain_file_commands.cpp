@@ -1,18 +1,90 @@
+#include <QDir>
+#include <QFileInfo>
+
 #include "tmain.h"
 
 namespace velmor {
+namespace {
 
-// Start-up load and the Load, Save, Save As and Exit commands, with the file-style choice.
-// Their buttons, the radio group and the first show already lead here through the event
-// boundary; the commands themselves are still to come.
-void Tmain::FormCreate() {}
-void Tmain::Button1Click() {}
-void Tmain::ButtonSaveClick() {}
-void Tmain::ButtonSaveAsClick() {}
-void Tmain::Button3Click() {}
-void Tmain::RadioGroup1Click() {}
+const QString kExitQuestion = QStringLiteral("Exit without saving changes?");
+
+// `name` in the working directory, joined by the platform's separator.
+QString InWorkingDirectory(const QString& name) {
+  QString directory = QDir::toNativeSeparators(QDir::currentPath());
+  if (!directory.endsWith(QDir::separator())) directory += QDir::separator();
+  return directory + name;
+}
+
+}  // namespace
+
+// Start-up and the four commands. Each clears the unsaved-changes state last, after the show
+// or the write, because showing a set runs the change rules that set it; a failure ends the
+// command before that, leaving the state, the status bar and the window as far as they got.
+
+void Tmain::FormCreate() {
+  filename = InWorkingDirectory(QStringLiteral("input.dat"));
+  if (fileStyle() == FileStyle::Formatted)
+    LoadFile();
+  else
+    LoadFile2();
+  setStatusText(filename);
+  clearUnsavedChanges();
+}
+
+void Tmain::Button1Click() {
+  const std::optional<QString> chosen = interaction_.runFileDialog(OpenDialog1);
+  if (!chosen) return;
+  filename = *chosen;
+  if (fileStyle() == FileStyle::Formatted)
+    LoadFile();
+  else
+    LoadFile2();
+  setStatusText(*chosen);
+  clearUnsavedChanges();
+}
+
+void Tmain::ButtonSaveClick() {
+  // A directory of that name is no file to write to.
+  const QFileInfo current(filename);
+  if (!current.exists() || current.isDir()) {
+    ButtonSaveAsClick();
+    return;
+  }
+  const bool written = fileStyle() == FileStyle::Formatted ? SaveFile() : SaveFile2();
+  if (written) clearUnsavedChanges();
+}
+
+void Tmain::ButtonSaveAsClick() {
+  SaveDialog2.fileName = filename;
+  const std::optional<QString> chosen = interaction_.runFileDialog(SaveDialog2);
+  if (!chosen) return;
+  filename = *chosen;
+  const bool written = fileStyle() == FileStyle::Formatted ? SaveFile() : SaveFile2();
+  setStatusText(*chosen);
+  if (written) clearUnsavedChanges();
+}
+
+void Tmain::Button3Click() {
+  if (hasUnsavedChanges() && !interaction_.confirmBox(kExitQuestion)) return;
+  // The close that follows has been asked about already.
+  exitConfirmed_ = true;
+  close();
+  exitConfirmed_ = false;
+}
+
+void Tmain::RadioGroup1Click() {
+  if (fileStyle() == FileStyle::Formatted) {
+    interaction_.messageBox(
+        QStringLiteral("Warning: Tradional Formatted Style does not support all options. See "
+                       "manual for details."));
+  }
+  NumbersChanged();
+}
+
+// The close box asks as Exit does, so that unsaved changes are never dropped unasked.
 bool Tmain::FormCloseQuery() {
-  return true;
+  if (exitConfirmed_ || !hasUnsavedChanges()) return true;
+  return interaction_.confirmBox(kExitQuestion);
 }
 
 }  // namespace velmor

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -16,15 +17,22 @@ namespace velmor::test {
 
 void WindowTest::SetUp() {
   SetDecimalSeparator('.');
+  ASSERT_TRUE(workingDirectory_.isValid());
+  previousWorkingDirectory_ = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(workingDirectory_.path()));
   window_ = std::make_unique<Tmain>(interaction_);
   window_->show();
   QApplication::setActiveWindow(window_.get());
-  // The first show runs the start-up command; the tests begin from what it leaves.
+  // The first show runs the start-up load, which finds no input.dat here; the tests begin
+  // from what it leaves.
+  EXPECT_EQ(interaction_.texts(RecordedBox::Kind::Error),
+            std::vector<QString>{QStringLiteral("File not found.")});
   interaction_.clearRecord();
 }
 
 void WindowTest::TearDown() {
   window_.reset();
+  QDir::setCurrent(previousWorkingDirectory_);
 }
 
 void WindowTest::reveal(QWidget* control) {

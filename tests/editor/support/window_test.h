@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "qt_printers.h"
@@ -16,6 +17,8 @@ namespace velmor::test {
 // A shown main window over a scripted interaction, with the hands of a person: typing into
 // fields and lists, clicking boxes and tabs, picking list items. Every action goes through the
 // widgets' own mouse and key handling, so a disabled control ignores it as it would a person.
+// Each test runs in an empty working directory of its own, so the start-up load finds no
+// input.dat and the window begins with its initial texts.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -48,6 +51,9 @@ class WindowTest : public ::testing::Test {
 
  private:
   void replaceText(QWidget* target, const QString& text);
+
+  QString previousWorkingDirectory_;
+  QTemporaryDir workingDirectory_;
 
   std::unique_ptr<Tmain> window_;
 };

@@ -1,0 +1,46 @@
+#include "additional_text.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace velmor {
+
+QString MemoText(const QPlainTextEdit& memo) {
+  // toPlainText would turn a no-break space into a blank; the raw text keeps every character
+  // and only marks the line breaks its own way.
+  QString text = memo.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+void AdditionalText::fill(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
+  std::string bytes;
+  std::string shown;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) {
+      bytes += "\r\n";
+      shown += '\n';
+    }
+    bytes += lines[i];
+    shown += lines[i];
+  }
+  memo.setPlainText(QString::fromStdString(shown));
+  loadedBytes_ = std::move(bytes);
+  loadedText_ = MemoText(memo);
+  loaded_ = true;
+}
+
+std::string AdditionalText::bytes(const QPlainTextEdit& memo) const {
+  const QString text = MemoText(memo);
+  if (loaded_ && text == loadedText_) return loadedBytes_;
+  std::string typed = text.toStdString();
+  std::string bytes;
+  bytes.reserve(typed.size() + typed.size() / 16);
+  for (char c : typed) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  return bytes;
+}
+
+}  // namespace velmor

@@ -1,0 +1,68 @@
+#include <QPlainTextEdit>
+
+#include "program_test.h"
+
+namespace velmor::test {
+namespace {
+
+using Kind = RecordedBox::Kind;
+
+TEST_F(ProgramRun, StartUpLoadsInputDatFromTheWorkingDirectory) {
+  write("input.dat", ExampleFile());
+  start();
+  EXPECT_TRUE(interaction_.boxes().empty());
+  EXPECT_EQ(main().filename, path("input.dat"));
+  EXPECT_EQ(main().statusText(), path("input.dat"));
+  EXPECT_FALSE(main().hasUnsavedChanges()) << "showing the set ran the change rules";
+  EXPECT_EQ(main().Edit5.text(), "1000000");
+  EXPECT_EQ(main().Edit17.text(), "input");
+  EXPECT_EQ(main().Edit22.text(), "bound.dat");
+  EXPECT_TRUE(main().CheckBox13.isChecked());
+  EXPECT_EQ(main().Memo1->toPlainText(), "");
+  // Every keyword that warns is there: the warning window is reset and stays hidden.
+  EXPECT_FALSE(warning().isVisible());
+  EXPECT_FALSE(warning().WarningActive);
+}
+
+TEST_F(ProgramRun, StartUpWithMissingKeywordsShowsThemInTheWarningWindow) {
+  write("input.dat", WithLine(WithLine(ExampleFile(), "BLM", ""), "NUMREPS", ""));
+  start();
+  EXPECT_TRUE(interaction_.boxes().empty());
+  EXPECT_TRUE(warning().isVisible());
+  EXPECT_EQ(warningLines(), (QStringList{"BLM", "NUMREPS"}));
+  EXPECT_EQ(main().statusText(), path("input.dat"));
+  EXPECT_FALSE(main().hasUnsavedChanges());
+}
+
+TEST_F(ProgramRun, StartUpWithoutInputDatReportsItAndShowsTheInitialWindow) {
+  QStringList initial;
+  {
+    Tmain unshown(interaction_);
+    initial = ControlStates(unshown);
+  }
+  start();
+  ASSERT_EQ(interaction_.boxes().size(), 1u);
+  EXPECT_EQ(interaction_.boxes()[0].kind, Kind::Error);
+  EXPECT_EQ(interaction_.boxes()[0].caption, "Velmor");
+  EXPECT_EQ(interaction_.boxes()[0].text, "File not found.");
+  EXPECT_EQ(windowState(), initial);
+  EXPECT_EQ(main().statusText(), "");
+  EXPECT_FALSE(main().hasUnsavedChanges());
+  EXPECT_FALSE(warning().isVisible());
+  EXPECT_EQ(main().filename, path("input.dat"));
+
+  // The default name stays current: once an edit enables Save, Save finds no such file and
+  // offers Save As with that name.
+  type(main().Edit5, "5000");
+  ASSERT_TRUE(main().hasUnsavedChanges());
+  interaction_.answerFileDialog(std::nullopt);
+  click(main().ButtonSave);
+  ASSERT_EQ(interaction_.dialogsRun().size(), 1u);
+  EXPECT_EQ(interaction_.dialogsRun()[0].objectName, "SaveDialog2");
+  EXPECT_EQ(interaction_.dialogsRun()[0].fileName, path("input.dat"));
+  EXPECT_FALSE(exists(path("input.dat")));
+  EXPECT_TRUE(main().hasUnsavedChanges());
+}
+
+}  // namespace
+}  // namespace velmor::test
