@@ -1,3 +1,4 @@
+#include "params/save_checks.h"
 #include "params/value_text.h"
 #include "tmain.h"
 
@@ -7,21 +8,16 @@ namespace velmor {
 // then the count; a text that does not convert ends the check with its ConversionError.
 bool Tmain::CheckChoice() {
   int errors = 0;
-  if (!(TextToReal(Edit3.textUtf8()) >= 0)) {
-    interaction_.messageBox(QStringLiteral("Boundary modifier must be greater than or equal to 0"));
+  const auto report = [&](const std::optional<std::string>& refusal) {
+    if (!refusal) return;
+    interaction_.messageBox(QString::fromStdString(*refusal));
     ++errors;
-  }
-  if (TextToInt(Edit5.textUtf8()) < 0) {
-    interaction_.messageBox(QStringLiteral("Number of Iterations must be an integer 0 or greater"));
-    ++errors;
-  }
-  if (TextToInt(Edit11.textUtf8()) < 0) {
-    interaction_.messageBox(QStringLiteral("repeat runs should be at least 0"));
-    ++errors;
-  }
+  };
+  report(CheckBoundaryModifier(TextToReal(Edit3.textUtf8())));
+  report(CheckIterations(TextToInt(Edit5.textUtf8())));
+  report(CheckRepeats(TextToInt(Edit11.textUtf8())));
   if (errors > 0) {
-    interaction_.messageBox(QString::number(errors) +
-                            QStringLiteral(" errors must be corrected before saving."));
+    interaction_.messageBox(QString::fromStdString(ErrorCountMessage(errors)));
     return false;
   }
   return true;
