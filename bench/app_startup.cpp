@@ -1,14 +1,14 @@
 // Start-up of the program against its floor, and the save of a typical file.
 //
 // A QApplication exists once per process, so each start-up runs in a child process: this
-// program again, in one of two modes. "full" does what velmor does: the application set up as
+// program again, in one of three modes. "full" does what velmor does: the application set up as
 // the program sets it up, the three windows, the main window shown and with it the first load
 // of a typical input.dat. "floor" is the same application showing one empty top-level window.
 // "text" shows one window with one line of text, for reference: it pays the start of the font
 // system, which every window with text pays and the empty one never does.
 // Each child tells its parent, through a pipe, the moment its event loop first has nothing left
 // to do; the parent takes the wall time from the spawn to that moment and the child's peak
-// resident memory from wait4. The two modes alternate, so that both see the same machine.
+// resident memory from wait4. The modes alternate, so that all see the same machine.
 //
 //   app_bench [--rounds=N] [benchmark options]
 #include <benchmark/benchmark.h>

@@ -97,6 +97,12 @@ TEST_F(Browse, TheDirectoryButtonsOpenTheChooserWhereTheirFieldPoints) {
       last = at;
     }
   }
+  // A relative name is taken from the working directory.
+  type(main().Edit17, "in");
+  ChooserUse relative;
+  answerChooser(relative, QString(), false);
+  click(main().Button4);
+  EXPECT_EQ(relative.openedAt, path("in"));
   EXPECT_TRUE(interaction_.boxes().empty());
 }
 
