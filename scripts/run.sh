@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and opens the editor on the example parameter file. The editor reads
-# input.dat from its working directory, so it runs in build/example, a fresh copy of the
-# shipped example each time: saving there never changes examples/input.dat.
+# input.dat from its working directory, so it runs in build/example on a copy of the shipped
+# example: saving there never changes examples/input.dat, and a later run keeps those saves.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target velmor velmor-cli
 mkdir -p build/example
-cp examples/input.dat build/example/input.dat
+[ -e build/example/input.dat ] || cp examples/input.dat build/example/input.dat
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run: no display to open the editor on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
   echo "run: start it from a desktop session: cd build/example && ../app/velmor" >&2
