@@ -7,9 +7,11 @@ namespace velmor {
 
 QString MemoText(const QPlainTextEdit& memo) {
   // toPlainText would turn a no-break space into a blank; the raw text keeps every character
-  // and only marks the line breaks its own way.
+  // and only marks the line breaks its own way: Enter as a paragraph, Shift+Enter as a line
+  // separator. Both are a line break to the user, and so to the file.
   QString text = memo.document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
   return text;
 }
 

@@ -71,12 +71,15 @@ TEST_F(ProgramRun, AnEditedMemoIsWrittenAsItStandsWithItsLinesEndingInCrLf) {
   main().Memo1->moveCursor(QTextCursor::End);
   QTest::keyClick(main().Memo1, Qt::Key_Return);
   QTest::keyClicks(main().Memo1, "second\xc2\xa0note");
+  // Shift+Enter breaks the line as well; the file gets a line end there too.
+  QTest::keyClick(main().Memo1, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(main().Memo1, "third");
   EXPECT_FALSE(main().hasUnsavedChanges()) << "typing into the memo changes nothing to save";
   interaction_.answerFileDialog(path("out.dat"));
   click(main().ButtonSaveAs);
   std::string expected = ExampleFile();
   expected.resize(expected.size() - 2);
-  EXPECT_EQ(read(path("out.dat")), expected + "first note\r\nsecond\xc2\xa0note\r\n");
+  EXPECT_EQ(read(path("out.dat")), expected + "first note\r\nsecond\xc2\xa0note\r\nthird\r\n");
 }
 
 }  // namespace
