@@ -304,7 +304,9 @@ void ReplaceRegular(const std::string& target, const struct stat* previous,
 
 void ReplaceFileContent(const std::string& path, std::string_view content) {
   const std::string target = ResolveLinks(path);
-  if (target.empty() || target.back() == '/') Fail(EISDIR, path);
+  // An empty name is no file name at all, as the system's open reports it.
+  if (target.empty()) Fail(ENOENT, path);
+  if (target.back() == '/') Fail(EISDIR, path);
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) {
     if (errno != ENOENT) Fail(errno, target);

@@ -38,6 +38,7 @@ TEST(WriteFailures, BadTargetsFailWithTheirCodeAndTouchNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {dir / "nodir/input.dat", "Invalid filename"},
       {dir / "plain/input.dat", "Invalid filename"},  // a file where a directory should be
+      {"", "Invalid filename"},
       // A directory where the file should be: the system's EISDIR.
       {dir / "folder", "I/O error 21"},
       {dir / "folder/", "I/O error 21"},
