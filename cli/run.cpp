@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include <cerrno>
 #include <sstream>
 
 #include "commands.h"
@@ -22,7 +23,13 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   std::ostringstream buffered;
   try {
     const int status = RunCommand(invocation, buffered, err);
-    out << buffered.str();
+    errno = 0;
+    out << buffered.str() << std::flush;
+    if (!out) {
+      // A listing that never reached its reader is no success.
+      err << ErrorBoxText(FileSystemFailure(errno != 0 ? errno : EIO, "").what()) << '\n';
+      return 1;
+    }
     return status;
   } catch (const ConversionError& error) {
     err << ErrorBoxText(error.what()) << '\n';

@@ -200,6 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid numeric input.\n"},
         FailureCase{{"convert", "--to", "freeform", "@", "@"}, "x\r\n", "Invalid numeric input.\n"}));
 
+// A listing that cannot reach its reader is a failure, not a success.
+TEST(CliFailure, AnOutputThatCannotBeWrittenIsReported) {
+  ScratchDir dir;
+  WriteBytes(dir / "input.dat", "NUMREPS 10\r\n");
+  const CliResult result = RunCli({"show", (dir / "input.dat").string()}, "/dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "I/O error 28.\n");
+}
+
 TEST(CliFailure, AFileThatCannotBeWrittenIsReported) {
   ScratchDir dir;
   const CliResult result = RunCli({"set", (dir / "missing" / "input.dat").string(), "BLM=1"});

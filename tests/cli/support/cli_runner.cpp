@@ -25,7 +25,7 @@ std::string Drain(int fd) {
 
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args) {
+CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath) {
   // Output goes to files, so a large output cannot dead-lock on a full pipe.
   char outName[] = "/tmp/velmor-cli-out-XXXXXX";
   char errName[] = "/tmp/velmor-cli-err-XXXXXX";
@@ -35,7 +35,11 @@ CliResult RunCli(const std::vector<std::string>& args) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  if (stdoutPath) {
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath, O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  }
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
   std::vector<std::string> argv{VELMOR_CLI};
   argv.insert(argv.end(), args.begin(), args.end());

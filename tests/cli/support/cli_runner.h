@@ -10,8 +10,9 @@ struct CliResult {
   std::string err;
 };
 
-// Runs the built velmor-cli with `args` and collects what it printed.
-CliResult RunCli(const std::vector<std::string>& args);
+// Runs the built velmor-cli with `args` and collects what it printed. With `stdoutPath` the
+// standard output goes to that file instead (for instance /dev/full) and `out` stays empty.
+CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath = nullptr);
 
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
