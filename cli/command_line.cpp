@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "file_values.h"
 #include "parameter_fields.h"
 
 namespace velmor::cli {
@@ -27,8 +28,14 @@ Assignment ParseAssignment(const std::string& text) {
   const auto equals = text.find('=');
   if (equals == std::string::npos) throw UsageError("expected KEYWORD=VALUE, got '" + text + "'");
   Assignment assignment{text.substr(0, equals), text.substr(equals + 1)};
-  if (FieldByKeyword(assignment.keyword) == nullptr) {
-    throw UsageError("unknown keyword '" + assignment.keyword + "'");
+  const FieldInfo* field = FieldByKeyword(assignment.keyword);
+  if (field == nullptr) throw UsageError("unknown keyword '" + assignment.keyword + "'");
+  // Inside a stored string a CR would end its line in the file and a Ctrl-Z the whole file,
+  // so the file would read back as something else than was set.
+  if (KindOf(*field) == ValueKind::String &&
+      FileValueToString(assignment.value, field->capacity).find_first_of("\r\x1a") !=
+          std::string::npos) {
+    throw UsageError(assignment.keyword + " takes no CR or Ctrl-Z inside its VALUE");
   }
   return assignment;
 }

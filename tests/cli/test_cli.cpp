@@ -235,6 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"set", "x"},
                       std::vector<std::string>{"set", "x", "blm=1"},
                       std::vector<std::string>{"set", "x", "BLM"},
+                      // A CR inside a name would end its line in the file, a Ctrl-Z the file.
+                      std::vector<std::string>{"set", "x", "SCENNAME=a\rRUNMODE 3"},
+                      std::vector<std::string>{"set", "x", "INPUTDIR=in\x1a" "dir"},
                       std::vector<std::string>{"convert", "a", "b"},
                       std::vector<std::string>{"convert", "--to", "xml", "a", "b"},
                       std::vector<std::string>{"convert", "--formatted", "--to", "freeform", "a",
