@@ -284,6 +284,8 @@ void SyncDirectoryOf(const std::string& target) {
 
 void ReplaceRegular(const std::string& target, const struct stat* previous,
                     std::string_view content) {
+  // Replacing by rename would get past a file the user may not write: refuse as opening would.
+  if (previous && ::access(target.c_str(), W_OK) != 0) Fail(errno, target);
   TemporaryFile file(target);
   if (previous) {
     if (::fchmod(file.fd(), previous->st_mode & 07777) != 0) Fail(errno, target);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -128,6 +129,18 @@ TEST(WriteFailures, DevFullReportsTheFullDisk) {
   std::filesystem::create_symlink("/dev/full", dir.path() / "link");
   EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, dir / "link"); }), "I/O error 28");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"link"});
+}
+
+// Only meaningful for a user that permissions bind; root writes anything.
+TEST(WriteFailures, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  ScratchDir dir;
+  const auto path = dir / "input.dat";
+  WriteBytes(path, kPrevious);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  TRunParameters params;
+  EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, path); }), "File access denied");
+  EXPECT_EQ(ReadBytes(path), kPrevious);
 }
 
 }  // namespace
