@@ -22,10 +22,10 @@ struct Assignment {
 
 struct Invocation {
   Command command = Command::Show;
-  bool formatted = false;             // show, set: FILE is in the formatted style
-  std::optional<char> separator;      // --separator C
-  std::string file;                   // show, set: FILE; convert: SOURCE
-  std::string target;                 // convert: TARGET
+  bool formatted = false;               // show, set: FILE is in the formatted style
+  std::optional<char> separator;        // --separator C
+  std::string file;                     // show, set: FILE; convert: SOURCE
+  std::string target;                   // convert: TARGET
   std::vector<Assignment> assignments;  // set
 };
 

@@ -31,8 +31,8 @@ std::string FreeformFileText(TRunParameters& params, const ThresholdValues& thre
                              std::string_view additionalText, bool boundary, bool blockDefinitions);
 
 void WriteFreeformFile(TRunParameters& params, const ThresholdValues& threshold,
-                       const std::string& filename, std::string_view additionalText,
-                       bool boundary, bool blockDefinitions);
+                       const std::string& filename, std::string_view additionalText, bool boundary,
+                       bool blockDefinitions);
 
 // The lines of a freeform file that its writer would not write itself: every line that is
 // neither a keyword line of the 37 lookup keywords nor one of the writer's title lines, in

@@ -6,15 +6,43 @@
 
 namespace {
 
-const char* const kFieldNames[] = {
-    "version",     "blm",           "prop",          "iterations",      "Titns",
-    "Tinit",       "Tcool",         "iseed",         "repeats",         "verbose",
-    "misslevel",   "outbest",       "runopts",       "itimptype",       "heurotype",
-    "costthresh",  "tpf1",          "tpf2",          "saverun",         "savebest",
-    "savesummary", "savesen",       "savespecies",   "savesumsoln",     "savelog",
-    "savesnapsteps", "savesnapchanges", "savesnapfrequency", "clumptype", "savename",
-    "indir",       "outdir",        "specname",      "puname",          "puvsprname",
-    "boundaryname", "blockdefname"};
+const char* const kFieldNames[] = {"version",
+                                   "blm",
+                                   "prop",
+                                   "iterations",
+                                   "Titns",
+                                   "Tinit",
+                                   "Tcool",
+                                   "iseed",
+                                   "repeats",
+                                   "verbose",
+                                   "misslevel",
+                                   "outbest",
+                                   "runopts",
+                                   "itimptype",
+                                   "heurotype",
+                                   "costthresh",
+                                   "tpf1",
+                                   "tpf2",
+                                   "saverun",
+                                   "savebest",
+                                   "savesummary",
+                                   "savesen",
+                                   "savespecies",
+                                   "savesumsoln",
+                                   "savelog",
+                                   "savesnapsteps",
+                                   "savesnapchanges",
+                                   "savesnapfrequency",
+                                   "clumptype",
+                                   "savename",
+                                   "indir",
+                                   "outdir",
+                                   "specname",
+                                   "puname",
+                                   "puvsprname",
+                                   "boundaryname",
+                                   "blockdefname"};
 
 // name=value lines of `show` keyed by name, in order.
 std::vector<std::string> Lines(const std::string& text) {
@@ -45,12 +73,34 @@ TEST(CliShow, PrintsEveryFieldThenMissingKeywordsThenKeptLines) {
     const std::string value = name == "repeats" ? "10" : i >= 29 ? "" : "0";
     expected += name + "=" + value + "\n";
   }
-  for (const char* keyword :
-       {"BLM", "PROP", "NUMITNS", "STARTTEMP", "COOLFAC", "NUMTEMP", "COSTTHRESH", "SAVERUN",
-        "SAVEBEST", "SAVESUMMARY", "SAVESCEN", "SAVETARGMET", "SAVESUMSOLN", "SAVELOG",
-        "SAVESNAPSTEPS", "SAVESNAPCHANGES", "SAVESNAPFREQUENCY", "SCENNAME", "INPUTDIR",
-        "OUTPUTDIR", "SPECNAME", "PUNAME", "PUVSPRNAME", "RUNMODE", "MISSLEVEL", "HEURTYPE",
-        "CLUMPTYPE", "VERBOSITY"}) {
+  for (const char* keyword : {"BLM",
+                              "PROP",
+                              "NUMITNS",
+                              "STARTTEMP",
+                              "COOLFAC",
+                              "NUMTEMP",
+                              "COSTTHRESH",
+                              "SAVERUN",
+                              "SAVEBEST",
+                              "SAVESUMMARY",
+                              "SAVESCEN",
+                              "SAVETARGMET",
+                              "SAVESUMSOLN",
+                              "SAVELOG",
+                              "SAVESNAPSTEPS",
+                              "SAVESNAPCHANGES",
+                              "SAVESNAPFREQUENCY",
+                              "SCENNAME",
+                              "INPUTDIR",
+                              "OUTPUTDIR",
+                              "SPECNAME",
+                              "PUNAME",
+                              "PUVSPRNAME",
+                              "RUNMODE",
+                              "MISSLEVEL",
+                              "HEURTYPE",
+                              "CLUMPTYPE",
+                              "VERBOSITY"}) {
     expected += std::string("missing=") + keyword + "\n";
   }
   expected += "extra=my own note\n";
@@ -129,7 +179,8 @@ TEST(CliSet, RefusedSaveReportsEveryRuleAndLeavesTheFileAlone) {
   EXPECT_EQ(ReadBytes(file), before);
 
   const CliResult one = RunCli({"set", file, "NUMREPS=-1"});
-  EXPECT_EQ(one.err, "repeat runs should be at least 0\n1 errors must be corrected before saving.\n");
+  EXPECT_EQ(one.err,
+            "repeat runs should be at least 0\n1 errors must be corrected before saving.\n");
 }
 
 TEST(CliSet, FormattedStyleWritesTwentySixLines) {
@@ -194,11 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{{"show", "@"}, "NUMITNS 1000 \r\n", "' 1000 ' is not a valid integer value.\n"},
         FailureCase{{"set", "@", "NUMITNS=abc"}, "", "'abc' is not a valid integer value.\n"},
         FailureCase{{"set", "@", "BLM=1E400"}, "BLM 1\r\n", "Floating point overflow.\n"},
-        FailureCase{{"set", "@", "BLM=2"}, "BLMX 3\r\n",
-                    "'X 3' is not a valid floating point value.\n"},
-        FailureCase{{"show", "--formatted", "@"}, "Input file for Annealing program.\r\n",
+        FailureCase{
+            {"set", "@", "BLM=2"}, "BLMX 3\r\n", "'X 3' is not a valid floating point value.\n"},
+        FailureCase{{"show", "--formatted", "@"},
+                    "Input file for Annealing program.\r\n",
                     "Invalid numeric input.\n"},
-        FailureCase{{"convert", "--to", "freeform", "@", "@"}, "x\r\n", "Invalid numeric input.\n"}));
+        FailureCase{
+            {"convert", "--to", "freeform", "@", "@"}, "x\r\n", "Invalid numeric input.\n"}));
 
 // A listing that cannot reach its reader is a failure, not a success.
 TEST(CliFailure, AnOutputThatCannotBeWrittenIsReported) {
@@ -227,21 +280,21 @@ TEST_P(CliUsage, PrintsUsageAndExitsTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsage,
-    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"print", "x"},
-                      std::vector<std::string>{"show"},
-                      std::vector<std::string>{"show", "--verbose", "x"},
-                      std::vector<std::string>{"show", "--separator"},
-                      std::vector<std::string>{"show", "--separator", ",,", "x"},
-                      std::vector<std::string>{"set", "x"},
-                      std::vector<std::string>{"set", "x", "blm=1"},
-                      std::vector<std::string>{"set", "x", "BLM"},
-                      // A CR inside a name would end its line in the file, a Ctrl-Z the file.
-                      std::vector<std::string>{"set", "x", "SCENNAME=a\rRUNMODE 3"},
-                      std::vector<std::string>{"set", "x", "INPUTDIR=in\x1a" "dir"},
-                      std::vector<std::string>{"convert", "a", "b"},
-                      std::vector<std::string>{"convert", "--to", "xml", "a", "b"},
-                      std::vector<std::string>{"convert", "--formatted", "--to", "freeform", "a",
-                                               "b"}));
+    ::testing::Values(
+        std::vector<std::string>{}, std::vector<std::string>{"print", "x"},
+        std::vector<std::string>{"show"}, std::vector<std::string>{"show", "--verbose", "x"},
+        std::vector<std::string>{"show", "--separator"},
+        std::vector<std::string>{"show", "--separator", ",,", "x"},
+        std::vector<std::string>{"set", "x"}, std::vector<std::string>{"set", "x", "blm=1"},
+        std::vector<std::string>{"set", "x", "BLM"},
+        // A CR inside a name would end its line in the file, a Ctrl-Z the file.
+        std::vector<std::string>{"set", "x", "SCENNAME=a\rRUNMODE 3"},
+        std::vector<std::string>{"set", "x",
+                                 "INPUTDIR=in\x1a"
+                                 "dir"},
+        std::vector<std::string>{"convert", "a", "b"},
+        std::vector<std::string>{"convert", "--to", "xml", "a", "b"},
+        std::vector<std::string>{"convert", "--formatted", "--to", "freeform", "a", "b"}));
 
 }  // namespace
 
