@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "locale_separator.h"
-#include "program.h"
-#include "qt_interaction.h"
+#include "app/locale_separator_follower.h"
+#include "app/program.h"
+#include "ui/qt_interaction.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "interaction.h"
-#include "tfdir.h"
-#include "tfrm_warning.h"
-#include "tmain.h"
+#include "dialogs/tfdir.h"
+#include "dialogs/tfrm_warning.h"
+#include "editor/tmain.h"
+#include "ui/interaction.h"
 
 namespace velmor {
 

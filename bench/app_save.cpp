@@ -8,9 +8,9 @@
 #include <fstream>
 #include <optional>
 
-#include "app_typical_file.h"
+#include "app/program.h"
+#include "bench/app_typical_file.h"
 #include "params/freeform_file.h"
-#include "program.h"
 
 namespace {
 

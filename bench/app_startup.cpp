@@ -31,10 +31,10 @@
 #include <string>
 #include <vector>
 
-#include "app_typical_file.h"
-#include "locale_separator.h"
-#include "program.h"
-#include "qt_interaction.h"
+#include "app/locale_separator_follower.h"
+#include "app/program.h"
+#include "bench/app_typical_file.h"
+#include "ui/qt_interaction.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "app_typical_file.h"
+#include "bench/app_typical_file.h"
 
 #include "params/freeform_file.h"
 

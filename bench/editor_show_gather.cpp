@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <optional>
 
-#include "interaction.h"
-#include "tmain.h"
+#include "editor/tmain.h"
+#include "ui/interaction.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "formatted_file.h"
-#include "freeform_file.h"
+#include "params/formatted_file.h"
+#include "params/freeform_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "value_text.h"
+#include "params/value_text.h"
 
 namespace {
 

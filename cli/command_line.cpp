@@ -1,7 +1,7 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "file_values.h"
-#include "parameter_fields.h"
+#include "params/file_values.h"
+#include "params/parameter_fields.h"
 
 namespace velmor::cli {
 
@@ -56,7 +56,7 @@ Invocation ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--formatted" && invocation.command != Command::Convert) {
-      invocation.formatted = true;
+      invocation.style = FileStyle::Formatted;
     } else if (arg == "--separator") {
       const std::string value = OptionValue(args, i);
       if (value.size() != 1) throw UsageError("--separator takes one character");
@@ -87,7 +87,7 @@ Invocation ParseCommandLine(const std::vector<std::string>& args) {
       if (!to) throw UsageError("convert needs --to");
       if (positional.size() != 2) throw UsageError("convert takes SOURCE and TARGET");
       // The source is in the style that is not the target's.
-      invocation.formatted = *to == "freeform";
+      invocation.style = *to == "freeform" ? FileStyle::Formatted : FileStyle::Freeform;
       invocation.file = positional[0];
       invocation.target = positional[1];
       break;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "params/file_style.h"
+
 namespace velmor::cli {
 
 // A command line that does not fit the companion's usage.
@@ -22,11 +24,11 @@ struct Assignment {
 
 struct Invocation {
   Command command = Command::Show;
-  bool formatted = false;               // show, set: FILE is in the formatted style
-  std::optional<char> separator;        // --separator C
-  std::string file;                     // show, set: FILE; convert: SOURCE
-  std::string target;                   // convert: TARGET
-  std::vector<Assignment> assignments;  // set
+  FileStyle style = FileStyle::Freeform;  // show, set: FILE's style; convert: SOURCE's
+  std::optional<char> separator;          // --separator C
+  std::string file;                       // show, set: FILE; convert: SOURCE
+  std::string target;                     // convert: TARGET
+  std::vector<Assignment> assignments;    // set
 };
 
 // Parses the arguments after the program name. Throws UsageError.

@@ -1,14 +1,14 @@
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <filesystem>
 #include <sstream>
 #include <type_traits>
 
-#include "file_values.h"
-#include "parameter_fields.h"
-#include "parameter_file.h"
-#include "save_checks.h"
-#include "value_text.h"
+#include "params/file_values.h"
+#include "params/parameter_fields.h"
+#include "params/parameter_file.h"
+#include "params/save_checks.h"
+#include "params/value_text.h"
 
 namespace velmor::cli {
 
@@ -65,7 +65,7 @@ bool Validate(const TRunParameters& params, std::ostream& err) {
 }
 
 int Show(const Invocation& invocation, std::ostream& out) {
-  const LoadedFile file = LoadParameterFile(invocation.file, invocation.formatted);
+  const LoadedFile file = LoadParameterFile(invocation.file, invocation.style);
   PrintSet(file.params, out);
   for (const auto& keyword : file.missing) out << "missing=" << keyword << '\n';
   for (const auto& line : file.kept) out << "extra=" << line << '\n';
@@ -77,17 +77,17 @@ int Set(const Invocation& invocation, std::ostream& err) {
   std::error_code error;
   // A path that cannot even be examined is read anyway, so that its failure is reported.
   if (std::filesystem::exists(invocation.file, error) || error) {
-    file = LoadParameterFile(invocation.file, invocation.formatted);
+    file = LoadParameterFile(invocation.file, invocation.style);
   }
   for (const Assignment& assignment : invocation.assignments) Assign(file.params, assignment);
   if (!Validate(file.params, err)) return 1;
-  SaveParameterFile(file, invocation.file, invocation.formatted);
+  SaveParameterFile(file, invocation.file, invocation.style);
   return 0;
 }
 
 int Convert(const Invocation& invocation) {
-  LoadedFile file = LoadParameterFile(invocation.file, invocation.formatted);
-  SaveParameterFile(file, invocation.target, !invocation.formatted);
+  LoadedFile file = LoadParameterFile(invocation.file, invocation.style);
+  SaveParameterFile(file, invocation.target, OtherStyle(invocation.style));
   return 0;
 }
 

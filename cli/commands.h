@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
 namespace velmor::cli {
 

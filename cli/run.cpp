@@ -1,12 +1,12 @@
-#include "run.h"
+#include "cli/run.h"
 
 #include <cerrno>
 #include <sstream>
 
-#include "commands.h"
-#include "decimal_separator.h"
-#include "failures.h"
-#include "locale_separator.h"
+#include "cli/commands.h"
+#include "cli/locale_separator.h"
+#include "params/decimal_separator.h"
+#include "params/failures.h"
 
 namespace velmor::cli {
 

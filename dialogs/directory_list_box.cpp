@@ -1,4 +1,4 @@
-#include "directory_list_box.h"
+#include "dialogs/directory_list_box.h"
 
 #include <QDir>
 #include <QFile>

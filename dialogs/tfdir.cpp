@@ -1,4 +1,4 @@
-#include "tfdir.h"
+#include "dialogs/tfdir.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -6,11 +6,12 @@
 #include <QShowEvent>
 #include <QtGlobal>
 
-#include "window_font.h"
+#include "ui/window_fonts.h"
 
 namespace velmor {
 
-TFdir::TFdir(QWidget* parent) : QDialog(parent) {
+TFdir::TFdir(const EventBoundary& boundary, QWidget* parent)
+    : QDialog(parent), boundary_(boundary) {
   setObjectName(QStringLiteral("Fdir"));
   setWindowTitle(QStringLiteral("Choose Directory"));
   setFont(WindowFont());
@@ -48,19 +49,15 @@ TFdir::TFdir(QWidget* parent) : QDialog(parent) {
 
   DirectoryListBox1->setChangeHandler([this] { DirectoryListBox1Change(); });
   connect(DirectoryListBox1, &DirectoryListBox::lineActivated, this,
-          [this](int row) { runUserAction([this, row] { DirectoryListBox1->openLine(row); }); });
+          [this](int row) { boundary_.run([this, row] { DirectoryListBox1->openLine(row); }); });
   connect(Button1, &QPushButton::clicked, this,
-          [this] { runUserAction([this] { Button1Click(); }); });
+          [this] { boundary_.run([this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this,
-          [this] { runUserAction([this] { Button2Click(); }); });
+          [this] { boundary_.run([this] { Button2Click(); }); });
 }
 
 void TFdir::setDirectoryFields(DirectoryFields fields) {
   fields_ = std::move(fields);
-}
-
-void TFdir::setErrorReport(ErrorReport report) {
-  report_ = std::move(report);
 }
 
 void TFdir::FormShow() {
@@ -97,18 +94,6 @@ void TFdir::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void TFdir::runUserAction(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& failure) {
-    if (report_) {
-      report_(failure);
-    } else {
-      qWarning("%s", failure.what());
-    }
-  }
 }
 
 }  // namespace velmor

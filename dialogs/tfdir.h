@@ -2,10 +2,10 @@
 
 #include <QDialog>
 #include <QString>
-#include <exception>
 #include <functional>
 
-#include "directory_list_box.h"
+#include "dialogs/directory_list_box.h"
+#include "ui/event_boundary.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -28,15 +28,12 @@ class TFdir : public QDialog {
     std::function<void(const QString& directory)> setInputDirectory;
     std::function<void(const QString& directory)> setOutputDirectory;
   };
-  // Reports a failure that ended one of the user's actions in this window (the main window's
-  // error box); the window stays open.
-  using ErrorReport = std::function<void(const std::exception& failure)>;
-
-  // Created hidden, with mode 0 and the list at the working directory.
-  explicit TFdir(QWidget* parent = nullptr);
+  // Created hidden, with mode 0 and the list at the working directory. The user's actions in
+  // this window run through `boundary` (the main window's), so that a failure ends in its error
+  // box while this window stays open.
+  explicit TFdir(const EventBoundary& boundary, QWidget* parent = nullptr);
 
   void setDirectoryFields(DirectoryFields fields);
-  void setErrorReport(ErrorReport report);
 
   DirectoryListBox* DirectoryListBox1;
   QLineEdit* Edit1;
@@ -56,11 +53,8 @@ class TFdir : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Runs one user action; a failure in it is reported, never passed into Qt's event loop.
-  void runUserAction(const std::function<void()>& action);
-
   DirectoryFields fields_;
-  ErrorReport report_;
+  const EventBoundary& boundary_;
 };
 
 }  // namespace velmor

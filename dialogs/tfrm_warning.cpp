@@ -1,4 +1,4 @@
-#include "tfrm_warning.h"
+#include "dialogs/tfrm_warning.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 
-#include "window_font.h"
+#include "ui/window_fonts.h"
 
 namespace velmor {
 

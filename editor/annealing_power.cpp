@@ -1,4 +1,4 @@
-#include "annealing_power.h"
+#include "editor/annealing_power.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "tmain.h"
+#include "editor/tmain.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -10,8 +10,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "control_builders.h"
-#include "main_window_style.h"
+#include "editor/controls/control_builders.h"
+#include "ui/main_window_style.h"
+#include "ui/window_fonts.h"
 
 namespace velmor {
 namespace {

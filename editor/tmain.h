@@ -3,12 +3,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "additional_text.h"
-#include "control_wrappers.h"
-#include "event_boundary.h"
-#include "file_style.h"
-#include "interaction.h"
+#include "editor/controls/additional_text.h"
+#include "editor/controls/control_wrappers.h"
+#include "params/file_style.h"
+#include "params/parameter_file.h"
 #include "params/run_parameters.h"
+#include "ui/event_boundary.h"
+#include "ui/interaction.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -222,6 +223,7 @@ class Tmain : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  LoadedFile readFile(FileStyle style, const MissingKeywordSink& sink);
   void buildWindowControls();
   void buildProblemPage();
   void buildRunOptionsPage();

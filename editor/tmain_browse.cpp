@@ -1,8 +1,8 @@
 #include <QFileInfo>
 
-#include "chosen_path.h"
-#include "tfdir.h"
-#include "tmain.h"
+#include "dialogs/tfdir.h"
+#include "editor/controls/chosen_path.h"
+#include "editor/tmain.h"
 
 namespace velmor {
 namespace {

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "tmain.h"
+#include "editor/tmain.h"
 
 namespace velmor {
 namespace {

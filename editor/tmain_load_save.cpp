@@ -1,9 +1,10 @@
 #include <QFile>
 
+#include "dialogs/tfrm_warning.h"
+#include "editor/tmain.h"
 #include "params/formatted_file.h"
 #include "params/freeform_file.h"
-#include "tfrm_warning.h"
-#include "tmain.h"
+#include "params/parameter_file.h"
 
 namespace velmor {
 namespace {
@@ -20,17 +21,29 @@ void Tmain::attachWindows(TfrmWarning& warning, TFdir& chooser) {
   chooser_ = &chooser;
 }
 
+// Reads the file over the window's set as the core's loaded-file type does; the set takes
+// what was read even when the read fails part-way, as reading into it directly would.
+LoadedFile Tmain::readFile(FileStyle style, const MissingKeywordSink& sink) {
+  LoadedFile loaded{params_, {}, {}};
+  try {
+    ReadParameterFile(loaded, FileBytes(filename), style, sink);
+  } catch (...) {
+    params_ = loaded.params;
+    throw;
+  }
+  params_ = loaded.params;
+  return loaded;
+}
+
 // The freeform load: the warning list is emptied first and filled while reading; the window
 // changes only once the whole file has been read, and the list is shown after the window.
 void Tmain::LoadFile2() {
-  const std::string file = FileBytes(filename);
   if (warning_) warning_->ResetWarning();
-  const MissingKeywordSink sink = [this](const std::string& keyword) {
+  const LoadedFile loaded = readFile(FileStyle::Freeform, [this](const std::string& keyword) {
     if (warning_) warning_->AddLine(keyword);
-  };
-  ReadFreeformFile(params_, file, sink);
+  });
   // The lines the writer would not write itself go into the memo, so that a save keeps them.
-  additionalText_.fill(*Memo1, KeptLines(file));
+  additionalText_.fill(*Memo1, loaded.kept);
   ShowParameters(FileStyle::Freeform);
   if (warning_ && warning_->WarningActive) {
     warning_->show();
@@ -40,7 +53,7 @@ void Tmain::LoadFile2() {
 }
 
 void Tmain::LoadFile() {
-  ReadFormattedFile(params_, FileBytes(filename));
+  readFile(FileStyle::Formatted, {});
   ShowParameters(FileStyle::Formatted);
 }
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "decimal_separator.h"
-#include "failures.h"
-#include "formatted_file.h"
-#include "scratch_file.h"
-#include "value_text.h"
+#include "fuzz/scratch_file.h"
+#include "params/decimal_separator.h"
+#include "params/failures.h"
+#include "params/formatted_file.h"
+#include "params/value_text.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::CreateScratch("formatted");

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "decimal_separator.h"
-#include "failures.h"
-#include "freeform_file.h"
-#include "parameter_fields.h"
-#include "scratch_file.h"
-#include "value_text.h"
+#include "fuzz/scratch_file.h"
+#include "params/decimal_separator.h"
+#include "params/failures.h"
+#include "params/freeform_file.h"
+#include "params/parameter_fields.h"
+#include "params/value_text.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "failures.h"
-#include "value_text.h"
+#include "params/failures.h"
+#include "params/value_text.h"
 
 namespace {
 

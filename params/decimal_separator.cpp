@@ -1,4 +1,4 @@
-#include "decimal_separator.h"
+#include "params/decimal_separator.h"
 
 #include <atomic>
 

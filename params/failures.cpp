@@ -1,4 +1,4 @@
-#include "failures.h"
+#include "params/failures.h"
 
 #include <sys/stat.h>
 #include <cerrno>

@@ -1,8 +1,8 @@
-#include "file_values.h"
+#include "params/file_values.h"
 
-#include "decimal_separator.h"
-#include "failures.h"
-#include "value_text.h"
+#include "params/decimal_separator.h"
+#include "params/failures.h"
+#include "params/value_text.h"
 
 namespace velmor {
 

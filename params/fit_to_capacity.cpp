@@ -1,4 +1,4 @@
-#include "value_text.h"
+#include "params/value_text.h"
 
 namespace velmor {
 

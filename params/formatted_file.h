@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "run_parameters.h"
+#include "params/run_parameters.h"
 
 namespace velmor {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "failures.h"
-#include "formatted_file.h"
-#include "text_file_reader.h"
-#include "value_text.h"
+#include "params/failures.h"
+#include "params/formatted_file.h"
+#include "params/text_file_reader.h"
+#include "params/value_text.h"
 
 namespace velmor {
 

@@ -1,6 +1,6 @@
-#include "formatted_file.h"
-#include "text_file.h"
-#include "value_text.h"
+#include "params/formatted_file.h"
+#include "params/text_file.h"
+#include "params/value_text.h"
 
 namespace velmor {
 

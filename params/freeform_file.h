@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "parameter_fields.h"
-#include "run_parameters.h"
+#include "params/parameter_fields.h"
+#include "params/run_parameters.h"
 
 namespace velmor {
 

@@ -2,10 +2,10 @@
 #include <array>
 #include <vector>
 
-#include "freeform_file.h"
-#include "freeform_layout.h"
-#include "freeform_lookup.h"
-#include "text_file.h"
+#include "params/freeform_file.h"
+#include "params/freeform_layout.h"
+#include "params/freeform_lookup.h"
+#include "params/text_file.h"
 
 namespace velmor {
 

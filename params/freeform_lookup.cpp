@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "file_values.h"
-#include "freeform_file.h"
-#include "freeform_lookup.h"
-#include "text_file_reader.h"
+#include "params/file_values.h"
+#include "params/freeform_file.h"
+#include "params/freeform_lookup.h"
+#include "params/text_file_reader.h"
 
 namespace velmor {
 

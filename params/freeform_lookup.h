@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "freeform_file.h"
-#include "parameter_fields.h"
+#include "params/freeform_file.h"
+#include "params/parameter_fields.h"
 
 namespace velmor {
 

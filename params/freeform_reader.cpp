@@ -1,6 +1,6 @@
-#include "freeform_file.h"
-#include "freeform_lookup.h"
-#include "value_text.h"
+#include "params/freeform_file.h"
+#include "params/freeform_lookup.h"
+#include "params/value_text.h"
 
 namespace velmor {
 

@@ -1,7 +1,7 @@
-#include "freeform_file.h"
-#include "freeform_layout.h"
-#include "text_file.h"
-#include "value_text.h"
+#include "params/freeform_file.h"
+#include "params/freeform_layout.h"
+#include "params/text_file.h"
+#include "params/value_text.h"
 
 namespace velmor {
 

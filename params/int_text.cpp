@@ -1,6 +1,6 @@
 #include <string>
 
-#include "value_text.h"
+#include "params/value_text.h"
 
 namespace velmor {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "decimal_separator.h"
-#include "failures.h"
-#include "value_text.h"
+#include "params/decimal_separator.h"
+#include "params/failures.h"
+#include "params/value_text.h"
 
 namespace velmor {
 

@@ -1,4 +1,4 @@
-#include "parameter_fields.h"
+#include "params/parameter_fields.h"
 
 #include <cstring>
 

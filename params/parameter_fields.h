@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "run_parameters.h"
+#include "params/run_parameters.h"
 
 namespace velmor {
 

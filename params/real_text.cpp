@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "decimal_separator.h"
-#include "value_text.h"
+#include "params/decimal_separator.h"
+#include "params/value_text.h"
 
 namespace velmor {
 

@@ -1,4 +1,4 @@
-#include "save_checks.h"
+#include "params/save_checks.h"
 
 namespace velmor {
 

@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "params/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <cstring>
 #include <random>
 
-#include "failures.h"
-#include "file_write_fault.h"
-#include "text_file_reader.h"
+#include "params/failures.h"
+#include "params/file_write_fault.h"
+#include "params/text_file_reader.h"
 
 namespace velmor {
 
@@ -116,6 +116,12 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     text += line;
     text += "\r\n";
   }
+  return text;
+}
+
+std::string JoinKeptLines(const std::vector<std::string>& lines) {
+  std::string text = JoinLines(lines);
+  if (!text.empty()) text.resize(text.size() - 2);
   return text;
 }
 

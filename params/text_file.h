@@ -17,6 +17,9 @@ std::vector<std::string_view> SplitLines(std::string_view content);
 
 // Joins lines, each followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
+// Joins lines with CR LF between them and none after the last: kept lines as the freeform
+// writer takes them.
+std::string JoinKeptLines(const std::vector<std::string>& lines);
 
 // Replaces `path` with `content` only after a complete, flushed write of a file beside it;
 // on any failure the previous file is whole and no partial file is left. Writes through a

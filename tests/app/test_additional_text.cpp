@@ -1,8 +1,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "additional_text.h"
-#include "program_test.h"
+#include "editor/controls/additional_text.h"
+#include "tests/support/program_test.h"
 
 namespace velmor::test {
 namespace {

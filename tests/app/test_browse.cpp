@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "program_test.h"
+#include "tests/support/program_test.h"
 
 namespace velmor::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "program_test.h"
+#include "tests/support/program_test.h"
 
 namespace velmor::test {
 namespace {

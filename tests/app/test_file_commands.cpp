@@ -5,7 +5,7 @@
 
 #include "params/formatted_file.h"
 #include "params/freeform_file.h"
-#include "program_test.h"
+#include "tests/support/program_test.h"
 
 namespace velmor::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "program.h"
+#include "app/program.h"
 
 namespace velmor {
 namespace {

@@ -1,6 +1,6 @@
 #include <QPlainTextEdit>
 
-#include "program_test.h"
+#include "tests/support/program_test.h"
 
 namespace velmor::test {
 namespace {

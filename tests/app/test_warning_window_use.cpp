@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "params/formatted_file.h"
-#include "program_test.h"
+#include "tests/support/program_test.h"
 
 namespace velmor::test {
 namespace {

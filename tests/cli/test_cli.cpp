@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "cli_runner.h"
+#include "tests/support/cli_runner.h"
 
 namespace {
 

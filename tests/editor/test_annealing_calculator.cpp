@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "window_test.h"
+#include "tests/support/window_test.h"
 
 namespace velmor::test {
 namespace {

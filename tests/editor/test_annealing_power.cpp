@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "annealing_power.h"
+#include "editor/annealing_power.h"
 
 namespace velmor {
 namespace {

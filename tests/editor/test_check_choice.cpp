@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "params/failures.h"
-#include "window_test.h"
+#include "tests/support/window_test.h"
 
 namespace velmor::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "chosen_path.h"
-#include "qt_printers.h"
+#include "editor/controls/chosen_path.h"
+#include "tests/support/qt_printers.h"
 
 namespace velmor {
 namespace {

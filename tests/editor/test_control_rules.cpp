@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "window_test.h"
+#include "tests/support/window_test.h"
 
 namespace velmor::test {
 namespace {

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "annealing_power.h"
-#include "control_builders.h"
-#include "control_wrappers.h"
-#include "event_boundary.h"
+#include "editor/annealing_power.h"
+#include "editor/controls/control_builders.h"
+#include "editor/controls/control_wrappers.h"
 #include "params/failures.h"
-#include "qt_printers.h"
-#include "scripted_interaction.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_interaction.h"
+#include "ui/event_boundary.h"
 
 namespace velmor::test {
 namespace {

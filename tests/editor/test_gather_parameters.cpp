@@ -6,7 +6,7 @@
 #include <string>
 
 #include "params/failures.h"
-#include "window_test.h"
+#include "tests/support/window_test.h"
 
 namespace velmor::test {
 namespace {

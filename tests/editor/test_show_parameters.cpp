@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "annealing_power.h"
+#include "editor/annealing_power.h"
 #include "params/decimal_separator.h"
-#include "window_test.h"
+#include "tests/support/window_test.h"
 
 namespace velmor::test {
 namespace {

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "window_test.h"
+#include "tests/support/window_test.h"
 
 namespace velmor::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "failures.h"
+#include "params/failures.h"
 
 namespace velmor {
 namespace {

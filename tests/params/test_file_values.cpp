@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "decimal_separator.h"
-#include "failures.h"
-#include "file_values.h"
+#include "params/decimal_separator.h"
+#include "params/failures.h"
+#include "params/file_values.h"
 
 namespace velmor {
 namespace {

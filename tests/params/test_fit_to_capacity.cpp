@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "run_parameters.h"
-#include "value_text.h"
+#include "params/run_parameters.h"
+#include "params/value_text.h"
 
 namespace velmor {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "failures.h"
-#include "field_access.h"
-#include "fixture_sets.h"
-#include "formatted_file.h"
-#include "freeform_file.h"
-#include "scratch_files.h"
+#include "params/failures.h"
+#include "params/formatted_file.h"
+#include "params/freeform_file.h"
+#include "tests/support/field_access.h"
+#include "tests/support/fixture_sets.h"
+#include "tests/support/scratch_files.h"
 
 namespace velmor {
 namespace {

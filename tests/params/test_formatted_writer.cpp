@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "fixture_sets.h"
-#include "formatted_file.h"
-#include "scratch_files.h"
+#include "params/formatted_file.h"
+#include "tests/support/fixture_sets.h"
+#include "tests/support/scratch_files.h"
 
 namespace velmor {
 namespace {

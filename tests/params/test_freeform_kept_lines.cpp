@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "failures.h"
-#include "freeform_file.h"
-#include "scratch_files.h"
+#include "params/failures.h"
+#include "params/freeform_file.h"
+#include "tests/support/scratch_files.h"
 
 namespace velmor {
 namespace {

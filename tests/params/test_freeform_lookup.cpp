@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "failures.h"
-#include "freeform_file.h"
-#include "freeform_layout.h"
-#include "freeform_lookup.h"
-#include "scratch_files.h"
-#include "text_file_reader.h"
+#include "params/failures.h"
+#include "params/freeform_file.h"
+#include "params/freeform_layout.h"
+#include "params/freeform_lookup.h"
+#include "params/text_file_reader.h"
+#include "tests/support/scratch_files.h"
 
 namespace velmor {
 namespace {

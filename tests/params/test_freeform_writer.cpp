@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "fixture_sets.h"
-#include "freeform_file.h"
-#include "scratch_files.h"
+#include "params/freeform_file.h"
+#include "tests/support/fixture_sets.h"
+#include "tests/support/scratch_files.h"
 
 namespace velmor {
 namespace {

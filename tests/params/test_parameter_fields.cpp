@@ -4,8 +4,8 @@
 #include <string>
 #include <variant>
 
-#include "parameter_fields.h"
-#include "run_parameters.h"
+#include "params/parameter_fields.h"
+#include "params/run_parameters.h"
 
 namespace velmor {
 namespace {

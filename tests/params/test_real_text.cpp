@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "decimal_separator.h"
-#include "value_text.h"
+#include "params/decimal_separator.h"
+#include "params/value_text.h"
 
 namespace velmor {
 namespace {

@@ -6,12 +6,12 @@
 #include <limits>
 #include <random>
 
-#include "field_access.h"
-#include "formatted_file.h"
-#include "freeform_file.h"
-#include "parameter_fields.h"
-#include "scratch_files.h"
-#include "value_text.h"
+#include "params/formatted_file.h"
+#include "params/freeform_file.h"
+#include "params/parameter_fields.h"
+#include "params/value_text.h"
+#include "tests/support/field_access.h"
+#include "tests/support/scratch_files.h"
 
 namespace velmor {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "failures.h"
-#include "scratch_files.h"
-#include "text_file.h"
+#include "params/failures.h"
+#include "params/text_file.h"
+#include "tests/support/scratch_files.h"
 
 namespace velmor {
 namespace {

@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "failures.h"
-#include "formatted_file.h"
-#include "freeform_file.h"
-#include "scratch_files.h"
-#include "text_file.h"
+#include "params/failures.h"
+#include "params/formatted_file.h"
+#include "params/freeform_file.h"
+#include "params/text_file.h"
+#include "tests/support/scratch_files.h"
 
 namespace velmor {
 namespace {

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace velmor {
-
-// The two styles of parameter file: item 0 and item 1 of the "Input file type" radio group.
-enum class FileStyle { Formatted, Freeform };
-
-}  // namespace velmor

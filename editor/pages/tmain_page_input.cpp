@@ -1,0 +1,66 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editor/controls/control_builders.h"
+#include "editor/tmain.h"
+
+namespace velmor {
+
+void Tmain::buildInputPage() {
+  QWidget* page = TabSheet6;
+  const QString browse = QStringLiteral("Browse");
+
+  QGroupBox* needed = MakeGroupBox(page, "GroupBox4", QStringLiteral("Necessary Input Files"),
+                                   {0, 24, 385, 105}, 2);
+  MakeLabel(needed, "Label21", QStringLiteral("Species File Name"), 65, 27);
+  Edit12.attach(
+      MakeField(needed, "Edit12", QStringLiteral("Edit12"),
+                QStringLiteral("Also known as Conservation feature file"), {170, 24, 121, 21}, 0),
+      boundary_);
+  Button6 = MakeButton(needed, "Button6", browse, QStringLiteral("Select specied file"),
+                       {296, 24, 75, 25}, 3);
+  MakeLabel(needed, "Label25", QStringLiteral("Planning Unit File Name"), 40, 51);
+  Edit15.attach(MakeField(needed, "Edit15", QStringLiteral("Edit15"), {}, {170, 49, 121, 21}, 1),
+                boundary_);
+  Button7 = MakeButton(needed, "Button7", browse, QStringLiteral("Select planning unit file"),
+                       {296, 48, 75, 25}, 4);
+  MakeLabel(needed, "Label28", QStringLiteral("Planning Unit versus Species"), 16, 76);
+  Edit20.attach(
+      MakeField(needed, "Edit20", QStringLiteral("Edit20"),
+                QStringLiteral("Also known as the Planning Unit versus Conservation Feature file"),
+                {170, 73, 121, 21}, 2),
+      boundary_);
+  Button8 =
+      MakeButton(needed, "Button8", browse,
+                 QStringLiteral("Select planning unit versus species file"), {296, 72, 75, 25}, 5);
+
+  QGroupBox* optional = MakeGroupBox(page, "GroupBox8", QStringLiteral("Optional Input Files"),
+                                     {0, 142, 385, 105}, 3);
+  CheckBox12.attach(MakeCheckBox(optional, "CheckBox12", {}, {}, {40, 32, 17, 17}, 2), boundary_);
+  MakeLabel(optional, "Label26", QStringLiteral("Block Definitions"), 59, 34)
+      ->setToolTip(QStringLiteral("Optional File"));
+  Edit21.attach(MakeField(optional, "Edit21", QStringLiteral("Edit21"), {}, {172, 30, 121, 21}, 0),
+                boundary_);
+  Button9 = MakeButton(optional, "Button9", browse,
+                       QStringLiteral("Select block definintions file"), {304, 29, 75, 25}, 4);
+  CheckBox13.attach(MakeCheckBox(optional, "CheckBox13", QStringLiteral("Boundary Length"), {},
+                                 {40, 56, 113, 17}, 3),
+                    boundary_);
+  Edit22.attach(MakeField(optional, "Edit22", QStringLiteral("Edit22"), {}, {172, 54, 121, 21}, 1),
+                boundary_);
+  Button10 = MakeButton(optional, "Button10", browse, QStringLiteral("Select boundary length file"),
+                        {304, 53, 75, 25}, 5);
+
+  MakeLabel(page, "Label12", QStringLiteral("Input Directory"), 8, 256);
+  Edit17.attach(MakeField(page, "Edit17", QStringLiteral("Edit17"),
+                          QStringLiteral("Directory containing all above input files"),
+                          {96, 256, 169, 21}, 1),
+                boundary_);
+  Button4 = MakeButton(page, "Button4", browse, QStringLiteral("Select input directory"),
+                       {272, 254, 75, 25}, 0);
+}
+
+}  // namespace velmor

@@ -1,0 +1,19 @@
+#pragma once
+
+// Readable gtest output for Qt values: failing expectations print texts as text.
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+  *out << '{';
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    if (i) *out << ", ";
+    PrintTo(list[i], out);
+  }
+  *out << '}';
+}

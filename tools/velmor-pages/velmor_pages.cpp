@@ -1,0 +1,112 @@
+// velmor-pages DIR: draws the main window once per page, with an example parameter set on show,
+// into DIR/<n>-<page caption>.png, so that every page can be looked at without a display.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "editor/tmain.h"
+#include "ui/interaction.h"
+
+namespace {
+
+// Nothing here should ask anything; whatever would be shown is reported on stderr instead.
+class ReportingInteraction : public velmor::Interaction {
+ public:
+  void messageBox(const QString& text) override { report("message", text); }
+  void errorBox(const QString& text) override { report("error", text); }
+  bool confirmBox(const QString& text) override {
+    report("confirm", text);
+    return false;
+  }
+  std::optional<QString> runFileDialog(velmor::FileDialogState& state) override {
+    report("file dialog", state.title);
+    return std::nullopt;
+  }
+  void runModal(QDialog&) override { report("modal window", {}); }
+
+ private:
+  static void report(const char* kind, const QString& text) {
+    std::fprintf(stderr, "velmor-pages: %s: %s\n", kind, qPrintable(text));
+  }
+};
+
+velmor::TRunParameters ExampleSet() {
+  velmor::TRunParameters p;
+  p.version = 0.1;
+  p.blm = 0.5;
+  p.prop = 0.2;
+  p.iterations = 1000000;
+  p.Titns = 100;
+  p.Tinit = 1000;
+  p.Tcool = 0.9;
+  p.iseed = 7;
+  p.repeats = 10;
+  p.verbose = 2;
+  p.misslevel = 0.95;
+  p.outbest = 0;
+  p.runopts = 1;
+  p.itimptype = 1;
+  p.heurotype = 6;
+  p.costthresh = 250.5;
+  p.tpf1 = 14;
+  p.tpf2 = 1;
+  p.saverun = 2;
+  p.savebest = 2;
+  p.savesummary = 2;
+  p.savesen = 2;
+  p.savespecies = 0;
+  p.savesumsoln = 2;
+  p.savelog = 0;
+  p.savesnapsteps = 1;
+  p.savesnapchanges = 0;
+  p.savesnapfrequency = 5000;
+  p.clumptype = 1;
+  p.savename = "scenario1";
+  p.indir = "/home/planner/reserve/input";
+  p.outdir = "/home/planner/reserve/output";
+  p.specname = "spec.dat";
+  p.puname = "pu.dat";
+  p.puvsprname = "puvspr2.dat";
+  p.boundaryname = "bound.dat";
+  p.blockdefname = "";
+  return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: velmor-pages DIR\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString dir = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(dir)) {
+    std::fprintf(stderr, "velmor-pages: cannot create %s\n", argv[1]);
+    return 1;
+  }
+
+  ReportingInteraction interaction;
+  velmor::Tmain window(interaction);
+  window.parameters() = ExampleSet();
+  window.boundary().run([&] { window.ShowParameters(velmor::FileStyle::Freeform); });
+  window.clearUnsavedChanges();
+  window.setStatusText(QStringLiteral("/home/planner/reserve/input.dat"));
+
+  int failures = 0;
+  for (int page = 0; page < window.PageControl1->count(); ++page) {
+    window.PageControl1->setCurrentIndex(page);
+    QApplication::processEvents();
+    const QString path = QDir(dir).filePath(
+        QStringLiteral("%1-%2.png").arg(page + 1).arg(window.PageControl1->tabText(page)));
+    if (!window.grab().save(path)) {
+      std::fprintf(stderr, "velmor-pages: cannot write %s\n", qPrintable(path));
+      ++failures;
+    }
+  }
+  return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
