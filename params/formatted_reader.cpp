@@ -5,6 +5,7 @@
 
 #include "params/failures.h"
 #include "params/formatted_file.h"
+#include "params/parameter_fields.h"
 #include "params/text_file_reader.h"
 #include "params/value_text.h"
 
@@ -200,33 +201,19 @@ void ReadFormattedFile(TRunParameters& params, const std::string& filename) {
   TextFileReader file(filename);
   CharSource source(file);
   LineReader line(source);
-  TRunParameters& p = params;
-  line.Real(p.version);
-  line.Real(p.blm);
-  line.Real(p.prop);
-  line.Integer(p.iterations);
-  line.Real(p.Tinit);
-  line.Real(p.Tcool);
-  line.Integer(p.Titns);
-  line.Integer(p.iseed);
-  line.Real(p.outbest);
-  line.Integer(p.repeats);
-  line.Real(p.costthresh);
-  line.Real(p.tpf1);
-  line.Real(p.tpf2);
-  line.Integer(p.saverun);
-  line.Integer(p.savebest);
-  line.Integer(p.savesummary);
-  line.Integer(p.savesen);
-  line.Integer(p.savespecies);
-  line.Integer(p.savesumsoln);
-  line.String(p.savename, kNameCapacity);
-  line.String(p.indir, kDirectoryCapacity);
-  line.String(p.outdir, kDirectoryCapacity);
-  line.Integer(p.runopts);
-  line.Real(p.misslevel);
-  line.Integer(p.heurotype);
-  line.Integer(p.verbose);
+  for (const FieldInfo* field : FormattedLines()) {
+    switch (KindOf(*field)) {
+      case ValueKind::Integer:
+        line.Integer(params.*std::get<IntMember>(field->member));
+        break;
+      case ValueKind::Real:
+        line.Real(params.*std::get<RealMember>(field->member));
+        break;
+      case ValueKind::String:
+        line.String(params.*std::get<StringMember>(field->member), field->capacity);
+        break;
+    }
+  }
   file.Close();
 }
 
