@@ -16,6 +16,16 @@
 
 namespace {
 
+// How many keywords a read may report missing.
+std::size_t WarningKeywords() {
+  static const std::size_t count = [] {
+    std::size_t n = 0;
+    for (const velmor::FieldInfo& field : velmor::DeclaredFields()) n += field.warns;
+    return n;
+  }();
+  return count;
+}
+
 // A read that went through leaves every string within its capacity and without blanks or
 // control characters at its start (its end may be blank where the cut fell).
 void CheckStrings(const velmor::TRunParameters& params) {
@@ -43,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t missed = 0;
   try {
     velmor::ReadFreeformFile(params, fuzz::ScratchPath(), [&](const std::string&) { ++missed; });
-    if (missed > 29) std::abort();  // 29 keywords warn
+    if (missed > WarningKeywords()) std::abort();
     CheckStrings(params);
   } catch (const velmor::ConversionError&) {
   } catch (const velmor::FileAccessError&) {

@@ -15,7 +15,7 @@ using test::ScratchDir;
 using test::ValueOf;
 using test::WriteBytes;
 
-// The 28 keywords that warn, in lookup order.
+// The 29 keywords that warn, in lookup order.
 const std::vector<std::string> kWarning = {"BLM",
                                            "PROP",
                                            "NUMITNS",
