@@ -11,8 +11,25 @@ class ConversionError : public std::runtime_error {
   explicit ConversionError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// A parameter file that could not be opened, read, written or closed.
-// Code 106 is a bad number in a formatted file; the others are file-system failures.
+// A real beyond the range of a double. Told apart from the other conversion failures because
+// a freeform value that overflows with '.' is reported as such under any separator.
+class OverflowError : public ConversionError {
+ public:
+  OverflowError() : ConversionError("Floating point overflow") {}
+};
+
+// The failure codes with a message of their own. Any other code is the system's error number
+// and reads "I/O error N".
+enum FailureCode : int {
+  kFileNotFound = 2,
+  kInvalidFilename = 3,
+  kTooManyOpenFiles = 4,
+  kFileAccessDenied = 5,
+  kInvalidNumericInput = 106,  // a bad number in a formatted file
+};
+
+// A parameter file that could not be opened, read, written or closed, or a formatted file
+// with a bad number.
 class FileAccessError : public std::runtime_error {
  public:
   explicit FileAccessError(int code);

@@ -13,7 +13,6 @@ namespace velmor {
 
 namespace {
 
-constexpr int kInvalidNumericInput = 106;
 constexpr std::size_t kIntegerTokenLimit = 32;
 constexpr std::size_t kRealTokenLimit = 64;
 
@@ -126,9 +125,7 @@ std::optional<double> RealTokenValue(std::string_view token) {
                                       std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
     const auto mantissa = token.substr(mantissaBegin, mantissaEnd - mantissaBegin);
-    if (RoughDecimalExponent(mantissa, exponent) > 0) {
-      throw ConversionError("Floating point overflow");
-    }
+    if (RoughDecimalExponent(mantissa, exponent) > 0) throw OverflowError();
     return negative ? -0.0 : 0.0;  // below the smallest double
   }
   if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
@@ -155,16 +152,16 @@ class LineReader {
   void Real(double& field) {
     const std::string token = NextToken(in_, kRealTokenLimit);
     std::optional<double> value = 0.0;
-    std::optional<ConversionError> overflow;
+    bool overflow = false;
     if (!token.empty()) {
       try {
         value = RealTokenValue(token);
-      } catch (const ConversionError& error) {
-        overflow = error;
+      } catch (const OverflowError&) {
+        overflow = true;
       }
     }
     in_.SkipLine();
-    if (overflow) throw *overflow;
+    if (overflow) throw OverflowError();
     if (!value) throw FileAccessError(kInvalidNumericInput);
     field = *value;
   }

@@ -159,13 +159,13 @@ double TextToReal(std::string_view text, char separator) {
   if (real->digits.empty()) return real->negative ? -0.0 : 0.0;
   const long long magnitude = static_cast<long long>(real->digits.size()) + real->exponent;
   if (magnitude > 4900 && !ToExtended(*real)) NotAReal(text);
-  if (magnitude > 310) throw ConversionError("Floating point overflow");
+  if (magnitude > 310) throw OverflowError();
   if (magnitude < -400) return real->negative ? -0.0 : 0.0;
   const std::string plain = real->Text();
   const int savedErrno = errno;
   const double value = std::strtod(plain.c_str(), nullptr);
   errno = savedErrno;
-  if (std::isinf(value)) throw ConversionError("Floating point overflow");
+  if (std::isinf(value)) throw OverflowError();
   return value;
 }
 

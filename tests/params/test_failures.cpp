@@ -14,11 +14,11 @@ namespace velmor {
 namespace {
 
 TEST(FileAccessError, CarriesTheMessageOfItsCode) {
-  const std::pair<int, const char*> cases[] = {{2, "File not found"},
-                                               {3, "Invalid filename"},
-                                               {4, "Too many open files"},
-                                               {5, "File access denied"},
-                                               {106, "Invalid numeric input"},
+  const std::pair<int, const char*> cases[] = {{kFileNotFound, "File not found"},
+                                               {kInvalidFilename, "Invalid filename"},
+                                               {kTooManyOpenFiles, "Too many open files"},
+                                               {kFileAccessDenied, "File access denied"},
+                                               {kInvalidNumericInput, "Invalid numeric input"},
                                                {28, "I/O error 28"},
                                                {0, "I/O error 0"},
                                                {-1, "I/O error -1"}};
@@ -45,17 +45,17 @@ class FileAccessCodeTest : public testing::Test {
 };
 
 TEST_F(FileAccessCodeTest, MapsTheSystemsErrorNumbers) {
-  EXPECT_EQ(FileAccessCode(ENOENT, Path("missing.dat")), 2);
-  EXPECT_EQ(FileAccessCode(ENOENT, Path("nodir/missing.dat")), 3);
+  EXPECT_EQ(FileAccessCode(ENOENT, Path("missing.dat")), kFileNotFound);
+  EXPECT_EQ(FileAccessCode(ENOENT, Path("nodir/missing.dat")), kInvalidFilename);
   // A regular file where a directory should be.
-  EXPECT_EQ(FileAccessCode(ENOENT, Path("plain.txt/missing.dat")), 3);
-  EXPECT_EQ(FileAccessCode(ENOTDIR, Path("plain.txt/missing.dat")), 3);
-  EXPECT_EQ(FileAccessCode(ENOENT, ""), 3);
-  EXPECT_EQ(FileAccessCode(EMFILE, Path("a")), 4);
-  EXPECT_EQ(FileAccessCode(ENFILE, Path("a")), 4);
-  EXPECT_EQ(FileAccessCode(EACCES, Path("a")), 5);
-  EXPECT_EQ(FileAccessCode(EPERM, Path("a")), 5);
-  EXPECT_EQ(FileAccessCode(EROFS, Path("a")), 5);
+  EXPECT_EQ(FileAccessCode(ENOENT, Path("plain.txt/missing.dat")), kInvalidFilename);
+  EXPECT_EQ(FileAccessCode(ENOTDIR, Path("plain.txt/missing.dat")), kInvalidFilename);
+  EXPECT_EQ(FileAccessCode(ENOENT, ""), kInvalidFilename);
+  EXPECT_EQ(FileAccessCode(EMFILE, Path("a")), kTooManyOpenFiles);
+  EXPECT_EQ(FileAccessCode(ENFILE, Path("a")), kTooManyOpenFiles);
+  EXPECT_EQ(FileAccessCode(EACCES, Path("a")), kFileAccessDenied);
+  EXPECT_EQ(FileAccessCode(EPERM, Path("a")), kFileAccessDenied);
+  EXPECT_EQ(FileAccessCode(EROFS, Path("a")), kFileAccessDenied);
   EXPECT_EQ(FileAccessCode(ENOSPC, "/dev/full"), ENOSPC);
   EXPECT_EQ(FileAccessCode(EISDIR, Path("")), EISDIR);
   EXPECT_EQ(FileAccessMessage(FileAccessCode(ENOSPC, "/dev/full")),
@@ -63,13 +63,13 @@ TEST_F(FileAccessCodeTest, MapsTheSystemsErrorNumbers) {
 }
 
 TEST_F(FileAccessCodeTest, ABareNameIsLookedForInTheWorkingDirectory) {
-  EXPECT_EQ(FileAccessCode(ENOENT, "velmor-surely-missing.dat"), 2);
-  EXPECT_EQ(FileAccessCode(ENOENT, "/velmor-surely-missing.dat"), 2);
+  EXPECT_EQ(FileAccessCode(ENOENT, "velmor-surely-missing.dat"), kFileNotFound);
+  EXPECT_EQ(FileAccessCode(ENOENT, "/velmor-surely-missing.dat"), kFileNotFound);
 }
 
 TEST_F(FileAccessCodeTest, AgreesWithARealFailedOpen) {
   const std::string paths[] = {Path("missing.dat"), Path("nodir/x.dat"), Path("plain.txt/x.dat")};
-  const int expected[] = {2, 3, 3};
+  const int expected[] = {kFileNotFound, kInvalidFilename, kInvalidFilename};
   for (int i = 0; i < 3; ++i) {
     errno = 0;
     std::FILE* file = std::fopen(paths[i].c_str(), "rb");

@@ -2,6 +2,7 @@
 
 #include "params/failures.h"
 #include "params/freeform_file.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/field_access.h"
 #include "tests/support/fixture_sets.h"
 #include "tests/support/scratch_files.h"
@@ -65,14 +66,10 @@ Read ReadContent(const std::string& content, char separator = '.') {
   WriteBytes(dir / "input.dat", content);
   DecimalSeparatorScope scope(separator);
   Read read;
-  try {
+  read.failure = test::FailureMessage([&] {
     ReadFreeformFile(read.params, dir / "input.dat",
                      [&](const std::string& keyword) { read.missed.push_back(keyword); });
-  } catch (const ConversionError& error) {
-    read.failure = error.what();
-  } catch (const FileAccessError& error) {
-    read.failure = error.what();
-  }
+  });
   return read;
 }
 
