@@ -74,7 +74,7 @@ FileAccessError FileSystemFailure(int errnoValue, const std::string& path) {
   return FileAccessError(errnoValue, "I/O error " + std::to_string(errnoValue));
 }
 
-std::string ErrorBoxText(const std::string& message) {
+std::string FailureText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
     return message + ".";
   }

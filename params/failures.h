@@ -47,11 +47,12 @@ std::string FileAccessMessage(int code);
 int FileAccessCode(int errnoValue, const std::string& path);
 
 // The failure for an errno value seen while working on `path`. An errno without a named
-// failure reads "I/O error N" with its own number, also where N equals a named code.
+// failure reads "I/O error N" with its own number, also where N equals a named code, since
+// system numbers clash with the codes (EIO is 5, "File access denied").
 FileAccessError FileSystemFailure(int errnoValue, const std::string& path);
 
-// The text the error box shows: the message, with a full stop appended when its last
-// character sorts after '.'.
-std::string ErrorBoxText(const std::string& message);
+// A failure's message as the error box and the companion show it: a full stop is appended
+// when the last character sorts after '.', as the original program's error box did.
+std::string FailureText(const std::string& message);
 
 }  // namespace velmor

@@ -78,7 +78,7 @@ TEST_F(FileAccessCodeTest, AgreesWithARealFailedOpen) {
   }
 }
 
-TEST(ErrorBoxText, AppendsAFullStopAfterALetterOrDigit) {
+TEST(FailureText, AppendsAFullStopAfterALetterOrDigit) {
   const std::pair<const char*, const char*> cases[] = {
       {"File not found", "File not found."},
       {"I/O error 28", "I/O error 28."},
@@ -90,7 +90,7 @@ TEST(ErrorBoxText, AppendsAFullStopAfterALetterOrDigit) {
       {"slash/", "slash/."},
       {"", ""},
       {"caf\xC3\xA9", "caf\xC3\xA9."}};  // a byte above 127 sorts after '.'
-  for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorBoxText(message), shown);
+  for (const auto& [message, shown] : cases) EXPECT_EQ(FailureText(message), shown);
 }
 
 }  // namespace
