@@ -8,8 +8,6 @@
 #include <string>
 
 #include "fuzz/scratch_file.h"
-#include "params/decimal_separator.h"
-#include "params/failures.h"
 #include "params/freeform_file.h"
 #include "params/parameter_fields.h"
 #include "params/value_text.h"
@@ -46,18 +44,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::WriteScratch(data, size);
-  // Each read opens the file 37 times; one separator per input keeps the runs quick.
-  velmor::SetDecimalSeparator(size % 2 ? ',' : '.');
-  velmor::TRunParameters params;
-  std::size_t missed = 0;
-  try {
-    velmor::ReadFreeformFile(params, fuzz::ScratchPath(), [&](const std::string&) { ++missed; });
+  fuzz::ReadAsFile(data, size, [](const std::string& path) {
+    velmor::TRunParameters params;
+    std::size_t missed = 0;
+    velmor::ReadFreeformFile(params, path, [&](const std::string&) { ++missed; });
     if (missed > WarningKeywords()) std::abort();
     CheckStrings(params);
-  } catch (const velmor::ConversionError&) {
-  } catch (const velmor::FileAccessError&) {
-  }
+  });
   velmor::KeptLinesOf(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -45,19 +45,27 @@ class FileAccessCodeTest : public testing::Test {
 };
 
 TEST_F(FileAccessCodeTest, MapsTheSystemsErrorNumbers) {
-  EXPECT_EQ(FileAccessCode(ENOENT, Path("missing.dat")), kFileNotFound);
-  EXPECT_EQ(FileAccessCode(ENOENT, Path("nodir/missing.dat")), kInvalidFilename);
-  // A regular file where a directory should be.
-  EXPECT_EQ(FileAccessCode(ENOENT, Path("plain.txt/missing.dat")), kInvalidFilename);
-  EXPECT_EQ(FileAccessCode(ENOTDIR, Path("plain.txt/missing.dat")), kInvalidFilename);
-  EXPECT_EQ(FileAccessCode(ENOENT, ""), kInvalidFilename);
-  EXPECT_EQ(FileAccessCode(EMFILE, Path("a")), kTooManyOpenFiles);
-  EXPECT_EQ(FileAccessCode(ENFILE, Path("a")), kTooManyOpenFiles);
-  EXPECT_EQ(FileAccessCode(EACCES, Path("a")), kFileAccessDenied);
-  EXPECT_EQ(FileAccessCode(EPERM, Path("a")), kFileAccessDenied);
-  EXPECT_EQ(FileAccessCode(EROFS, Path("a")), kFileAccessDenied);
-  EXPECT_EQ(FileAccessCode(ENOSPC, "/dev/full"), ENOSPC);
-  EXPECT_EQ(FileAccessCode(EISDIR, Path("")), EISDIR);
+  const struct {
+    int errnoValue;
+    std::string path;
+    int code;
+  } cases[] = {
+      {ENOENT, Path("missing.dat"), kFileNotFound},
+      {ENOENT, Path("nodir/missing.dat"), kInvalidFilename},
+      {ENOENT, Path("plain.txt/missing.dat"), kInvalidFilename},  // a file where a directory is
+      {ENOTDIR, Path("plain.txt/missing.dat"), kInvalidFilename},
+      {ENOENT, "", kInvalidFilename},
+      {EMFILE, Path("a"), kTooManyOpenFiles},
+      {ENFILE, Path("a"), kTooManyOpenFiles},
+      {EACCES, Path("a"), kFileAccessDenied},
+      {EPERM, Path("a"), kFileAccessDenied},
+      {EROFS, Path("a"), kFileAccessDenied},
+      {ENOSPC, "/dev/full", ENOSPC},  // no failure of its own: the system's number
+      {EISDIR, Path(""), EISDIR},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileAccessCode(c.errnoValue, c.path), c.code) << c.errnoValue << " " << c.path;
+  }
   EXPECT_EQ(FileAccessMessage(FileAccessCode(ENOSPC, "/dev/full")),
             "I/O error " + std::to_string(ENOSPC));
 }
@@ -92,12 +100,6 @@ TEST(FailureText, AppendsAFullStopAfterALetterOrDigit) {
       {"caf\xC3\xA9", "caf\xC3\xA9."}};  // a byte above 127 sorts after '.'
   for (const auto& [message, shown] : cases) EXPECT_EQ(FailureText(message), shown);
 }
-
-}  // namespace
-}  // namespace velmor
-
-namespace velmor {
-namespace {
 
 TEST(FileSystemFailure, NamesTheFailureOrTheSystemsOwnNumber) {
   const struct {
