@@ -70,6 +70,9 @@ constexpr Row Directory(const char* name, const char* keyword, StringMember memb
 // Every field, in the order the freeform reader looks its keyword up. The formatted style's
 // lines are the Formatted() rows in this same order; the freeform writer puts each field at
 // its place under its heading. Declared order is the struct's own (see DeclaredFields).
+// A new parameter is a member of TRunParameters and a row here (the formatted style is
+// closed: no new row is Formatted()) and the count 37 in the array types; the readers, the
+// writers and the companion follow.
 constexpr std::array<Row, 37> kTable = {{
     Real("version", "VERSION", &P::version).Under(General, 0).Formatted(),
     Real("blm", "BLM", &P::blm).Warns().Under(General, 1).Formatted(),
