@@ -27,14 +27,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << buffered.str() << std::flush;
     if (!out) {
       // A listing that never reached its reader is no success.
-      err << ErrorBoxText(FileSystemFailure(errno != 0 ? errno : EIO, "").what()) << '\n';
+      err << FailureText(FileSystemFailure(errno != 0 ? errno : EIO, "").what()) << '\n';
       return 1;
     }
     return status;
   } catch (const ConversionError& error) {
-    err << ErrorBoxText(error.what()) << '\n';
+    err << FailureText(error.what()) << '\n';
   } catch (const FileAccessError& error) {
-    err << ErrorBoxText(error.what()) << '\n';
+    err << FailureText(error.what()) << '\n';
   }
   return 1;
 }

@@ -8,8 +8,6 @@
 #include <string>
 
 #include "fuzz/scratch_file.h"
-#include "params/decimal_separator.h"
-#include "params/failures.h"
 #include "params/formatted_file.h"
 #include "params/value_text.h"
 
@@ -19,19 +17,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::WriteScratch(data, size);
   // The style's numbers never depend on the separator; a ',' must change nothing.
-  velmor::SetDecimalSeparator(size % 2 ? ',' : '.');
-  velmor::TRunParameters params;
-  try {
-    velmor::ReadFormattedFile(params, fuzz::ScratchPath());
+  fuzz::ReadAsFile(data, size, [](const std::string& path) {
+    velmor::TRunParameters params;
+    velmor::ReadFormattedFile(params, path);
     if (velmor::FitToCapacity(params.savename, velmor::kNameCapacity) != params.savename ||
         velmor::FitToCapacity(params.indir, velmor::kDirectoryCapacity) != params.indir ||
         velmor::FitToCapacity(params.outdir, velmor::kDirectoryCapacity) != params.outdir) {
       std::abort();
     }
-  } catch (const velmor::ConversionError&) {
-  } catch (const velmor::FileAccessError&) {
-  }
+  });
   return 0;
 }

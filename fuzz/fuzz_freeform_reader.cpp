@@ -8,13 +8,21 @@
 #include <string>
 
 #include "fuzz/scratch_file.h"
-#include "params/decimal_separator.h"
-#include "params/failures.h"
 #include "params/freeform_file.h"
 #include "params/parameter_fields.h"
 #include "params/value_text.h"
 
 namespace {
+
+// How many keywords a read may report missing.
+std::size_t WarningKeywords() {
+  static const std::size_t count = [] {
+    std::size_t n = 0;
+    for (const velmor::FieldInfo& field : velmor::DeclaredFields()) n += field.warns;
+    return n;
+  }();
+  return count;
+}
 
 // A read that went through leaves every string within its capacity and without blanks or
 // control characters at its start (its end may be blank where the cut fell).
@@ -36,18 +44,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::WriteScratch(data, size);
-  // Each read opens the file 37 times; one separator per input keeps the runs quick.
-  velmor::SetDecimalSeparator(size % 2 ? ',' : '.');
-  velmor::TRunParameters params;
-  std::size_t missed = 0;
-  try {
-    velmor::ReadFreeformFile(params, fuzz::ScratchPath(), [&](const std::string&) { ++missed; });
-    if (missed > 29) std::abort();  // 29 keywords warn
+  fuzz::ReadAsFile(data, size, [](const std::string& path) {
+    velmor::TRunParameters params;
+    std::size_t missed = 0;
+    velmor::ReadFreeformFile(params, path, [&](const std::string&) { ++missed; });
+    if (missed > WarningKeywords()) std::abort();
     CheckStrings(params);
-  } catch (const velmor::ConversionError&) {
-  } catch (const velmor::FileAccessError&) {
-  }
+  });
   velmor::KeptLinesOf(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

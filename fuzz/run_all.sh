@@ -3,13 +3,17 @@
 # Usage: fuzz/run_all.sh BUILD_DIR SECONDS_PER_TARGET
 # A target fuzz_<name> starts from the seeds in fuzz/corpus/<name>/, or, when there is no
 # such folder, fuzz/corpus/<first word of name>/ (fuzz_freeform_reader: corpus/freeform/).
-# The seeds are copied into fuzz-corpus-work/<name>/, so what a run finds is never committed.
+# The reader targets (fuzz_*_reader) also start from every file of the tests' fixtures, so
+# that a fixture added for a test seeds the fuzzers too; fuzz/corpus holds only the seeds that
+# are no fixture. The seeds are copied into fuzz-corpus-work/<name>/, so what a run finds is
+# never committed.
 set -euo pipefail
 
 build=${1:?usage: fuzz/run_all.sh BUILD_DIR SECONDS}
 seconds=${2:-30}
 root=$(cd "$(dirname "$0")/.." && pwd)
 work="$root/fuzz-corpus-work"
+fixtures="$root/tests/params/fixtures"
 
 shopt -s nullglob
 targets=()
@@ -32,6 +36,11 @@ for target in "${targets[@]}"; do
   mkdir -p "$dir/corpus" "$dir/artifacts"
   if [ -d "$seeds" ]; then
     for seed in "$seeds"/*; do cp "$seed" "$dir/corpus/"; done
+  fi
+  if [[ $name == *_reader ]]; then
+    for fixture in "$fixtures"/*; do
+      [ -f "$fixture" ] && cp "$fixture" "$dir/corpus/fixture-$(basename "$fixture")"
+    done
   fi
   log="$dir/fuzz.log"
   if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \

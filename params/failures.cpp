@@ -13,15 +13,15 @@ FileAccessError::FileAccessError(int code, const std::string& message)
 
 std::string FileAccessMessage(int code) {
   switch (code) {
-    case 2:
+    case kFileNotFound:
       return "File not found";
-    case 3:
+    case kInvalidFilename:
       return "Invalid filename";
-    case 4:
+    case kTooManyOpenFiles:
       return "Too many open files";
-    case 5:
+    case kFileAccessDenied:
       return "File access denied";
-    case 106:
+    case kInvalidNumericInput:
       return "Invalid numeric input";
     default:
       return "I/O error " + std::to_string(code);
@@ -51,17 +51,17 @@ int FileAccessCode(int errnoValue, const std::string& path) {
     case ENOENT:
       // A missing file in a directory that exists is "not found"; a path through a
       // directory that is not there is no valid file name at all.
-      if (path.empty()) return 3;
-      return IsDirectory(ParentOf(path)) ? 2 : 3;
+      if (path.empty()) return kInvalidFilename;
+      return IsDirectory(ParentOf(path)) ? kFileNotFound : kInvalidFilename;
     case ENOTDIR:
-      return 3;
+      return kInvalidFilename;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-      return 5;
+      return kFileAccessDenied;
     default:
       return errnoValue;
   }
@@ -74,7 +74,7 @@ FileAccessError FileSystemFailure(int errnoValue, const std::string& path) {
   return FileAccessError(errnoValue, "I/O error " + std::to_string(errnoValue));
 }
 
-std::string ErrorBoxText(const std::string& message) {
+std::string FailureText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
     return message + ".";
   }

@@ -11,8 +11,25 @@ class ConversionError : public std::runtime_error {
   explicit ConversionError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// A parameter file that could not be opened, read, written or closed.
-// Code 106 is a bad number in a formatted file; the others are file-system failures.
+// A real beyond the range of a double. Told apart from the other conversion failures because
+// a freeform value that overflows with '.' is reported as such under any separator.
+class OverflowError : public ConversionError {
+ public:
+  OverflowError() : ConversionError("Floating point overflow") {}
+};
+
+// The failure codes with a message of their own. Any other code is the system's error number
+// and reads "I/O error N".
+enum FailureCode : int {
+  kFileNotFound = 2,
+  kInvalidFilename = 3,
+  kTooManyOpenFiles = 4,
+  kFileAccessDenied = 5,
+  kInvalidNumericInput = 106,  // a bad number in a formatted file
+};
+
+// A parameter file that could not be opened, read, written or closed, or a formatted file
+// with a bad number.
 class FileAccessError : public std::runtime_error {
  public:
   explicit FileAccessError(int code);
@@ -30,11 +47,12 @@ std::string FileAccessMessage(int code);
 int FileAccessCode(int errnoValue, const std::string& path);
 
 // The failure for an errno value seen while working on `path`. An errno without a named
-// failure reads "I/O error N" with its own number, also where N equals a named code.
+// failure reads "I/O error N" with its own number, also where N equals a named code, since
+// system numbers clash with the codes (EIO is 5, "File access denied").
 FileAccessError FileSystemFailure(int errnoValue, const std::string& path);
 
-// The text the error box shows: the message, with a full stop appended when its last
-// character sorts after '.'.
-std::string ErrorBoxText(const std::string& message);
+// A failure's message as the error box and the companion show it: a full stop is appended
+// when the last character sorts after '.', as the original program's error box did.
+std::string FailureText(const std::string& message);
 
 }  // namespace velmor

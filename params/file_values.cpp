@@ -6,10 +6,6 @@
 
 namespace velmor {
 
-namespace {
-constexpr std::string_view kOverflowMessage = "Floating point overflow";
-}  // namespace
-
 std::int32_t FileValueToInt(std::string_view valuePart) {
   return TextToInt(valuePart);
 }
@@ -23,9 +19,9 @@ double FileValueToReal(std::string_view valuePart) {
     // A file the writers produced carries '.'; keep the user's message when that fails too.
     try {
       return TextToReal(valuePart, '.');
-    } catch (const ConversionError& withPoint) {
-      // A number written with '.' that is too large is reported as such.
-      if (std::string_view(withPoint.what()) == kOverflowMessage) throw;
+    } catch (const OverflowError&) {
+      throw;  // a number written with '.' that is too large is reported as such
+    } catch (const ConversionError&) {
     }
     throw;
   }

@@ -5,6 +5,7 @@
 
 #include "params/failures.h"
 #include "params/formatted_file.h"
+#include "params/parameter_fields.h"
 #include "params/text_file_reader.h"
 #include "params/value_text.h"
 
@@ -12,7 +13,6 @@ namespace velmor {
 
 namespace {
 
-constexpr int kInvalidNumericInput = 106;
 constexpr std::size_t kIntegerTokenLimit = 32;
 constexpr std::size_t kRealTokenLimit = 64;
 
@@ -125,9 +125,7 @@ std::optional<double> RealTokenValue(std::string_view token) {
                                       std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
     const auto mantissa = token.substr(mantissaBegin, mantissaEnd - mantissaBegin);
-    if (RoughDecimalExponent(mantissa, exponent) > 0) {
-      throw ConversionError("Floating point overflow");
-    }
+    if (RoughDecimalExponent(mantissa, exponent) > 0) throw OverflowError();
     return negative ? -0.0 : 0.0;  // below the smallest double
   }
   if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
@@ -154,16 +152,16 @@ class LineReader {
   void Real(double& field) {
     const std::string token = NextToken(in_, kRealTokenLimit);
     std::optional<double> value = 0.0;
-    std::optional<ConversionError> overflow;
+    bool overflow = false;
     if (!token.empty()) {
       try {
         value = RealTokenValue(token);
-      } catch (const ConversionError& error) {
-        overflow = error;
+      } catch (const OverflowError&) {
+        overflow = true;
       }
     }
     in_.SkipLine();
-    if (overflow) throw *overflow;
+    if (overflow) throw OverflowError();
     if (!value) throw FileAccessError(kInvalidNumericInput);
     field = *value;
   }
@@ -200,33 +198,19 @@ void ReadFormattedFile(TRunParameters& params, const std::string& filename) {
   TextFileReader file(filename);
   CharSource source(file);
   LineReader line(source);
-  TRunParameters& p = params;
-  line.Real(p.version);
-  line.Real(p.blm);
-  line.Real(p.prop);
-  line.Integer(p.iterations);
-  line.Real(p.Tinit);
-  line.Real(p.Tcool);
-  line.Integer(p.Titns);
-  line.Integer(p.iseed);
-  line.Real(p.outbest);
-  line.Integer(p.repeats);
-  line.Real(p.costthresh);
-  line.Real(p.tpf1);
-  line.Real(p.tpf2);
-  line.Integer(p.saverun);
-  line.Integer(p.savebest);
-  line.Integer(p.savesummary);
-  line.Integer(p.savesen);
-  line.Integer(p.savespecies);
-  line.Integer(p.savesumsoln);
-  line.String(p.savename, kNameCapacity);
-  line.String(p.indir, kDirectoryCapacity);
-  line.String(p.outdir, kDirectoryCapacity);
-  line.Integer(p.runopts);
-  line.Real(p.misslevel);
-  line.Integer(p.heurotype);
-  line.Integer(p.verbose);
+  for (const FieldInfo* field : FormattedLines()) {
+    switch (KindOf(*field)) {
+      case ValueKind::Integer:
+        line.Integer(params.*std::get<IntMember>(field->member));
+        break;
+      case ValueKind::Real:
+        line.Real(params.*std::get<RealMember>(field->member));
+        break;
+      case ValueKind::String:
+        line.String(params.*std::get<StringMember>(field->member), field->capacity);
+        break;
+    }
+  }
   file.Close();
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "params/parameter_fields.h"
+
 namespace velmor::freeform_layout {
 
 inline constexpr std::string_view kTitle = "Input file for Annealing program.";
@@ -24,5 +26,13 @@ inline constexpr std::string_view kProgramControl = "Program control.";
 inline constexpr std::array<std::string_view, 11> kTitleLines = {
     kTitle,     kGenerated,     kCredit,     kContact,   kSupport,       kGeneral,
     kAnnealing, kCostThreshold, kInputFiles, kSaveFiles, kProgramControl};
+
+// The title line of each heading, in the order of FreeformHeading.
+inline constexpr std::array<std::string_view, 6> kHeadingTitles = {
+    kGeneral, kAnnealing, kCostThreshold, kInputFiles, kSaveFiles, kProgramControl};
+
+inline constexpr std::string_view HeadingTitle(FreeformHeading heading) {
+  return kHeadingTitles[static_cast<std::size_t>(heading)];
+}
 
 }  // namespace velmor::freeform_layout

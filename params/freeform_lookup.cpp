@@ -15,49 +15,15 @@ bool compstr(std::string_view line, std::string_view keyword) {
 }
 
 const std::array<LookupRow, 37>& LookupTable() {
-  using P = TRunParameters;
-  constexpr auto I = ValueKind::Integer;
-  constexpr auto R = ValueKind::Real;
-  constexpr auto S = ValueKind::String;
-  static const std::array<LookupRow, 37> table = {{
-      {"VERSION", R, false, &P::version, 0},
-      {"BLM", R, true, &P::blm, 0},
-      {"PROP", R, true, &P::prop, 0},
-      {"NUMITNS", I, true, &P::iterations, 0},
-      {"STARTTEMP", R, true, &P::Tinit, 0},
-      {"COOLFAC", R, true, &P::Tcool, 0},
-      {"NUMTEMP", I, true, &P::Titns, 0},
-      {"RANDSEED", I, false, &P::iseed, 0},
-      {"BESTSCORE", R, false, &P::outbest, 0},
-      {"NUMREPS", I, true, &P::repeats, 0},
-      {"COSTTHRESH", R, true, &P::costthresh, 0},
-      {"THRESHPEN1", R, false, &P::tpf1, 0},
-      {"THRESHPEN2", R, false, &P::tpf2, 0},
-      {"SAVERUN", I, true, &P::saverun, 0},
-      {"SAVEBEST", I, true, &P::savebest, 0},
-      {"SAVESUMMARY", I, true, &P::savesummary, 0},
-      {"SAVESCEN", I, true, &P::savesen, 0},
-      {"SAVETARGMET", I, true, &P::savespecies, 0},
-      {"SAVESUMSOLN", I, true, &P::savesumsoln, 0},
-      {"SAVELOG", I, true, &P::savelog, 0},
-      {"SAVESNAPSTEPS", I, true, &P::savesnapsteps, 0},
-      {"SAVESNAPCHANGES", I, true, &P::savesnapchanges, 0},
-      {"SAVESNAPFREQUENCY", I, true, &P::savesnapfrequency, 0},
-      {"SCENNAME", S, true, &P::savename, kNameCapacity},
-      {"INPUTDIR", S, true, &P::indir, kDirectoryCapacity},
-      {"OUTPUTDIR", S, true, &P::outdir, kDirectoryCapacity},
-      {"SPECNAME", S, true, &P::specname, kNameCapacity},
-      {"PUNAME", S, true, &P::puname, kNameCapacity},
-      {"PUVSPRNAME", S, true, &P::puvsprname, kNameCapacity},
-      {"BOUNDNAME", S, false, &P::boundaryname, kNameCapacity},
-      {"BLOCKDEFNAME", S, false, &P::blockdefname, kNameCapacity},
-      {"RUNMODE", I, true, &P::runopts, 0},
-      {"ITIMPTYPE", I, false, &P::itimptype, 0},
-      {"MISSLEVEL", R, true, &P::misslevel, 0},
-      {"HEURTYPE", I, true, &P::heurotype, 0},
-      {"CLUMPTYPE", I, true, &P::clumptype, 0},
-      {"VERBOSITY", I, true, &P::verbose, 0},
-  }};
+  static const std::array<LookupRow, 37> table = [] {
+    std::array<LookupRow, 37> rows;
+    std::transform(FieldsInLookupOrder().begin(), FieldsInLookupOrder().end(), rows.begin(),
+                   [](const FieldInfo* field) {
+                     return LookupRow{field->keyword, KindOf(*field), field->warns, field->member,
+                                      field->capacity};
+                   });
+    return rows;
+  }();
   return table;
 }
 

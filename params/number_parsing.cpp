@@ -13,6 +13,19 @@ namespace velmor {
 
 namespace {
 
+// Exponent digits are read while the exponent so far is below this, as the original
+// conversion did; a digit left over makes the text no number at all (1E5000).
+constexpr long long kExponentReadLimit = 500;
+
+// A real's magnitude is the power of ten just above its leading digit: 1 for 1.5, 309 for
+// 1.7E308. Beyond these bounds the outcome is known without converting; between a bound and
+// the type's limit the conversion decides.
+constexpr long long kAboveAnyDouble = 310;      // the largest double is about 1.8E308
+constexpr long long kBelowAnyDouble = -400;     // the smallest above 0 is about 4.9E-324
+constexpr long long kNearExtendedLimit = 4900;  // from here on, check the extended range
+constexpr long long kAboveAnyExtended = 4934;   // the largest extended is about 1.19E4932
+constexpr long long kBelowAnyExtended = -4960;  // the smallest above 0 is about 3.6E-4951
+
 [[noreturn]] void NotAnInteger(std::string_view text) {
   throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
 }
@@ -75,7 +88,7 @@ std::optional<PlainReal> ParseReal(std::string_view text, char separator) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
       negativeExponent = text[i++] == '-';
     }
-    for (; i < text.size() && IsDigit(text[i]) && exponent < 500; ++i) {
+    for (; i < text.size() && IsDigit(text[i]) && exponent < kExponentReadLimit; ++i) {
       exponent = exponent * 10 + (text[i] - '0');
     }
     if (i < text.size() && IsDigit(text[i])) return std::nullopt;
@@ -98,8 +111,8 @@ std::optional<PlainReal> ParseReal(std::string_view text, char separator) {
 std::optional<long double> ToExtended(const PlainReal& real) {
   if (real.digits.empty()) return real.negative ? -0.0L : 0.0L;
   const long long magnitude = static_cast<long long>(real.digits.size()) + real.exponent;
-  if (magnitude > 4934) return std::nullopt;
-  if (magnitude < -4960) return real.negative ? -0.0L : 0.0L;
+  if (magnitude > kAboveAnyExtended) return std::nullopt;
+  if (magnitude < kBelowAnyExtended) return real.negative ? -0.0L : 0.0L;
   const std::string plain = real.Text();
   const int savedErrno = errno;  // a range error here is no business of the caller's
   const long double value = std::strtold(plain.c_str(), nullptr);
@@ -127,7 +140,7 @@ std::int32_t TextToInt(std::string_view text) {
       const int digit = HexValue(text[k]);
       if (digit < 0) NotAnInteger(text);
       if (significant > 0 || digit != 0) ++significant;
-      if (significant > 8) NotAnInteger(text);
+      if (significant > 8) NotAnInteger(text);  // more than 32 bits
       value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     // Eight digits from 80000000 up are the two's complement of a negative value.
@@ -140,6 +153,7 @@ std::int32_t TextToInt(std::string_view text) {
   for (; i < text.size(); ++i) {
     if (!IsDigit(text[i])) NotAnInteger(text);
     value = value * 10 + (text[i] - '0');
+    // Past the lowest value's magnitude no digit can bring it back into range.
     if (value > 2147483648LL) NotAnInteger(text);
   }
   if (negative) value = -value;
@@ -158,14 +172,14 @@ double TextToReal(std::string_view text, char separator) {
   // it is an overflow.
   if (real->digits.empty()) return real->negative ? -0.0 : 0.0;
   const long long magnitude = static_cast<long long>(real->digits.size()) + real->exponent;
-  if (magnitude > 4900 && !ToExtended(*real)) NotAReal(text);
-  if (magnitude > 310) throw ConversionError("Floating point overflow");
-  if (magnitude < -400) return real->negative ? -0.0 : 0.0;
+  if (magnitude > kNearExtendedLimit && !ToExtended(*real)) NotAReal(text);
+  if (magnitude > kAboveAnyDouble) throw OverflowError();
+  if (magnitude < kBelowAnyDouble) return real->negative ? -0.0 : 0.0;
   const std::string plain = real->Text();
   const int savedErrno = errno;
   const double value = std::strtod(plain.c_str(), nullptr);
   errno = savedErrno;
-  if (std::isinf(value)) throw ConversionError("Floating point overflow");
+  if (std::isinf(value)) throw OverflowError();
   return value;
 }
 

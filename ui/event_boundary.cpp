@@ -14,7 +14,7 @@ void EventBoundary::run(const std::function<void()>& handler) const {
   } catch (const std::exception& failure) {
     // ConversionError, FileAccessError and the calculator's arithmetic faults all land here,
     // so that no exception ever crosses Qt's signal delivery.
-    interaction_.errorBox(QString::fromStdString(ErrorBoxText(failure.what())));
+    interaction_.errorBox(QString::fromStdString(FailureText(failure.what())));
   }
 }
 

@@ -3,46 +3,9 @@
 #include <sstream>
 
 #include "tests/support/cli_runner.h"
+#include "tests/support/expected_fields.h"
 
 namespace {
-
-const char* const kFieldNames[] = {"version",
-                                   "blm",
-                                   "prop",
-                                   "iterations",
-                                   "Titns",
-                                   "Tinit",
-                                   "Tcool",
-                                   "iseed",
-                                   "repeats",
-                                   "verbose",
-                                   "misslevel",
-                                   "outbest",
-                                   "runopts",
-                                   "itimptype",
-                                   "heurotype",
-                                   "costthresh",
-                                   "tpf1",
-                                   "tpf2",
-                                   "saverun",
-                                   "savebest",
-                                   "savesummary",
-                                   "savesen",
-                                   "savespecies",
-                                   "savesumsoln",
-                                   "savelog",
-                                   "savesnapsteps",
-                                   "savesnapchanges",
-                                   "savesnapfrequency",
-                                   "clumptype",
-                                   "savename",
-                                   "indir",
-                                   "outdir",
-                                   "specname",
-                                   "puname",
-                                   "puvsprname",
-                                   "boundaryname",
-                                   "blockdefname"};
 
 // name=value lines of `show` keyed by name, in order.
 std::vector<std::string> Lines(const std::string& text) {
@@ -69,39 +32,12 @@ TEST(CliShow, PrintsEveryFieldThenMissingKeywordsThenKeptLines) {
 
   std::string expected;
   for (int i = 0; i < 37; ++i) {
-    const std::string name = kFieldNames[i];
+    const std::string name = velmor::test::kDeclaredFields[i].first;
     const std::string value = name == "repeats" ? "10" : i >= 29 ? "" : "0";
     expected += name + "=" + value + "\n";
   }
-  for (const char* keyword : {"BLM",
-                              "PROP",
-                              "NUMITNS",
-                              "STARTTEMP",
-                              "COOLFAC",
-                              "NUMTEMP",
-                              "COSTTHRESH",
-                              "SAVERUN",
-                              "SAVEBEST",
-                              "SAVESUMMARY",
-                              "SAVESCEN",
-                              "SAVETARGMET",
-                              "SAVESUMSOLN",
-                              "SAVELOG",
-                              "SAVESNAPSTEPS",
-                              "SAVESNAPCHANGES",
-                              "SAVESNAPFREQUENCY",
-                              "SCENNAME",
-                              "INPUTDIR",
-                              "OUTPUTDIR",
-                              "SPECNAME",
-                              "PUNAME",
-                              "PUVSPRNAME",
-                              "RUNMODE",
-                              "MISSLEVEL",
-                              "HEURTYPE",
-                              "CLUMPTYPE",
-                              "VERBOSITY"}) {
-    expected += std::string("missing=") + keyword + "\n";
+  for (const std::string& keyword : velmor::test::kWarningKeywords) {
+    if (keyword != "NUMREPS") expected += "missing=" + keyword + "\n";
   }
   expected += "extra=my own note\n";
   EXPECT_EQ(result.out, expected);

@@ -223,7 +223,7 @@ TEST_F(TFdirTest, ADirectoryThatCannotBeOpenedIsReportedAndChangesNothing) {
     chooser.DirectoryListBox1->setDirectory(top + "/notes.txt/deeper");
     FAIL() << "no failure";
   } catch (const FileAccessError& failure) {
-    EXPECT_EQ(failure.code(), 3);
+    EXPECT_EQ(failure.code(), kInvalidFilename);
   }
   EXPECT_EQ(chooser.DirectoryListBox1->Directory(), top);
 }

@@ -180,7 +180,7 @@ TEST_F(WindowLayerTest, AFailureInAHandlerThatTheUserStartedEndsInTheErrorBox) {
   const Case cases[] = {
       {[] { throw ConversionError("'a' is not a valid integer value"); },
        QStringLiteral("'a' is not a valid integer value.")},
-      {[] { throw FileAccessError(2); }, QStringLiteral("File not found.")},
+      {[] { throw FileAccessError(kFileNotFound); }, QStringLiteral("File not found.")},
       {[] { throw ArithmeticError(kDivisionByZero); },
        QStringLiteral("Floating point division by zero.")},
       {[] { throw std::runtime_error("Already closed."); }, QStringLiteral("Already closed.")},

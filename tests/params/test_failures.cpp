@@ -14,11 +14,11 @@ namespace velmor {
 namespace {
 
 TEST(FileAccessError, CarriesTheMessageOfItsCode) {
-  const std::pair<int, const char*> cases[] = {{2, "File not found"},
-                                               {3, "Invalid filename"},
-                                               {4, "Too many open files"},
-                                               {5, "File access denied"},
-                                               {106, "Invalid numeric input"},
+  const std::pair<int, const char*> cases[] = {{kFileNotFound, "File not found"},
+                                               {kInvalidFilename, "Invalid filename"},
+                                               {kTooManyOpenFiles, "Too many open files"},
+                                               {kFileAccessDenied, "File access denied"},
+                                               {kInvalidNumericInput, "Invalid numeric input"},
                                                {28, "I/O error 28"},
                                                {0, "I/O error 0"},
                                                {-1, "I/O error -1"}};
@@ -45,31 +45,39 @@ class FileAccessCodeTest : public testing::Test {
 };
 
 TEST_F(FileAccessCodeTest, MapsTheSystemsErrorNumbers) {
-  EXPECT_EQ(FileAccessCode(ENOENT, Path("missing.dat")), 2);
-  EXPECT_EQ(FileAccessCode(ENOENT, Path("nodir/missing.dat")), 3);
-  // A regular file where a directory should be.
-  EXPECT_EQ(FileAccessCode(ENOENT, Path("plain.txt/missing.dat")), 3);
-  EXPECT_EQ(FileAccessCode(ENOTDIR, Path("plain.txt/missing.dat")), 3);
-  EXPECT_EQ(FileAccessCode(ENOENT, ""), 3);
-  EXPECT_EQ(FileAccessCode(EMFILE, Path("a")), 4);
-  EXPECT_EQ(FileAccessCode(ENFILE, Path("a")), 4);
-  EXPECT_EQ(FileAccessCode(EACCES, Path("a")), 5);
-  EXPECT_EQ(FileAccessCode(EPERM, Path("a")), 5);
-  EXPECT_EQ(FileAccessCode(EROFS, Path("a")), 5);
-  EXPECT_EQ(FileAccessCode(ENOSPC, "/dev/full"), ENOSPC);
-  EXPECT_EQ(FileAccessCode(EISDIR, Path("")), EISDIR);
+  const struct {
+    int errnoValue;
+    std::string path;
+    int code;
+  } cases[] = {
+      {ENOENT, Path("missing.dat"), kFileNotFound},
+      {ENOENT, Path("nodir/missing.dat"), kInvalidFilename},
+      {ENOENT, Path("plain.txt/missing.dat"), kInvalidFilename},  // a file where a directory is
+      {ENOTDIR, Path("plain.txt/missing.dat"), kInvalidFilename},
+      {ENOENT, "", kInvalidFilename},
+      {EMFILE, Path("a"), kTooManyOpenFiles},
+      {ENFILE, Path("a"), kTooManyOpenFiles},
+      {EACCES, Path("a"), kFileAccessDenied},
+      {EPERM, Path("a"), kFileAccessDenied},
+      {EROFS, Path("a"), kFileAccessDenied},
+      {ENOSPC, "/dev/full", ENOSPC},  // no failure of its own: the system's number
+      {EISDIR, Path(""), EISDIR},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileAccessCode(c.errnoValue, c.path), c.code) << c.errnoValue << " " << c.path;
+  }
   EXPECT_EQ(FileAccessMessage(FileAccessCode(ENOSPC, "/dev/full")),
             "I/O error " + std::to_string(ENOSPC));
 }
 
 TEST_F(FileAccessCodeTest, ABareNameIsLookedForInTheWorkingDirectory) {
-  EXPECT_EQ(FileAccessCode(ENOENT, "velmor-surely-missing.dat"), 2);
-  EXPECT_EQ(FileAccessCode(ENOENT, "/velmor-surely-missing.dat"), 2);
+  EXPECT_EQ(FileAccessCode(ENOENT, "velmor-surely-missing.dat"), kFileNotFound);
+  EXPECT_EQ(FileAccessCode(ENOENT, "/velmor-surely-missing.dat"), kFileNotFound);
 }
 
 TEST_F(FileAccessCodeTest, AgreesWithARealFailedOpen) {
   const std::string paths[] = {Path("missing.dat"), Path("nodir/x.dat"), Path("plain.txt/x.dat")};
-  const int expected[] = {2, 3, 3};
+  const int expected[] = {kFileNotFound, kInvalidFilename, kInvalidFilename};
   for (int i = 0; i < 3; ++i) {
     errno = 0;
     std::FILE* file = std::fopen(paths[i].c_str(), "rb");
@@ -78,7 +86,7 @@ TEST_F(FileAccessCodeTest, AgreesWithARealFailedOpen) {
   }
 }
 
-TEST(ErrorBoxText, AppendsAFullStopAfterALetterOrDigit) {
+TEST(FailureText, AppendsAFullStopAfterALetterOrDigit) {
   const std::pair<const char*, const char*> cases[] = {
       {"File not found", "File not found."},
       {"I/O error 28", "I/O error 28."},
@@ -90,14 +98,8 @@ TEST(ErrorBoxText, AppendsAFullStopAfterALetterOrDigit) {
       {"slash/", "slash/."},
       {"", ""},
       {"caf\xC3\xA9", "caf\xC3\xA9."}};  // a byte above 127 sorts after '.'
-  for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorBoxText(message), shown);
+  for (const auto& [message, shown] : cases) EXPECT_EQ(FailureText(message), shown);
 }
-
-}  // namespace
-}  // namespace velmor
-
-namespace velmor {
-namespace {
 
 TEST(FileSystemFailure, NamesTheFailureOrTheSystemsOwnNumber) {
   const struct {

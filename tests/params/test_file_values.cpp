@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "params/decimal_separator.h"
-#include "params/failures.h"
 #include "params/file_values.h"
+#include "tests/support/failure_message.h"
 
 namespace velmor {
 namespace {
@@ -27,12 +27,7 @@ TEST_F(FileValueToRealTest, KeepsTheMessageThatFitsTheText) {
                {" 1.5E400", "Floating point overflow"},
                {" 1,5E400", "Floating point overflow"}};
   for (const auto& c : cases) {
-    try {
-      FileValueToReal(c.text);
-      ADD_FAILURE() << c.text << " converted";
-    } catch (const ConversionError& error) {
-      EXPECT_STREQ(error.what(), c.message);
-    }
+    EXPECT_EQ(test::FailureMessage([&] { FileValueToReal(c.text); }), c.message) << c.text;
   }
 }
 

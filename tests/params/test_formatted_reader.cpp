@@ -5,6 +5,7 @@
 #include "params/failures.h"
 #include "params/formatted_file.h"
 #include "params/freeform_file.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/field_access.h"
 #include "tests/support/fixture_sets.h"
 #include "tests/support/scratch_files.h"
@@ -45,13 +46,7 @@ Read ReadContent(const std::string& content, char separator = '.') {
   WriteBytes(dir / "old.dat", content);
   DecimalSeparatorScope scope(separator);
   Read read;
-  try {
-    ReadFormattedFile(read.params, dir / "old.dat");
-  } catch (const ConversionError& error) {
-    read.failure = error.what();
-  } catch (const FileAccessError& error) {
-    read.failure = error.what();
-  }
+  read.failure = test::FailureMessage([&] { ReadFormattedFile(read.params, dir / "old.dat"); });
   return read;
 }
 

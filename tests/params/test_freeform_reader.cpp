@@ -2,6 +2,8 @@
 
 #include "params/failures.h"
 #include "params/freeform_file.h"
+#include "tests/support/expected_fields.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/field_access.h"
 #include "tests/support/fixture_sets.h"
 #include "tests/support/scratch_files.h"
@@ -15,40 +17,9 @@ using test::ScratchDir;
 using test::ValueOf;
 using test::WriteBytes;
 
-// The 28 keywords that warn, in lookup order.
-const std::vector<std::string> kWarning = {"BLM",
-                                           "PROP",
-                                           "NUMITNS",
-                                           "STARTTEMP",
-                                           "COOLFAC",
-                                           "NUMTEMP",
-                                           "NUMREPS",
-                                           "COSTTHRESH",
-                                           "SAVERUN",
-                                           "SAVEBEST",
-                                           "SAVESUMMARY",
-                                           "SAVESCEN",
-                                           "SAVETARGMET",
-                                           "SAVESUMSOLN",
-                                           "SAVELOG",
-                                           "SAVESNAPSTEPS",
-                                           "SAVESNAPCHANGES",
-                                           "SAVESNAPFREQUENCY",
-                                           "SCENNAME",
-                                           "INPUTDIR",
-                                           "OUTPUTDIR",
-                                           "SPECNAME",
-                                           "PUNAME",
-                                           "PUVSPRNAME",
-                                           "RUNMODE",
-                                           "MISSLEVEL",
-                                           "HEURTYPE",
-                                           "CLUMPTYPE",
-                                           "VERBOSITY"};
-
 std::vector<std::string> WarningWithout(const std::string& keyword) {
   std::vector<std::string> list;
-  for (const auto& k : kWarning) {
+  for (const auto& k : test::kWarningKeywords) {
     if (k != keyword) list.push_back(k);
   }
   return list;
@@ -65,14 +36,10 @@ Read ReadContent(const std::string& content, char separator = '.') {
   WriteBytes(dir / "input.dat", content);
   DecimalSeparatorScope scope(separator);
   Read read;
-  try {
+  read.failure = test::FailureMessage([&] {
     ReadFreeformFile(read.params, dir / "input.dat",
                      [&](const std::string& keyword) { read.missed.push_back(keyword); });
-  } catch (const ConversionError& error) {
-    read.failure = error.what();
-  } catch (const FileAccessError& error) {
-    read.failure = error.what();
-  }
+  });
   return read;
 }
 
@@ -101,7 +68,7 @@ TEST(ReadFreeformFile, EmptyOrKeywordlessFilesMissEverything) {
                                     "blm 1\r\n BLM 1\r\n"}) {
     const Read read = ReadContent(content);
     EXPECT_EQ(read.failure, "");
-    EXPECT_EQ(read.missed, kWarning) << testing::PrintToString(content);
+    EXPECT_EQ(read.missed, test::kWarningKeywords) << testing::PrintToString(content);
     EXPECT_EQ(read.params.blm, test::NonInitialSet().blm);
   }
 }

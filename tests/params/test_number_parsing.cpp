@@ -10,25 +10,18 @@
 #include "params/decimal_separator.h"
 #include "params/failures.h"
 #include "params/value_text.h"
+#include "tests/support/failure_message.h"
 
 namespace velmor {
 namespace {
+
+using test::FailureMessage;
 
 std::string IntegerMessage(const std::string& text) {
   return "'" + text + "' is not a valid integer value";
 }
 std::string RealMessage(const std::string& text) {
   return "'" + text + "' is not a valid floating point value";
-}
-
-template <typename Convert>
-std::string FailureOf(Convert convert) {
-  try {
-    convert();
-  } catch (const ConversionError& error) {
-    return error.what();
-  }
-  return "(no failure)";
 }
 
 struct IntCase {
@@ -43,7 +36,7 @@ TEST_P(TextToIntTest, ConvertsOrNamesTheWholeText) {
   if (c.value) {
     EXPECT_EQ(TextToInt(c.text), *c.value) << c.text;
   } else {
-    EXPECT_EQ(FailureOf([&] { TextToInt(c.text); }), IntegerMessage(c.text));
+    EXPECT_EQ(FailureMessage([&] { TextToInt(c.text); }), IntegerMessage(c.text));
   }
 }
 
@@ -64,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"\t1", {}}, IntCase{"1e3", {}}, IntCase{"0", 0}));
 
 TEST(TextToInt, EmptyTextGivesEmptyQuotes) {
-  EXPECT_EQ(FailureOf([] { TextToInt(""); }), "'' is not a valid integer value");
+  EXPECT_EQ(FailureMessage([] { TextToInt(""); }), "'' is not a valid integer value");
 }
 
 struct RealCase {
@@ -79,7 +72,7 @@ TEST_P(TextToRealPointTest, ConvertsOrNamesTheWholeText) {
   if (c.value) {
     EXPECT_EQ(TextToReal(c.text, '.'), *c.value) << c.text;
   } else {
-    EXPECT_EQ(FailureOf([&] { TextToReal(c.text, '.'); }), RealMessage(c.text));
+    EXPECT_EQ(FailureMessage([&] { TextToReal(c.text, '.'); }), RealMessage(c.text));
   }
 }
 
@@ -112,10 +105,10 @@ TEST(TextToReal, KeepsTheSignOfZero) {
 
 TEST(TextToReal, ExponentDigitsStopAtFiveHundred) {
   // 500 is read whole; a digit after it is left over.
-  EXPECT_EQ(FailureOf([] { TextToReal("1E500", '.'); }), "Floating point overflow");
-  EXPECT_EQ(FailureOf([] { TextToReal("1E5000", '.'); }), RealMessage("1E5000"));
+  EXPECT_EQ(FailureMessage([] { TextToReal("1E500", '.'); }), "Floating point overflow");
+  EXPECT_EQ(FailureMessage([] { TextToReal("1E5000", '.'); }), RealMessage("1E5000"));
   EXPECT_EQ(TextToReal("1E-500", '.'), 0.0);
-  EXPECT_EQ(FailureOf([] { TextToReal("1E-5000", '.'); }), RealMessage("1E-5000"));
+  EXPECT_EQ(FailureMessage([] { TextToReal("1E-5000", '.'); }), RealMessage("1E-5000"));
   // The limit is on the exponent's digits; the mantissa's digits still move the point.
   EXPECT_EQ(TextToExtended("1000E499", '.'), 1e502L);
   EXPECT_EQ(TextToReal("0.000000000000001E300", '.'), 1e285);
@@ -125,15 +118,15 @@ TEST(TextToReal, OverflowBoundaries) {
   EXPECT_EQ(TextToReal("1.7976931348623157E308", '.'), DBL_MAX);
   // Above the largest double, but nearer to it than to the next power of two.
   EXPECT_EQ(TextToReal("1.7976931348623158E308", '.'), DBL_MAX);
-  EXPECT_EQ(FailureOf([] { TextToReal("1.7976931348623159E308", '.'); }),
+  EXPECT_EQ(FailureMessage([] { TextToReal("1.7976931348623159E308", '.'); }),
             "Floating point overflow");
-  EXPECT_EQ(FailureOf([] { TextToReal("-1E400", '.'); }), "Floating point overflow");
-  EXPECT_EQ(FailureOf([] { TextToReal(" 1E400 ", '.'); }), "Floating point overflow");
-  EXPECT_EQ(FailureOf([] { TextToReal("1.18E4932", '.'); }), "Floating point overflow");
-  EXPECT_EQ(FailureOf([] { TextToReal("1.19E4932", '.'); }), RealMessage("1.19E4932"));
+  EXPECT_EQ(FailureMessage([] { TextToReal("-1E400", '.'); }), "Floating point overflow");
+  EXPECT_EQ(FailureMessage([] { TextToReal(" 1E400 ", '.'); }), "Floating point overflow");
+  EXPECT_EQ(FailureMessage([] { TextToReal("1.18E4932", '.'); }), "Floating point overflow");
+  EXPECT_EQ(FailureMessage([] { TextToReal("1.19E4932", '.'); }), RealMessage("1.19E4932"));
   // The digits alone can carry the magnitude past the extended range.
   const std::string longDigits = "1" + std::string(5000, '0');
-  EXPECT_EQ(FailureOf([&] { TextToReal(longDigits, '.'); }), RealMessage(longDigits));
+  EXPECT_EQ(FailureMessage([&] { TextToReal(longDigits, '.'); }), RealMessage(longDigits));
 }
 
 TEST(TextToReal, UnderflowGivesTheNearestDouble) {
@@ -149,8 +142,8 @@ TEST(TextToReal, CommaSeparator) {
   EXPECT_EQ(TextToReal("1,5", ','), 1.5);
   EXPECT_EQ(TextToReal(",", ','), 0.0);
   EXPECT_EQ(TextToReal("-,25E1", ','), -2.5);
-  EXPECT_EQ(FailureOf([] { TextToReal("1.5", ','); }), RealMessage("1.5"));
-  EXPECT_EQ(FailureOf([] { TextToReal("1,000,5", ','); }), RealMessage("1,000,5"));
+  EXPECT_EQ(FailureMessage([] { TextToReal("1.5", ','); }), RealMessage("1.5"));
+  EXPECT_EQ(FailureMessage([] { TextToReal("1,000,5", ','); }), RealMessage("1,000,5"));
 }
 
 TEST(TextToReal, UsesTheUsersSeparatorByDefault) {
@@ -159,7 +152,7 @@ TEST(TextToReal, UsesTheUsersSeparatorByDefault) {
   EXPECT_EQ(TextToReal("1.5"), 1.5);
   SetDecimalSeparator(',');
   EXPECT_EQ(TextToReal("1,5"), 1.5);
-  EXPECT_EQ(FailureOf([] { TextToReal("1.5"); }), RealMessage("1.5"));
+  EXPECT_EQ(FailureMessage([] { TextToReal("1.5"); }), RealMessage("1.5"));
   EXPECT_EQ(TextToExtended("2,5"), 2.5L);
   SetDecimalSeparator(saved);
 }
@@ -176,9 +169,9 @@ TEST(TextToExtended, ReachesBeyondTheDoubleRange) {
   EXPECT_EQ(TextToExtended("-2.5e-4000", '.'), -2.5e-4000L);
   EXPECT_EQ(TextToExtended("0.1", '.'), 0.1L);  // rounded once, to the extended type
   EXPECT_EQ(TextToExtended("1.18E4932", '.'), 1.18E4932L);
-  EXPECT_EQ(FailureOf([] { TextToExtended("1.19E4932", '.'); }), RealMessage("1.19E4932"));
-  EXPECT_EQ(FailureOf([] { TextToExtended("1E5000", '.'); }), RealMessage("1E5000"));
-  EXPECT_EQ(FailureOf([] { TextToExtended("1.5x", '.'); }), RealMessage("1.5x"));
+  EXPECT_EQ(FailureMessage([] { TextToExtended("1.19E4932", '.'); }), RealMessage("1.19E4932"));
+  EXPECT_EQ(FailureMessage([] { TextToExtended("1E5000", '.'); }), RealMessage("1E5000"));
+  EXPECT_EQ(FailureMessage([] { TextToExtended("1.5x", '.'); }), RealMessage("1.5x"));
   EXPECT_EQ(TextToExtended("1,5", ','), 1.5L);
 }
 

@@ -6,52 +6,16 @@
 
 #include "params/parameter_fields.h"
 #include "params/run_parameters.h"
+#include "tests/support/expected_fields.h"
 
 namespace velmor {
 namespace {
 
 TEST(ParameterFields, ListsTheFieldsInDeclaredOrderWithTheirKeywords) {
-  const char* expected[][2] = {{"version", "VERSION"},
-                               {"blm", "BLM"},
-                               {"prop", "PROP"},
-                               {"iterations", "NUMITNS"},
-                               {"Titns", "NUMTEMP"},
-                               {"Tinit", "STARTTEMP"},
-                               {"Tcool", "COOLFAC"},
-                               {"iseed", "RANDSEED"},
-                               {"repeats", "NUMREPS"},
-                               {"verbose", "VERBOSITY"},
-                               {"misslevel", "MISSLEVEL"},
-                               {"outbest", "BESTSCORE"},
-                               {"runopts", "RUNMODE"},
-                               {"itimptype", "ITIMPTYPE"},
-                               {"heurotype", "HEURTYPE"},
-                               {"costthresh", "COSTTHRESH"},
-                               {"tpf1", "THRESHPEN1"},
-                               {"tpf2", "THRESHPEN2"},
-                               {"saverun", "SAVERUN"},
-                               {"savebest", "SAVEBEST"},
-                               {"savesummary", "SAVESUMMARY"},
-                               {"savesen", "SAVESCEN"},
-                               {"savespecies", "SAVETARGMET"},
-                               {"savesumsoln", "SAVESUMSOLN"},
-                               {"savelog", "SAVELOG"},
-                               {"savesnapsteps", "SAVESNAPSTEPS"},
-                               {"savesnapchanges", "SAVESNAPCHANGES"},
-                               {"savesnapfrequency", "SAVESNAPFREQUENCY"},
-                               {"clumptype", "CLUMPTYPE"},
-                               {"savename", "SCENNAME"},
-                               {"indir", "INPUTDIR"},
-                               {"outdir", "OUTPUTDIR"},
-                               {"specname", "SPECNAME"},
-                               {"puname", "PUNAME"},
-                               {"puvsprname", "PUVSPRNAME"},
-                               {"boundaryname", "BOUNDNAME"},
-                               {"blockdefname", "BLOCKDEFNAME"}};
   const auto& fields = DeclaredFields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    EXPECT_STREQ(fields[i].name, expected[i][0]) << i;
-    EXPECT_STREQ(fields[i].keyword, expected[i][1]) << i;
+    EXPECT_STREQ(fields[i].name, test::kDeclaredFields[i].first) << i;
+    EXPECT_STREQ(fields[i].keyword, test::kDeclaredFields[i].second) << i;
   }
 }
 

@@ -10,27 +10,20 @@
 #include "params/formatted_file.h"
 #include "params/freeform_file.h"
 #include "params/text_file.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/scratch_files.h"
 
 namespace velmor {
 namespace {
 
 using file_write_fault::Step;
+using test::FailureMessage;
 using test::ReadBytes;
 using test::ScratchDir;
 using test::WriteBytes;
 using test::WriteFaultScope;
 
 const std::string kPrevious = "previous content\r\n\xe9\xff\r\n";
-
-std::string FailureOf(const std::function<void()>& write) {
-  try {
-    write();
-  } catch (const FileAccessError& error) {
-    return error.what();
-  }
-  return "no failure";
-}
 
 TEST(WriteFailures, BadTargetsFailWithTheirCodeAndTouchNothing) {
   ScratchDir dir;
@@ -45,7 +38,7 @@ TEST(WriteFailures, BadTargetsFailWithTheirCodeAndTouchNothing) {
       {dir / "folder/", "I/O error 21"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FailureOf([&] { ReplaceFileContent(c.first, "new"); }), c.second) << c.first;
+    EXPECT_EQ(FailureMessage([&] { ReplaceFileContent(c.first, "new"); }), c.second) << c.first;
   }
   EXPECT_EQ(ReadBytes(dir / "plain"), kPrevious);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "folder"));
@@ -71,7 +64,7 @@ TEST(WriteFailures, AFaultAtAnyStepKeepsThePreviousFile) {
     WriteBytes(path, kPrevious);
     ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
     WriteFaultScope fault([&](Step step) { return step == c.step ? c.error : 0; });
-    EXPECT_EQ(FailureOf([&] { ReplaceFileContent(path, "new content"); }), c.message)
+    EXPECT_EQ(FailureMessage([&] { ReplaceFileContent(path, "new content"); }), c.message)
         << static_cast<int>(c.step);
     EXPECT_EQ(ReadBytes(path), kPrevious);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
@@ -89,7 +82,7 @@ TEST(WriteFailures, DiskFullPartWayThroughALargeFile) {
   // The first megabyte goes out, then the disk is full.
   WriteFaultScope fault(
       [&](Step step) { return step == Step::Write && ++writes == 2 ? ENOSPC : 0; });
-  EXPECT_EQ(FailureOf([&] { ReplaceFileContent(path, std::string(3 << 20, 'x')); }),
+  EXPECT_EQ(FailureMessage([&] { ReplaceFileContent(path, std::string(3 << 20, 'x')); }),
             "I/O error 28");
   EXPECT_EQ(writes, 2);
   EXPECT_EQ(ReadBytes(path), kPrevious);
@@ -102,14 +95,15 @@ TEST(WriteFailures, BothWritersReportAndKeepThePreviousFile) {
   WriteBytes(path, kPrevious);
   WriteFaultScope fault([](Step step) { return step == Step::Write ? ENOSPC : 0; });
   TRunParameters params;
-  EXPECT_EQ(FailureOf([&] { WriteFreeformFile(params, {}, path, "note", true, true); }),
+  EXPECT_EQ(FailureMessage([&] { WriteFreeformFile(params, {}, path, "note", true, true); }),
             "I/O error 28");
-  EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, path); }), "I/O error 28");
+  EXPECT_EQ(FailureMessage([&] { WriteFormattedFile(params, {}, path); }), "I/O error 28");
   EXPECT_EQ(ReadBytes(path), kPrevious);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
 
   // A save of a file that did not exist leaves no file at all.
-  EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, dir / "new.dat"); }), "I/O error 28");
+  EXPECT_EQ(FailureMessage([&] { WriteFormattedFile(params, {}, dir / "new.dat"); }),
+            "I/O error 28");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
 }
 
@@ -120,14 +114,14 @@ TEST(WriteFailures, DevFullReportsTheFullDisk) {
     GTEST_SKIP() << "no /dev/full here";
   }
   TRunParameters params;
-  EXPECT_EQ(FailureOf([&] { WriteFreeformFile(params, {}, "/dev/full", "", true, true); }),
+  EXPECT_EQ(FailureMessage([&] { WriteFreeformFile(params, {}, "/dev/full", "", true, true); }),
             "I/O error 28");
   ASSERT_EQ(::stat("/dev/full", &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
 
   ScratchDir dir;
   std::filesystem::create_symlink("/dev/full", dir.path() / "link");
-  EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, dir / "link"); }), "I/O error 28");
+  EXPECT_EQ(FailureMessage([&] { WriteFormattedFile(params, {}, dir / "link"); }), "I/O error 28");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"link"});
 }
 
@@ -139,7 +133,7 @@ TEST(WriteFailures, AReadOnlyFileIsNotReplaced) {
   WriteBytes(path, kPrevious);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   TRunParameters params;
-  EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, path); }), "File access denied");
+  EXPECT_EQ(FailureMessage([&] { WriteFormattedFile(params, {}, path); }), "File access denied");
   EXPECT_EQ(ReadBytes(path), kPrevious);
 }
 
