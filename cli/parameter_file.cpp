@@ -2,6 +2,7 @@
 
 #include "formatted_file.h"
 #include "freeform_file.h"
+#include "text_file.h"
 
 namespace velmor::cli {
 
@@ -17,20 +18,21 @@ LoadedFile LoadParameterFile(const std::string& path, bool formatted) {
   return file;
 }
 
-void SaveParameterFile(LoadedFile& file, const std::string& path, bool formatted) {
+std::string ParameterFileText(LoadedFile& file, bool formatted) {
   TRunParameters& params = file.params;
   const ThresholdValues threshold{params.costthresh, params.tpf1, params.tpf2};
-  if (formatted) {
-    WriteFormattedFile(params, threshold, path);
-    return;
-  }
+  if (formatted) return FormattedFileText(params, threshold);
   std::string additional;
   for (std::size_t i = 0; i < file.kept.size(); ++i) {
     if (i > 0) additional += "\r\n";
     additional += file.kept[i];
   }
-  WriteFreeformFile(params, threshold, path, additional, !params.boundaryname.empty(),
-                    !params.blockdefname.empty());
+  return FreeformFileText(params, threshold, additional, !params.boundaryname.empty(),
+                          !params.blockdefname.empty());
+}
+
+void SaveParameterFile(LoadedFile& file, const std::string& path, bool formatted) {
+  ReplaceFileContent(path, ParameterFileText(file, formatted));
 }
 
 }  // namespace velmor::cli

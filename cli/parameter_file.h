@@ -17,8 +17,12 @@ struct LoadedFile {
 
 LoadedFile LoadParameterFile(const std::string& path, bool formatted);
 
-// Writes `file` in the given style: threshold values from the set, the optional-file
+// The text of `file` in the given style: threshold values from the set, the optional-file
 // switches on exactly when their names are set, the kept lines as the additional text.
+// Applies the writer's defaults to the set.
+std::string ParameterFileText(LoadedFile& file, bool formatted);
+
+// Replaces the file at `path` with ParameterFileText.
 void SaveParameterFile(LoadedFile& file, const std::string& path, bool formatted);
 
 }  // namespace velmor::cli
