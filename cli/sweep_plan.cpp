@@ -1,8 +1,10 @@
 #include "cli/sweep_plan.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "cli/command_line.h"
+#include "params/utf8_sequence.h"
 #include "params/value_text.h"
 
 namespace velmor::cli {
@@ -34,15 +36,11 @@ std::size_t Stride(const std::vector<SweepAxis>& axes, std::size_t axis) {
 
 std::string TagText(std::string_view valueText) {
   std::string tag;
-  for (std::size_t i = 0; i < valueText.size(); ++i) {
-    const char c = valueText[i];
-    const auto byte = static_cast<unsigned char>(c);
-    // A character of several UTF-8 bytes becomes one '-'.
-    if (byte >= 0x80 && byte < 0xC0 && i > 0 &&
-        static_cast<unsigned char>(valueText[i - 1]) >= 0x80) {
-      continue;
-    }
+  for (std::size_t at = 0; at < valueText.size();) {
+    const char c = valueText[at];
     tag += KeptInTag(c) ? c : '-';
+    // A character of several UTF-8 bytes becomes one '-'; any other byte one of its own.
+    at += std::max<std::size_t>(1, Utf8SequenceLength(valueText, at));
   }
   return tag;
 }

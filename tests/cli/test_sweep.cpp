@@ -185,6 +185,12 @@ TEST_F(SweepTest, EachRunIsTheBaseAsSetWouldWriteIt) {
   EXPECT_NE(ReadBytes(copy).find("VERBOSITY 0\r\nmy note\r\n"), std::string::npos);
 }
 
+TEST_F(SweepTest, TableFieldsEscapeWhatWouldBreakTheirRow) {
+  ASSERT_EQ(Sweep({"INPUTDIR=a\tb\\c"}).status, 0);
+  EXPECT_EQ(TableRows(dir_)[0], (std::vector<std::string>{"base-sweep/INPUTDIR-a-b-c.dat",
+                                                          "calib_inputdir-a-b-c", "a\\tb\\\\c"}));
+}
+
 TEST_F(SweepTest, AFormattedBaseMakesFormattedRuns) {
   const fs::path old = scratch_ / "old.dat";
   ASSERT_EQ(RunCli({"set", "--formatted", old.string(), "SCENNAME=f", "NUMITNS=5"}).status, 0);
