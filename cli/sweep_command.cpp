@@ -5,6 +5,7 @@
 
 #include "cli/argument_scan.h"
 #include "cli/command_line.h"
+#include "cli/formatted_fields.h"
 #include "cli/parameter_file.h"
 #include "cli/save_refusals.h"
 #include "cli/sweep_directory.h"
@@ -19,13 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<SweepAxis> ParseAxes(const std::vector<std::string>& lists) {
+std::vector<SweepAxis> ParseAxes(const std::vector<std::string>& lists, bool formatted) {
   std::vector<SweepAxis> axes;
   for (const std::string& list : lists) {
     SweepAxis axis = ParseSweepAxis(list);
     const std::string keyword = axis.field->keyword;
     if (keyword == "SCENNAME") {
       throw UsageError("SCENNAME is not swept: each run's is BASE's, '_' and its tag");
+    }
+    // Its runs would differ in their names alone.
+    if (formatted && !FormattedStyleHolds(*axis.field)) {
+      throw UsageError(keyword + " is not in the formatted style");
     }
     for (const SweepAxis& earlier : axes) {
       if (earlier.field == axis.field) throw UsageError(keyword + " is swept twice");
@@ -65,6 +70,35 @@ void CheckOneLine(const std::string& path) {
   }
 }
 
+// Where a sweep goes and where its runs run.
+struct SweepPlace {
+  std::string shownDir;  // DIR as the user gave it, for what is printed
+  fs::path dir;
+  std::string base;  // BASE as an absolute path, as the manifest names it
+  fs::path runDir;
+  fs::path dirFromRun;  // DIR relative to the run directory
+  bool replacesEarlier;
+};
+
+SweepPlace PlaceSweep(const ScannedArguments& scanned, const std::string& base) {
+  SweepPlace place;
+  place.shownDir = scanned.Value("--out").value_or(DefaultDirectory(base));
+  place.dir = SweepDirectoryPath(place.shownDir);
+  place.base = fs::weakly_canonical(fs::absolute(base)).string();
+  place.replacesEarlier = CheckSweepDirectory(place.dir, place.shownDir, place.base);
+  place.runDir = fs::weakly_canonical(fs::absolute(
+      scanned.Value("--run-dir").value_or(fs::path(place.base).parent_path().string())));
+  // Trenova takes a path that starts with '/' for an option: each run's file is relative.
+  place.dirFromRun = place.dir.lexically_relative(place.runDir);
+  if (place.dirFromRun.empty()) {
+    throw SweepRefusal(place.shownDir +
+                       " cannot be reached by a relative path from the run directory");
+  }
+  CheckOneLine(place.runDir.string());
+  CheckOneLine(place.dirFromRun.string());
+  return place;
+}
+
 int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ScannedArguments scanned(
       args, {{"--formatted", false}, {"--separator", true}, {"--out", true}, {"--run-dir", true}});
@@ -74,67 +108,57 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   UseSeparator(scanned.Separator());
   const std::string& base = positional[0];
   const std::vector<SweepAxis> axes =
-      ParseAxes(std::vector<std::string>(positional.begin() + 1, positional.end()));
+      ParseAxes(std::vector<std::string>(positional.begin() + 1, positional.end()), formatted);
 
   LoadedFile file = LoadParameterFile(base, formatted);
   const TRunParameters baseParams = file.params;
   try {
     const std::vector<SweepRun> runs = PlanSweep(axes, baseParams.savename);
     if (!EveryRunPasses(baseParams, axes, runs, err)) return 1;
+    const SweepPlace place = PlaceSweep(scanned, base);
 
-    const std::string shownDir = scanned.Value("--out").value_or(DefaultDirectory(base));
-    const fs::path dir = SweepDirectoryPath(shownDir);
-    const std::string baseId = fs::weakly_canonical(fs::absolute(base)).string();
-    CheckSweepDirectory(dir, shownDir, baseId);
-    const fs::path runDir = fs::weakly_canonical(
-        fs::absolute(scanned.Value("--run-dir").value_or(fs::path(baseId).parent_path().string())));
-    // Trenova takes a path that starts with '/' for an option: each run's file is relative.
-    const fs::path dirFromRun = dir.lexically_relative(runDir);
-    if (dirFromRun.empty()) {
-      throw SweepRefusal(shownDir + " cannot be reached by a relative path from the run directory");
-    }
-    CheckOneLine(runDir.string());
-    CheckOneLine(dirFromRun.string());
-
-    SweepStaging staging(dir);
+    SweepStaging staging(place.dir);
     std::string table = "file\tscenname";
     for (const SweepAxis& axis : axes) table += std::string("\t") + axis.field->keyword;
     table += '\n';
     std::string jobs;
-    SweepManifest manifest{baseId, {}};
+    SweepManifest manifest{place.base, {}};
     manifest.files.reserve(runs.size() + 3);
     std::ostringstream written;
+    const auto wrote = [&](const std::string& name) {
+      written << (fs::path(place.shownDir) / name).string() << '\n';
+    };
     for (const SweepRun& run : runs) {
       const std::string name = run.tag + ".dat";
       file.params = baseParams;
       ApplyRun(file.params, axes, run);
       staging.Write(name, ParameterFileText(file, formatted));
-      const std::string fromRun = (dirFromRun / name).generic_string();
+      const std::string fromRun = (place.dirFromRun / name).generic_string();
       table += TsvField(fromRun) + '\t' + TsvField(run.scenname);
       for (std::size_t a = 0; a < axes.size(); ++a) {
         table += '\t' + TsvField(FieldValueText(RunValue(axes, a, run.index)));
       }
       table += '\n';
-      jobs += JobLine(runDir.string(), fromRun);
+      jobs += JobLine(place.runDir.string(), fromRun);
       manifest.files.push_back(name);
-      written << (fs::path(shownDir) / name).string() << '\n';
+      wrote(name);
     }
     const std::pair<const char*, std::string> beside[] = {
         {kTableName, table},
         {kJobsName, jobs},
-        {kSbatchName, SbatchScript(JobName(base), runs.size(), (dir / kJobsName).string())},
+        {kSbatchName, SbatchScript(JobName(base), runs.size(), (place.dir / kJobsName).string())},
     };
     for (const auto& [name, content] : beside) {
       staging.Write(name, content);
       manifest.files.push_back(name);
-      written << (fs::path(shownDir) / name).string() << '\n';
+      wrote(name);
     }
     staging.Write(kManifestName, ManifestText(manifest));
-    written << (fs::path(shownDir) / kManifestName).string() << '\n';
-    const bool replaced = staging.PutInPlace();
+    wrote(kManifestName);
+    staging.PutInPlace();
 
-    out << written.str() << runs.size() << " runs of " << base << " in " << shownDir
-        << (replaced ? ", in place of the earlier sweep" : "") << '\n';
+    out << written.str() << runs.size() << " runs of " << base << " in " << place.shownDir
+        << (place.replacesEarlier ? ", in place of the earlier sweep" : "") << '\n';
     return 0;
   } catch (const SweepRefusal& refusal) {
     err << "velmor-cli: " << refusal.what() << '\n';

@@ -52,11 +52,11 @@ fs::path SweepDirectoryPath(const std::string& dir) {
   return parent / path.filename();
 }
 
-void CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
+bool CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
                          const std::string& base) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(dir, error);
-  if (status.type() == fs::file_type::not_found) return;
+  if (status.type() == fs::file_type::not_found) return false;
   if (error) throw Failure(error, dir);
   if (!fs::is_directory(dir, error)) {
     throw SweepRefusal(Quoted(shownDir) + " is no directory");
@@ -66,7 +66,7 @@ void CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
     entries.insert(it->path().filename().string());
   }
   if (error) throw Failure(error, dir);
-  if (entries.empty()) return;
+  if (entries.empty()) return false;
 
   const std::string refused = Quoted(shownDir) + " is not empty and ";
   if (entries.count(kManifestName) == 0) {
@@ -88,6 +88,7 @@ void CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
                          "--out");
     }
   }
+  return true;
 }
 
 SweepStaging::SweepStaging(const fs::path& dir) : dir_(dir), staging_(NewSibling(dir, "new")) {}
@@ -116,7 +117,7 @@ void SweepStaging::Write(const std::string& name, std::string_view content) {
   }
 }
 
-bool SweepStaging::PutInPlace() {
+void SweepStaging::PutInPlace() {
   std::error_code error;
   const bool existed = fs::symlink_status(dir_, error).type() != fs::file_type::not_found;
   fs::path earlier;
@@ -134,7 +135,6 @@ bool SweepStaging::PutInPlace() {
   }
   placed_ = true;
   if (existed) fs::remove_all(earlier, error);
-  return existed;
 }
 
 }  // namespace velmor::cli

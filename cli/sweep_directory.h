@@ -13,8 +13,8 @@ std::filesystem::path SweepDirectoryPath(const std::string& dir);
 
 // Whether a sweep of `base` (canonical) may take `dir`: yes when it does not exist, is empty,
 // or holds only an earlier sweep of the same base as its manifest lists it. Throws
-// SweepRefusal naming what is in the way.
-void CheckSweepDirectory(const std::filesystem::path& dir, const std::string& shownDir,
+// SweepRefusal naming what is in the way. Returns whether `dir` holds an earlier sweep.
+bool CheckSweepDirectory(const std::filesystem::path& dir, const std::string& shownDir,
                          const std::string& base);
 
 // A new directory beside the sweep's, filled file by file and then put in the sweep's place
@@ -29,9 +29,9 @@ class SweepStaging {
 
   // Throws FileAccessError.
   void Write(const std::string& name, std::string_view content);
-  // Replaces the sweep's directory (and an earlier sweep in it) with this one. Returns
-  // whether something was replaced. Throws FileAccessError; then the earlier state stands.
-  bool PutInPlace();
+  // Replaces the sweep's directory (and an earlier sweep in it) with this one. Throws
+  // FileAccessError; then the earlier state stands.
+  void PutInPlace();
 
  private:
   std::filesystem::path dir_;

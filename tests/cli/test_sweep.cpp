@@ -268,6 +268,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "a sweep makes 1000000 runs at most"},
         UsageCase{{"--outdir", "x", "BLM=1"}, "unknown option '--outdir'"}));
 
+TEST_F(SweepTest, AFormattedSweepTakesOnlyWhatTheStyleHolds) {
+  const CliResult result = Sweep({"SPECNAME=a.dat,b.dat"}, {"--formatted"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err.rfind("velmor-cli: SPECNAME is not in the formatted style\n", 0), 0u);
+}
+
+TEST_F(SweepTest, AMissingBaseFailsAsSetWould) {
+  const CliResult result = RunCli({"sweep", (scratch_ / "none.dat").string(), "BLM=1"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "File not found.\n");
+  EXPECT_EQ(Entries(scratch_.path()), std::vector<std::string>{"base.dat"});
+}
+
 TEST_F(SweepTest, AValueThatDoesNotConvertWritesNothing) {
   for (const auto& [list, message] : std::vector<std::pair<std::string, std::string>>{
            {"NUMITNS=1000,abc", "'abc' is not a valid integer value.\n"},
@@ -336,7 +349,9 @@ TEST_F(SweepTest, ASecondSweepOfTheSameBaseReplacesTheFirstWhole) {
   EXPECT_EQ(Entries(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
 
   fs::create_directory(scratch_ / "empty");
-  EXPECT_EQ(Sweep({"BLM=5"}, {"--out", (scratch_ / "empty").string()}).status, 0);
+  const CliResult intoEmpty = Sweep({"BLM=5"}, {"--out", (scratch_ / "empty").string()});
+  EXPECT_EQ(intoEmpty.status, 0);
+  EXPECT_EQ(intoEmpty.out.find("earlier"), std::string::npos);
   EXPECT_TRUE(fs::exists(scratch_ / "empty" / "BLM-5.dat"));
 }
 
