@@ -104,10 +104,12 @@ std::string FullHelp() {
 }
 
 std::string CommandHelp(const CommandEntry& entry) {
+  std::string text = entry.help;
+  // The options come after a blank line, as those of the command's own do.
+  if (std::strstr(entry.help, "\n--") == nullptr) text += '\n';
+  text += SharedOptions(entry) + "--help            print this help and exit\n";
   return "Usage: " + Synopsis(entry) + '\n' + char(entry.summary[0] - 'a' + 'A') +
-         (entry.summary + 1) + ".\n\n" +
-         Indented(entry.help + SharedOptions(entry) +
-                  "--help            print this help and exit\n");
+         (entry.summary + 1) + ".\n\n" + Indented(text);
 }
 
 std::string UsageText() {

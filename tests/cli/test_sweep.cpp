@@ -311,6 +311,20 @@ TEST_F(SweepTest, TheFirstRefusedCombinationStopsTheSweepBeforeAnyWrite) {
   EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"), earlierManifest);
 }
 
+// The second run's file name is too long for the file system, after the first was written.
+TEST_F(SweepTest, AWriteThatFailsPartWayLeavesNoHalfSweep) {
+  ASSERT_EQ(Sweep({"BLM=7"}).status, 0);
+  const std::string earlierManifest = ReadBytes(dir_ / "sweep.manifest");
+  const CliResult result =
+      Sweep({"INPUTDIR=a," + std::string(200, 'i'), "OUTPUTDIR=" + std::string(60, 'o')});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "I/O error 36.\n");  // ENAMETOOLONG
+  EXPECT_EQ(Entries(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
+  EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"), earlierManifest);
+  EXPECT_TRUE(fs::exists(dir_ / "BLM-7.dat"));
+}
+
 TEST_F(SweepTest, RunsThatWouldShareACutScenarioNameAreRefused) {
   MakeBase(base_, "a_rather_long_scenario_name");
   const CliResult result = Sweep({"BLM=1,2"});
