@@ -1,14 +1,10 @@
 #include "cli/command_line.h"
 
+#include "cli/field_values.h"
 #include "params/file_values.h"
 #include "params/parameter_fields.h"
 
 namespace velmor::cli {
-
-const char* const kUsage =
-    "usage: velmor-cli show    [--formatted] [--separator C] FILE\n"
-    "       velmor-cli set     [--formatted] [--separator C] FILE KEYWORD=VALUE...\n"
-    "       velmor-cli convert [--separator C] --to freeform|formatted SOURCE TARGET\n";
 
 namespace {
 
@@ -28,14 +24,9 @@ Assignment ParseAssignment(const std::string& text) {
   const auto equals = text.find('=');
   if (equals == std::string::npos) throw UsageError("expected KEYWORD=VALUE, got '" + text + "'");
   Assignment assignment{text.substr(0, equals), text.substr(equals + 1)};
-  const FieldInfo* field = FieldByKeyword(assignment.keyword);
-  if (field == nullptr) throw UsageError("unknown keyword '" + assignment.keyword + "'");
-  // Inside a stored string a CR would end its line in the file and a Ctrl-Z the whole file,
-  // so the file would read back as something else than was set.
-  if (KindOf(*field) == ValueKind::String &&
-      FileValueToString(assignment.value, field->capacity).find_first_of("\r\x1a") !=
-          std::string::npos) {
-    throw UsageError(assignment.keyword + " takes no CR or Ctrl-Z inside its VALUE");
+  const FieldInfo& field = KnownField(assignment.keyword);
+  if (KindOf(field) == ValueKind::String) {
+    CheckStoredString(field, FileValueToString(assignment.value, field.capacity));
   }
   return assignment;
 }
@@ -57,6 +48,10 @@ Invocation ParseCommandLine(const std::vector<std::string>& args) {
       optionsEnded = true;
     } else if (arg == "--formatted" && invocation.command != Command::Convert) {
       invocation.style = FileStyle::Formatted;
+    } else if (arg == "--json" && invocation.command == Command::Show) {
+      invocation.json = true;
+    } else if (arg == "--json" && invocation.command == Command::Set) {
+      invocation.jsonFile = OptionValue(args, i);
     } else if (arg == "--separator") {
       const std::string value = OptionValue(args, i);
       if (value.size() != 1) throw UsageError("--separator takes one character");
@@ -77,7 +72,9 @@ Invocation ParseCommandLine(const std::vector<std::string>& args) {
       invocation.file = positional[0];
       break;
     case Command::Set:
-      if (positional.size() < 2) throw UsageError("set takes FILE and KEYWORD=VALUE...");
+      if (positional.size() < (invocation.jsonFile ? 1u : 2u)) {
+        throw UsageError("set takes FILE and KEYWORD=VALUE..., or --json JSON_FILE and FILE");
+      }
       invocation.file = positional[0];
       for (std::size_t i = 1; i < positional.size(); ++i) {
         invocation.assignments.push_back(ParseAssignment(positional[i]));

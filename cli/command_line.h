@@ -29,11 +29,11 @@ struct Invocation {
   std::string file;                       // show, set: FILE; convert: SOURCE
   std::string target;                     // convert: TARGET
   std::vector<Assignment> assignments;    // set
+  bool json = false;                      // show --json
+  std::optional<std::string> jsonFile;    // set --json JSON_FILE ("-": the standard input)
 };
 
 // Parses the arguments after the program name. Throws UsageError.
 Invocation ParseCommandLine(const std::vector<std::string>& args);
-
-extern const char* const kUsage;
 
 }  // namespace velmor::cli

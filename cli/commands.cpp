@@ -1,14 +1,13 @@
 #include "cli/commands.h"
 
 #include <filesystem>
-#include <sstream>
-#include <type_traits>
 
-#include "params/file_values.h"
+#include "cli/field_values.h"
+#include "cli/json_set.h"
+#include "cli/json_show.h"
+#include "cli/save_refusals.h"
 #include "params/parameter_fields.h"
 #include "params/parameter_file.h"
-#include "params/save_checks.h"
-#include "params/value_text.h"
 
 namespace velmor::cli {
 
@@ -16,56 +15,21 @@ namespace {
 
 void PrintSet(const TRunParameters& params, std::ostream& out) {
   for (const FieldInfo& field : DeclaredFields()) {
-    out << field.name << '=';
-    std::visit(
-        [&](auto member) {
-          using Value = std::remove_cvref_t<decltype(params.*member)>;
-          if constexpr (std::is_same_v<Value, double>) {
-            out << RealToFieldText(params.*member, '.');
-          } else if constexpr (std::is_same_v<Value, std::int32_t>) {
-            out << IntToFileText(params.*member);
-          } else {
-            out << params.*member;
-          }
-        },
-        field.member);
-    out << '\n';
+    out << field.name << '=' << FieldText(params, field) << '\n';
   }
 }
 
 void Assign(TRunParameters& params, const Assignment& assignment) {
   const FieldInfo& field = *FieldByKeyword(assignment.keyword);
-  std::visit(
-      [&](auto member) {
-        using Value = std::remove_cvref_t<decltype(params.*member)>;
-        if constexpr (std::is_same_v<Value, double>) {
-          params.*member = FileValueToReal(assignment.value);
-        } else if constexpr (std::is_same_v<Value, std::int32_t>) {
-          params.*member = FileValueToInt(assignment.value);
-        } else {
-          params.*member = FileValueToString(assignment.value, field.capacity);
-        }
-      },
-      field.member);
-}
-
-// The checks a save makes; prints each refusal, then the count.
-bool Validate(const TRunParameters& params, std::ostream& err) {
-  int errors = 0;
-  for (const auto& refusal : {CheckBoundaryModifier(params.blm), CheckIterations(params.iterations),
-                              CheckRepeats(params.repeats)}) {
-    if (refusal) {
-      err << *refusal << '\n';
-      ++errors;
-    }
-  }
-  if (errors == 0) return true;
-  err << ErrorCountMessage(errors) << '\n';
-  return false;
+  ApplyFieldValue(params, field, ConvertFieldValue(field, assignment.value));
 }
 
 int Show(const Invocation& invocation, std::ostream& out) {
   const LoadedFile file = LoadParameterFile(invocation.file, invocation.style);
+  if (invocation.json) {
+    out << ParametersJson(file, invocation.style);
+    return 0;
+  }
   PrintSet(file.params, out);
   for (const auto& keyword : file.missing) out << "missing=" << keyword << '\n';
   for (const auto& line : file.kept) out << "extra=" << line << '\n';
@@ -73,14 +37,22 @@ int Show(const Invocation& invocation, std::ostream& out) {
 }
 
 int Set(const Invocation& invocation, std::ostream& err) {
+  // The JSON is read first, so that a usage error in it comes before any file is touched.
+  std::vector<FieldAssignment> fromJson;
+  if (invocation.jsonFile) {
+    fromJson = JsonParameters(ReadJsonInput(*invocation.jsonFile), *invocation.jsonFile);
+  }
   LoadedFile file;
   std::error_code error;
   // A path that cannot even be examined is read anyway, so that its failure is reported.
   if (std::filesystem::exists(invocation.file, error) || error) {
     file = LoadParameterFile(invocation.file, invocation.style);
   }
+  for (const FieldAssignment& assignment : fromJson) {
+    ApplyFieldValue(file.params, *assignment.field, assignment.value);
+  }
   for (const Assignment& assignment : invocation.assignments) Assign(file.params, assignment);
-  if (!Validate(file.params, err)) return 1;
+  if (!PassesSaveChecks(file.params, err)) return 1;
   SaveParameterFile(file, invocation.file, invocation.style);
   return 0;
 }

@@ -3,40 +3,84 @@
 #include <cerrno>
 #include <sstream>
 
-#include "cli/commands.h"
-#include "cli/locale_separator.h"
-#include "params/decimal_separator.h"
+#include "cli/command_line.h"
+#include "cli/command_table.h"
+#include "cli/help_text.h"
 #include "params/failures.h"
 
 namespace velmor::cli {
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  Invocation invocation;
-  try {
-    invocation = ParseCommandLine(args);
-  } catch (const UsageError& error) {
-    err << "velmor-cli: " << error.what() << '\n' << kUsage;
-    return 2;
-  }
-  SetDecimalSeparator(invocation.separator ? *invocation.separator : LocaleDecimalSeparator());
+namespace {
 
-  std::ostringstream buffered;
-  try {
-    const int status = RunCommand(invocation, buffered, err);
-    errno = 0;
-    out << buffered.str() << std::flush;
-    if (!out) {
-      // A listing that never reached its reader is no success.
-      err << FailureText(FileSystemFailure(errno != 0 ? errno : EIO, "").what()) << '\n';
-      return 1;
+// A command's own "--help" counts up to "--", after which every word is an argument.
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--help") return true;
+  }
+  return false;
+}
+
+// Runs what the arguments ask for; `entry` is the command once it is known.
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const CommandEntry*& entry) {
+  if (args.empty()) throw UsageError("missing command");
+  const std::string& first = args[0];
+  if (first == "--help" || first == "-h") {
+    out << FullHelp();
+    return 0;
+  }
+  if (first == "--version") {
+    out << VersionText();
+    return 0;
+  }
+  if (first == "help") {
+    if (args.size() == 1) {
+      out << FullHelp();
+      return 0;
     }
-    return status;
+    const CommandEntry* asked = FindCommand(args[1]);
+    if (args.size() > 2) throw UsageError("help takes one COMMAND at most");
+    if (asked == nullptr) throw UsageError("unknown command '" + args[1] + "'");
+    out << CommandHelp(*asked);
+    return 0;
+  }
+  entry = FindCommand(first);
+  if (entry == nullptr) throw UsageError("unknown command '" + first + "'");
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (AsksForHelp(rest)) {
+    out << CommandHelp(*entry);
+    return 0;
+  }
+  return entry->run(rest, out, err);
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const CommandEntry* entry = nullptr;
+  std::ostringstream buffered;
+  int status = 0;
+  try {
+    status = Dispatch(args, buffered, err, entry);
+  } catch (const UsageError& error) {
+    err << "velmor-cli: " << error.what() << '\n' << UsageText();
+    return 2;
   } catch (const ConversionError& error) {
     err << FailureText(error.what()) << '\n';
+    return entry ? entry->failureStatus : 1;
   } catch (const FileAccessError& error) {
     err << FailureText(error.what()) << '\n';
+    return entry ? entry->failureStatus : 1;
   }
-  return 1;
+  errno = 0;
+  out << buffered.str() << std::flush;
+  if (!out) {
+    // A listing that never reached its reader is no success.
+    err << FailureText(FileSystemFailure(errno != 0 ? errno : EIO, "").what()) << '\n';
+    return entry ? entry->failureStatus : 1;
+  }
+  return status;
 }
 
 }  // namespace velmor::cli

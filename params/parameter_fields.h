@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "params/file_style.h"
 #include "params/run_parameters.h"
 
 namespace velmor {
@@ -50,6 +51,11 @@ struct FieldInfo {
 };
 
 ValueKind KindOf(const FieldInfo& field);
+
+// Whether a file of `style` has a line for `field`.
+inline bool StyleHolds(const FieldInfo& field, FileStyle style) {
+  return style == FileStyle::Freeform || field.formatted;
+}
 
 // The 37 fields in declared order.
 const std::array<FieldInfo, 37>& DeclaredFields();

@@ -26,15 +26,16 @@ LoadedFile LoadParameterFile(const std::string& path, FileStyle style) {
   return file;
 }
 
-void SaveParameterFile(LoadedFile& file, const std::string& path, FileStyle style) {
+std::string ParameterFileText(LoadedFile& file, FileStyle style) {
   TRunParameters& params = file.params;
   const ThresholdValues threshold{params.costthresh, params.tpf1, params.tpf2};
-  if (style == FileStyle::Formatted) {
-    WriteFormattedFile(params, threshold, path);
-    return;
-  }
-  WriteFreeformFile(params, threshold, path, JoinKeptLines(file.kept), !params.boundaryname.empty(),
-                    !params.blockdefname.empty());
+  if (style == FileStyle::Formatted) return FormattedFileText(params, threshold);
+  return FreeformFileText(params, threshold, JoinKeptLines(file.kept), !params.boundaryname.empty(),
+                          !params.blockdefname.empty());
+}
+
+void SaveParameterFile(LoadedFile& file, const std::string& path, FileStyle style) {
+  ReplaceFileContent(path, ParameterFileText(file, style));
 }
 
 }  // namespace velmor

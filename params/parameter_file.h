@@ -24,8 +24,12 @@ void ReadParameterFile(LoadedFile& file, const std::string& path, FileStyle styl
                        const MissingKeywordSink& sink = {});
 LoadedFile LoadParameterFile(const std::string& path, FileStyle style);
 
-// Writes `file` in `style`: threshold values from the set, the optional-file switches on
-// exactly when their names are set, the kept lines as the additional text.
+// The text of `file` in `style`: threshold values from the set, the optional-file switches on
+// exactly when their names are set, the kept lines as the additional text. Applies the
+// writer's defaults to the set.
+std::string ParameterFileText(LoadedFile& file, FileStyle style);
+
+// Replaces the file at `path` with ParameterFileText.
 void SaveParameterFile(LoadedFile& file, const std::string& path, FileStyle style);
 
 }  // namespace velmor

@@ -25,7 +25,8 @@ std::string Drain(int fd) {
 
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath) {
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const char* stdoutPath, const char* stdinPath) {
   // Output goes to files, so a large output cannot dead-lock on a full pipe.
   char outName[] = "/tmp/velmor-cli-out-XXXXXX";
   char errName[] = "/tmp/velmor-cli-err-XXXXXX";
@@ -36,19 +37,20 @@ CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (stdoutPath) {
-    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath, O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   } else {
     posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   }
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-  std::vector<std::string> argv{VELMOR_CLI};
+  if (stdinPath) posix_spawn_file_actions_addopen(&actions, 0, stdinPath, O_RDONLY, 0);
+  std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> raw;
   for (auto& a : argv) raw.push_back(a.data());
   raw.push_back(nullptr);
   pid_t pid;
-  if (posix_spawn(&pid, VELMOR_CLI, &actions, nullptr, raw.data(), environ) != 0) {
-    throw std::runtime_error("cannot start velmor-cli");
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, raw.data(), environ) != 0) {
+    throw std::runtime_error("cannot start " + program);
   }
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
@@ -63,6 +65,21 @@ CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath) {
   unlink(outName);
   unlink(errName);
   return result;
+}
+
+CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath,
+                 const char* stdinPath) {
+  return RunProgram(VELMOR_CLI, args, stdoutPath, stdinPath);
+}
+
+CliResult RunBash(const std::string& script) {
+  return RunProgram("/bin/bash", {"-c", script}, nullptr, nullptr);
+}
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {

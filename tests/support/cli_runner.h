@@ -11,8 +11,18 @@ struct CliResult {
 };
 
 // Runs the built velmor-cli with `args` and collects what it printed. With `stdoutPath` the
-// standard output goes to that file instead (for instance /dev/full) and `out` stays empty.
-CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath = nullptr);
+// standard output goes to that file instead (for instance /dev/full) and `out` stays empty;
+// with `stdinPath` the standard input comes from that file.
+CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath = nullptr,
+                 const char* stdinPath = nullptr);
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const char* stdoutPath = nullptr, const char* stdinPath = nullptr);
+
+// Runs `script` with bash -c in the test's environment.
+CliResult RunBash(const std::string& script);
+
+// `text` in single quotes for a shell.
+std::string ShellQuoted(const std::string& text);
 
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);

@@ -1,0 +1,23 @@
+#include "cli/command_table.h"
+
+#include "cli/diff_command.h"
+#include "cli/file_command_entries.h"
+#include "cli/sweep_command.h"
+
+namespace velmor::cli {
+
+const std::vector<const CommandEntry*>& Commands() {
+  static const std::vector<const CommandEntry*> table = {
+      &kShowCommand, &kSetCommand, &kConvertCommand, &kSweepCommand, &kDiffCommand,
+  };
+  return table;
+}
+
+const CommandEntry* FindCommand(std::string_view name) {
+  for (const CommandEntry* entry : Commands()) {
+    if (name == entry->name) return entry;
+  }
+  return nullptr;
+}
+
+}  // namespace velmor::cli

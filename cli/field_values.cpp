@@ -1,0 +1,58 @@
+#include "cli/field_values.h"
+
+#include <type_traits>
+
+#include "cli/command_line.h"
+#include "params/file_values.h"
+#include "params/value_text.h"
+
+namespace velmor::cli {
+
+FieldValue ConvertFieldValue(const FieldInfo& field, const std::string& text) {
+  switch (KindOf(field)) {
+    case ValueKind::Integer:
+      return FileValueToInt(text);
+    case ValueKind::Real:
+      return FileValueToReal(text);
+    case ValueKind::String:
+      break;
+  }
+  return FileValueToString(text, field.capacity);
+}
+
+void CheckStoredString(const FieldInfo& field, const std::string& stored) {
+  if (stored.find_first_of("\r\x1a") != std::string::npos) {
+    throw UsageError(std::string(field.keyword) + " takes no CR or Ctrl-Z inside its VALUE");
+  }
+}
+
+void ApplyFieldValue(TRunParameters& params, const FieldInfo& field, const FieldValue& value) {
+  std::visit(
+      [&](auto member) {
+        using Member = std::remove_cvref_t<decltype(params.*member)>;
+        params.*member = std::get<Member>(value);
+      },
+      field.member);
+}
+
+FieldValue FieldValueOf(const TRunParameters& params, const FieldInfo& field) {
+  return std::visit([&](auto member) { return FieldValue(params.*member); }, field.member);
+}
+
+std::string FieldValueText(const FieldValue& value) {
+  if (const auto* real = std::get_if<double>(&value)) return RealToFieldText(*real, '.');
+  if (const auto* integer = std::get_if<std::int32_t>(&value)) return IntToFileText(*integer);
+  return std::get<std::string>(value);
+}
+
+std::string FieldText(const TRunParameters& params, const FieldInfo& field) {
+  return FieldValueText(FieldValueOf(params, field));
+}
+
+const FieldInfo& KnownField(const std::string& keyword) {
+  const FieldInfo* field = FieldByKeyword(keyword);
+  if (field == nullptr) throw UsageError("unknown keyword '" + keyword + "'");
+  return *field;
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "params/parameter_fields.h"
+#include "params/run_parameters.h"
+
+namespace velmor::cli {
+
+// One field's value, of the field's own kind.
+using FieldValue = std::variant<std::int32_t, double, std::string>;
+
+// A VALUE text converted for `field` as the freeform reader converts a value part.
+// Throws ConversionError.
+FieldValue ConvertFieldValue(const FieldInfo& field, const std::string& text);
+
+// Throws UsageError when a stored string would not read back from the file as it was set:
+// inside it a CR ends its line and a Ctrl-Z the whole file.
+void CheckStoredString(const FieldInfo& field, const std::string& stored);
+
+void ApplyFieldValue(TRunParameters& params, const FieldInfo& field, const FieldValue& value);
+FieldValue FieldValueOf(const TRunParameters& params, const FieldInfo& field);
+
+// A value as `show` prints it: reals in the field form with '.', whatever the separator.
+std::string FieldValueText(const FieldValue& value);
+std::string FieldText(const TRunParameters& params, const FieldInfo& field);
+
+// The field whose file keyword is `keyword`; throws UsageError for an unknown one.
+const FieldInfo& KnownField(const std::string& keyword);
+
+}  // namespace velmor::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "cli/command_table.h"
+
+namespace velmor::cli {
+
+// `--help`, `-h` and `help`: every command with its options, the exit status.
+std::string FullHelp();
+
+// `help COMMAND` and `COMMAND --help`.
+std::string CommandHelp(const CommandEntry& entry);
+
+// What a usage error prints after its message.
+std::string UsageText();
+
+// `--version`: "velmor-cli VERSION".
+std::string VersionText();
+
+}  // namespace velmor::cli

@@ -1,0 +1,160 @@
+#include "cli/sweep_files.h"
+
+#include <filesystem>
+
+namespace velmor::cli {
+
+namespace {
+
+constexpr std::string_view kManifestTitle = "velmor-cli sweep manifest 1";
+
+}  // namespace
+
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string TsvField(std::string_view text) {
+  std::string field;
+  field.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\\':
+        field += "\\\\";
+        break;
+      case '\t':
+        field += "\\t";
+        break;
+      case '\n':
+        field += "\\n";
+        break;
+      case '\r':
+        field += "\\r";
+        break;
+      default:
+        field += c;
+    }
+  }
+  return field;
+}
+
+std::string TsvFieldText(std::string_view field) {
+  std::string text;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] != '\\' || i + 1 == field.size()) {
+      text += field[i];
+      continue;
+    }
+    const char next = field[++i];
+    text += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+  }
+  return text;
+}
+
+std::string JobLine(const std::string& runDirectory, const std::string& file) {
+  return "cd " + ShellQuoted(runDirectory) +
+         " && OMP_NUM_THREADS=${TRENOVA_THREADS:-1} \"${TRENOVA:-trenova}\" " + ShellQuoted(file) +
+         '\n';
+}
+
+std::string JobName(const std::string& baseFile) {
+  std::string name;
+  for (const char c : std::filesystem::path(baseFile).stem().string()) {
+    const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '.' || c == '-' || c == '+' || c == '_';
+    name += kept ? c : '-';
+  }
+  return name.empty() ? "sweep" : name;
+}
+
+std::string SbatchScript(const std::string& jobName, std::size_t runs,
+                         const std::string& jobsFile) {
+  const std::string count = std::to_string(runs);
+  return "#!/bin/bash\n"
+         "# Slurm job array of a Velmor sweep: task I runs line I of jobs.txt.\n"
+         "# Submit with: sbatch sweep.sbatch. Slurm takes task numbers below its MaxArraySize\n"
+         "# only (1001 unless configured otherwise): submit a larger sweep in parts, for instance\n"
+         "#   sbatch --array=1-1000 sweep.sbatch\n"
+         "#   SWEEP_TASK_OFFSET=1000 sbatch --array=1-1000 sweep.sbatch   (lines 1001-2000)\n"
+         "#SBATCH --job-name=" +
+         jobName +
+         "\n"
+         "#SBATCH --array=1-" +
+         count +
+         "\n"
+         "#SBATCH --ntasks=1\n"
+         "#SBATCH --cpus-per-task=1\n"
+         "set -eu\n"
+         "jobs=" +
+         ShellQuoted(jobsFile) +
+         "\n"
+         "task=${SLURM_ARRAY_TASK_ID:-}\n"
+         "offset=${SWEEP_TASK_OFFSET:-0}\n"
+         "case $task$offset in\n"
+         "  *[!0-9]*) echo \"sweep.sbatch: SLURM_ARRAY_TASK_ID '$task' or SWEEP_TASK_OFFSET "
+         "'$offset' is no number\" >&2; exit 2 ;;\n"
+         "esac\n"
+         "if [ -z \"$task\" ]; then\n"
+         "  echo 'sweep.sbatch: no SLURM_ARRAY_TASK_ID: submit it with sbatch' >&2\n"
+         "  exit 2\n"
+         "fi\n"
+         "line_number=$((10#$task + 10#$offset))\n"
+         "if [ \"$line_number\" -lt 1 ] || [ \"$line_number\" -gt " +
+         count +
+         " ]; then\n"
+         "  echo \"sweep.sbatch: no run $line_number in $jobs\" >&2\n"
+         "  exit 2\n"
+         "fi\n"
+         "# One thread for each CPU Slurm gave the task, unless TRENOVA_THREADS says otherwise.\n"
+         "export TRENOVA_THREADS=\"${TRENOVA_THREADS:-${SLURM_CPUS_PER_TASK:-1}}\"\n"
+         "exec bash -c \"$(sed -n \"${line_number}p\" \"$jobs\")\"\n";
+}
+
+std::string ManifestText(const SweepManifest& manifest) {
+  std::string text(kManifestTitle);
+  text += "\nbase\t" + TsvField(manifest.base) + '\n';
+  for (const std::string& file : manifest.files) text += "file\t" + TsvField(file) + '\n';
+  return text;
+}
+
+std::optional<SweepManifest> ParseManifest(std::string_view text) {
+  SweepManifest manifest;
+  bool titled = false;
+  bool based = false;
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(begin, end - begin);
+    begin = end + 1;
+    if (!titled) {
+      if (line != kManifestTitle) return std::nullopt;
+      titled = true;
+      continue;
+    }
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    const std::string_view key = line.substr(0, tab);
+    const std::string value = TsvFieldText(line.substr(tab + 1));
+    if (key == "base" && !based) {
+      manifest.base = value;
+      based = true;
+    } else if (key == "file") {
+      manifest.files.push_back(value);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!titled || !based) return std::nullopt;
+  return manifest;
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,110 @@
+#include "cli/sweep_lists.h"
+
+#include <climits>
+#include <cmath>
+
+#include "cli/command_line.h"
+#include "params/file_values.h"
+#include "params/value_text.h"
+
+namespace velmor::cli {
+
+namespace {
+
+enum class Spacing { Linear, Logarithmic };
+
+std::vector<std::string> Split(const std::string& text, char delimiter) {
+  std::vector<std::string> parts;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t end = text.find(delimiter, begin);
+    parts.push_back(text.substr(begin, end - begin));
+    if (end == std::string::npos) return parts;
+    begin = end + 1;
+  }
+}
+
+int CountOf(const std::string& keyword, const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 9 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  const int count = digits ? std::stoi(text) : 0;
+  if (count < 1) throw UsageError(keyword + ": N of a range must be a whole number, 1 or more");
+  if (count > kMostSweepRuns) {
+    throw UsageError(keyword + ": N of a range must be " + std::to_string(kMostSweepRuns) +
+                     " at most");
+  }
+  return count;
+}
+
+std::vector<double> RangeValues(Spacing spacing, double start, double stop, int count) {
+  std::vector<double> values(static_cast<std::size_t>(count));
+  const double from = spacing == Spacing::Linear ? start : std::log10(start);
+  const double to = spacing == Spacing::Linear ? stop : std::log10(stop);
+  for (int i = 0; i < count; ++i) {
+    const double at = count == 1 ? from : from + (to - from) * i / (count - 1);
+    values[i] = spacing == Spacing::Linear ? at : std::pow(10.0, at);
+  }
+  // Both ends exactly as given, whatever the arithmetic in between.
+  values.front() = start;
+  if (count > 1) values.back() = stop;
+  return values;
+}
+
+FieldValue RangeValue(const FieldInfo& field, double value) {
+  if (KindOf(field) == ValueKind::Real) return value;
+  const double rounded = std::round(value);
+  if (!(rounded >= INT_MIN && rounded <= INT_MAX)) {
+    // Fails as the same number given to `set` fails.
+    return FileValueToInt(RealToFieldText(value, '.'));
+  }
+  return static_cast<std::int32_t>(rounded);
+}
+
+std::vector<FieldValue> ParseRange(const FieldInfo& field, Spacing spacing,
+                                   const std::string& range) {
+  const std::string keyword = field.keyword;
+  const std::vector<std::string> parts = Split(range, ':');
+  if (parts.size() != 3) {
+    throw UsageError(keyword + ": a range is lin:START:STOP:N or log:START:STOP:N");
+  }
+  if (KindOf(field) == ValueKind::String) {
+    throw UsageError(keyword + " takes a list of values, not a range");
+  }
+  const int count = CountOf(keyword, parts[2]);
+  const double start = FileValueToReal(parts[0]);
+  const double stop = FileValueToReal(parts[1]);
+  if (spacing == Spacing::Logarithmic && !(start > 0 && stop > 0)) {
+    throw UsageError(keyword + ": the bounds of a log range must be above 0");
+  }
+  std::vector<FieldValue> values;
+  for (const double value : RangeValues(spacing, start, stop, count)) {
+    values.push_back(RangeValue(field, value));
+  }
+  return values;
+}
+
+}  // namespace
+
+SweepAxis ParseSweepAxis(const std::string& argument) {
+  const auto equals = argument.find('=');
+  if (equals == std::string::npos) {
+    throw UsageError("expected KEYWORD=LIST, got '" + argument + "'");
+  }
+  const FieldInfo& field = KnownField(argument.substr(0, equals));
+  const std::string list = argument.substr(equals + 1);
+  SweepAxis axis{&field, {}};
+  if (list.rfind("lin:", 0) == 0) {
+    axis.values = ParseRange(field, Spacing::Linear, list.substr(4));
+  } else if (list.rfind("log:", 0) == 0) {
+    axis.values = ParseRange(field, Spacing::Logarithmic, list.substr(4));
+  } else {
+    for (const std::string& text : Split(list, ',')) {
+      FieldValue value = ConvertFieldValue(field, text);
+      if (const auto* stored = std::get_if<std::string>(&value)) CheckStoredString(field, *stored);
+      axis.values.push_back(std::move(value));
+    }
+  }
+  return axis;
+}
+
+}  // namespace velmor::cli

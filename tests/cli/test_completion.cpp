@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "tests/support/cli_runner.h"
+
+namespace {
+
+const std::string kScript = std::string(VELMOR_SOURCE_DIR) + "/cli/velmor-cli.bash-completion";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What bash offers for the last of `words`, the completion script sourced as bash-completion
+// would source it, in `directory`.
+std::vector<std::string> Complete(const std::vector<std::string>& words,
+                                  const std::filesystem::path& directory = "/") {
+  std::string array;
+  for (const std::string& word : words) array += ShellQuoted(word) + ' ';
+  const CliResult result =
+      RunBash("cd " + ShellQuoted(directory.string()) + " && source " + ShellQuoted(kScript) +
+              " && COMP_WORDS=(" + array + ") && COMP_CWORD=" + std::to_string(words.size() - 1) +
+              " && _velmor_cli && printf '%s\\n' \"${COMPREPLY[@]}\"");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  std::vector<std::string> offered = Lines(result.out);
+  if (offered == std::vector<std::string>{""}) offered.clear();  // printf of no words
+  return offered;
+}
+
+std::set<std::string> AsSet(const std::vector<std::string>& items) {
+  return {items.begin(), items.end()};
+}
+
+TEST(CliCompletion, OffersTheCommandsHelpLists) {
+  const CliResult help = RunCli({"--help"});
+  std::vector<std::string> commands;
+  const std::vector<std::string> lines = Lines(help.out);
+  auto line = std::find(lines.begin(), lines.end(), "Commands:");
+  ASSERT_NE(line, lines.end());
+  for (++line; line != lines.end() && !line->empty(); ++line) {
+    commands.push_back(line->substr(2, line->find(' ', 2) - 2));
+  }
+  EXPECT_EQ(Complete({"velmor-cli", "help", ""}), commands);
+  commands.insert(commands.end(), {"--help", "-h", "--version"});
+  EXPECT_EQ(Complete({"velmor-cli", ""}), commands);
+  EXPECT_EQ(Complete({"velmor-cli", "s"}), (std::vector<std::string>{"show", "set", "sweep"}));
+}
+
+TEST(CliCompletion, OffersEachCommandsOwnOptions) {
+  for (const char* command : {"show", "set", "convert", "sweep", "diff"}) {
+    std::set<std::string> options;
+    for (const std::string& line : Lines(RunCli({"help", command}).out)) {
+      if (line.rfind("  --", 0) == 0) options.insert(line.substr(2, line.find(' ', 2) - 2));
+    }
+    EXPECT_EQ(AsSet(Complete({"velmor-cli", command, "--"})), options) << command;
+  }
+  EXPECT_EQ(Complete({"velmor-cli", "convert", "--to", ""}),
+            (std::vector<std::string>{"freeform", "formatted"}));
+  EXPECT_EQ(Complete({"velmor-cli", "set", "--separator", ""}), std::vector<std::string>{});
+}
+
+TEST(CliCompletion, OffersTheFileKeywordsAfterSetAndSweep) {
+  ScratchDir dir;
+  const std::string file = (dir / "input.dat").string();
+  ASSERT_EQ(RunCli({"set", file, "BLM=1"}).status, 0);
+  std::vector<std::string> keywords;
+  const auto json = nlohmann::ordered_json::parse(RunCli({"show", "--json", file}).out);
+  for (const auto& item : json["parameters"].items()) keywords.push_back(item.key() + "=");
+  EXPECT_EQ(Complete({"velmor-cli", "set", "input.dat", ""}), keywords);
+  EXPECT_EQ(Complete({"velmor-cli", "set", "--formatted", "input.dat", "BLM=1", "NUMR"}),
+            std::vector<std::string>{"NUMREPS="});
+  // A sweep sets SCENNAME itself.
+  keywords.erase(std::find(keywords.begin(), keywords.end(), "SCENNAME="));
+  EXPECT_EQ(Complete({"velmor-cli", "sweep", "--out", "d", "input.dat", ""}), keywords);
+  // Inside a value, where bash splits the word at '=' and ':', there is nothing to offer.
+  EXPECT_EQ(Complete({"velmor-cli", "sweep", "input.dat", "BLM", "=", ""}),
+            std::vector<std::string>{});
+  EXPECT_EQ(Complete({"velmor-cli", "sweep", "input.dat", "BLM", "=", "lin", ":", ""}),
+            std::vector<std::string>{});
+}
+
+TEST(CliCompletion, OffersFilesAndDirectoriesWhereTheyGo) {
+  ScratchDir dir;
+  WriteBytes(dir / "a b.dat", "");
+  WriteBytes(dir / "other.dat", "");
+  std::filesystem::create_directory(dir / "a dir");
+  EXPECT_EQ(AsSet(Complete({"velmor-cli", "show", "a"}, dir.path())),
+            (std::set<std::string>{"a b.dat", "a dir"}));
+  EXPECT_EQ(Complete({"velmor-cli", "sweep", "--out", "a"}, dir.path()),
+            std::vector<std::string>{"a dir"});
+  EXPECT_EQ(Complete({"velmor-cli", "sweep", "--run-dir", "a"}, dir.path()),
+            std::vector<std::string>{"a dir"});
+  EXPECT_EQ(Complete({"velmor-cli", "set", "--json", "o"}, dir.path()),
+            std::vector<std::string>{"other.dat"});
+  EXPECT_EQ(Complete({"velmor-cli", "diff", "a b.dat", "o"}, dir.path()),
+            std::vector<std::string>{"other.dat"});
+  EXPECT_EQ(Complete({"velmor-cli", "convert", "--to", "freeform", "a b.dat", "o"}, dir.path()),
+            std::vector<std::string>{"other.dat"});
+}
+
+}  // namespace

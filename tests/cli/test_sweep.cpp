@@ -1,0 +1,507 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "tests/support/cli_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t end = line.find('\t', begin);
+    fields.push_back(line.substr(begin, end - begin));
+    if (end == std::string::npos) return fields;
+    begin = end + 1;
+  }
+}
+
+// sweep.tsv's rows after the header, split at tabs.
+std::vector<std::vector<std::string>> TableRows(const fs::path& dir) {
+  std::vector<std::vector<std::string>> rows;
+  const std::vector<std::string> lines = SplitLines(ReadBytes(dir / "sweep.tsv"));
+  for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(SplitTabs(lines[i]));
+  return rows;
+}
+
+std::string ShowValue(const fs::path& file, const std::string& name,
+                      const std::vector<std::string>& options = {}) {
+  std::vector<std::string> args{"show"};
+  args.insert(args.end(), options.begin(), options.end());
+  args.push_back(file.string());
+  const CliResult show = RunCli(args);
+  EXPECT_EQ(show.status, 0) << show.err;
+  for (const std::string& line : SplitLines(show.out)) {
+    if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
+  }
+  ADD_FAILURE() << "no " << name << " in " << file;
+  return {};
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A base file written by the companion, with a note of the user's own kept at its end.
+class SweepTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MakeBase(base_, "calib"); }
+
+  void MakeBase(const fs::path& path, const std::string& scenname) {
+    ASSERT_EQ(RunCli({"set", path.string(), "SCENNAME=" + scenname, "INPUTDIR=in", "OUTPUTDIR=out",
+                      "NUMREPS=10", "NUMITNS=1000"})
+                  .status,
+              0);
+    WriteBytes(path, ReadBytes(path) + "my note\r\n");
+  }
+
+  CliResult Sweep(std::vector<std::string> lists, std::vector<std::string> options = {}) {
+    std::vector<std::string> args{"sweep"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(base_.string());
+    args.insert(args.end(), lists.begin(), lists.end());
+    return RunCli(args);
+  }
+
+  ScratchDir scratch_;
+  fs::path base_ = scratch_ / "base.dat";
+  fs::path dir_ = scratch_ / "base-sweep";
+};
+
+struct ListCase {
+  std::vector<std::string> options;
+  std::string list;
+  std::vector<std::string> tags;
+  std::vector<std::string> values;  // as show and sweep.tsv print them
+};
+
+class SweepLists : public SweepTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(SweepLists, WriteOneRunPerValueTaggedAndSet) {
+  const ListCase& c = GetParam();
+  const CliResult result = Sweep({c.list}, c.options);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto rows = TableRows(dir_);
+  ASSERT_EQ(rows.size(), c.tags.size());
+  const std::string keyword = c.list.substr(0, c.list.find('='));
+  const std::string name = keyword == "BLM"        ? "blm"
+                           : keyword == "NUMITNS"  ? "iterations"
+                           : keyword == "RANDSEED" ? "iseed"
+                           : keyword == "PROP"     ? "prop"
+                                                   : "indir";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string& tag = c.tags[i];
+    EXPECT_EQ(rows[i], (std::vector<std::string>{"base-sweep/" + tag + ".dat",
+                                                 "calib_" + LowerCase(tag), c.values[i]}));
+    EXPECT_EQ(ShowValue(dir_ / (tag + ".dat"), name), c.values[i]);
+    EXPECT_EQ(ShowValue(dir_ / (tag + ".dat"), "savename"), "calib_" + LowerCase(tag));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SweepLists,
+    ::testing::Values(
+        ListCase{{}, "BLM=0,0.5,2", {"BLM-0", "BLM-0.5", "BLM-2"}, {"0", "0.5", "2"}},
+        ListCase{{},
+                 "BLM=lin:0:1:5",
+                 {"BLM-0", "BLM-0.25", "BLM-0.5", "BLM-0.75", "BLM-1"},
+                 {"0", "0.25", "0.5", "0.75", "1"}},
+        ListCase{{},
+                 "BLM=log:0.001:10:5",
+                 {"BLM-0.001", "BLM-0.01", "BLM-0.1", "BLM-1", "BLM-10"},
+                 {"0.001", "0.01", "0.1", "1", "10"}},
+        // An integer keyword takes a range's values rounded.
+        ListCase{{},
+                 "NUMITNS=log:1000:1000000:4",
+                 {"NUMITNS-1000", "NUMITNS-10000", "NUMITNS-100000", "NUMITNS-1000000"},
+                 {"1000", "10000", "100000", "1000000"}},
+        ListCase{
+            {}, "NUMITNS=lin:0:10:3", {"NUMITNS-0", "NUMITNS-5", "NUMITNS-10"}, {"0", "5", "10"}},
+        ListCase{{}, "BLM=lin:2.5:7:1", {"BLM-2.5"}, {"2.5"}},
+        // Awkward values: exponents, negatives, a ',' separator, names with odd characters.
+        ListCase{{}, "BLM=1e-5,1E20", {"BLM-1E-5", "BLM-1E20"}, {"1E-5", "1E20"}},
+        ListCase{{}, "RANDSEED=-1,7", {"RANDSEED--1", "RANDSEED-7"}, {"-1", "7"}},
+        ListCase{{}, "PROP=-0.5", {"PROP--0.5"}, {"-0.5"}},
+        ListCase{{"--separator", ","},
+                 "BLM=lin:0,5:1,5:3",
+                 {"BLM-0.5", "BLM-1", "BLM-1.5"},
+                 {"0.5", "1", "1.5"}},
+        ListCase{{"--separator", ","}, "BLM=0.25,0.75", {"BLM-0.25", "BLM-0.75"}, {"0.25", "0.75"}},
+        ListCase{{},
+                 "INPUTDIR=in/a b,data_v2,caf\xC3\xA9",
+                 {"INPUTDIR-in-a-b", "INPUTDIR-data-v2", "INPUTDIR-caf-"},
+                 {"in/a b", "data_v2", "caf\xC3\xA9"}}));
+
+TEST_F(SweepTest, TheProductVariesTheLastKeywordFastest) {
+  const CliResult result = Sweep({"BLM=1,2", "NUMREPS=3,4,5"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> tags = {"BLM-1_NUMREPS-3", "BLM-1_NUMREPS-4", "BLM-1_NUMREPS-5",
+                                         "BLM-2_NUMREPS-3", "BLM-2_NUMREPS-4", "BLM-2_NUMREPS-5"};
+  EXPECT_EQ(SplitLines(ReadBytes(dir_ / "sweep.tsv"))[0], "file\tscenname\tBLM\tNUMREPS");
+  const auto rows = TableRows(dir_);
+  ASSERT_EQ(rows.size(), tags.size());
+  std::string expectedOut;
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    EXPECT_EQ(rows[i][0], "base-sweep/" + tags[i] + ".dat");
+    EXPECT_EQ(ShowValue(dir_ / (tags[i] + ".dat"), "repeats"), rows[i][3]);
+    expectedOut += (dir_ / (tags[i] + ".dat")).string() + "\n";
+  }
+  for (const char* name : {"sweep.tsv", "jobs.txt", "sweep.sbatch", "sweep.manifest"}) {
+    expectedOut += (dir_ / name).string() + "\n";
+  }
+  expectedOut += "6 runs of " + base_.string() + " in " + dir_.string() + "\n";
+  EXPECT_EQ(result.out, expectedOut);
+}
+
+// Each run is what `set` makes of a copy of the base: its values, lines and style.
+TEST_F(SweepTest, EachRunIsTheBaseAsSetWouldWriteIt) {
+  ASSERT_EQ(Sweep({"BLM=3"}).status, 0);
+  const fs::path copy = scratch_ / "copy.dat";
+  WriteBytes(copy, ReadBytes(base_));
+  ASSERT_EQ(RunCli({"set", copy.string(), "BLM=3", "SCENNAME=calib_blm-3"}).status, 0);
+  EXPECT_EQ(ReadBytes(dir_ / "BLM-3.dat"), ReadBytes(copy));
+  EXPECT_NE(ReadBytes(copy).find("VERBOSITY 0\r\nmy note\r\n"), std::string::npos);
+}
+
+TEST_F(SweepTest, TableFieldsEscapeWhatWouldBreakTheirRow) {
+  ASSERT_EQ(Sweep({"INPUTDIR=a\tb\\c"}).status, 0);
+  EXPECT_EQ(TableRows(dir_)[0], (std::vector<std::string>{"base-sweep/INPUTDIR-a-b-c.dat",
+                                                          "calib_inputdir-a-b-c", "a\\tb\\\\c"}));
+}
+
+TEST_F(SweepTest, AFormattedBaseMakesFormattedRuns) {
+  const fs::path old = scratch_ / "old.dat";
+  ASSERT_EQ(RunCli({"set", "--formatted", old.string(), "SCENNAME=f", "NUMITNS=5"}).status, 0);
+  const CliResult result = RunCli({"sweep", "--formatted", old.string(), "BLM=1,2"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const fs::path run = scratch_ / "old-sweep" / "BLM-2.dat";
+  EXPECT_EQ(ReadBytes(run).rfind("3.1\r\n", 0), 0u);
+  EXPECT_EQ(ShowValue(run, "blm", {"--formatted"}), "2");
+  EXPECT_EQ(ShowValue(run, "savename", {"--formatted"}), "f_blm-2");
+}
+
+// How Trenova 4 finds a keyword in a line: its first occurrence, with no letter just before or
+// after it.
+bool TrenovaFinds(const std::string& line, const std::string& keyword) {
+  const auto at = line.find(keyword);
+  if (at == std::string::npos) return false;
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const std::size_t after = at + keyword.size();
+  return !(at > 0 && letter(line[at - 1])) && !(after < line.size() && letter(line[after]));
+}
+
+TEST_F(SweepTest, NoRunsScenarioNameCarriesAKeywordTrenovaWouldFind) {
+  ASSERT_EQ(Sweep({"BLM=0.1,1E-5", "PUNAME=PROP_pu.dat"}).status, 0);
+  const auto rows = TableRows(dir_);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) {
+    const std::string line = "SCENNAME " + row[1];
+    EXPECT_NE(ReadBytes(scratch_ / row[0]).find(line + "\r\n"), std::string::npos);
+    for (const char* keyword : {"VERSION", "BLM", "PROP", "RANDSEED", "BESTSCORE", "NUMREPS",
+                                "NUMITNS", "NUMTEMP", "PUNAME", "SPECNAME", "INPUTDIR", "OUTPUTDIR",
+                                "RUNMODE", "SAVERUN", "CM", "SAVESPEC", "HEURISTIC"}) {
+      EXPECT_FALSE(TrenovaFinds(line.substr(8), keyword)) << line << " holds " << keyword;
+    }
+  }
+}
+
+struct UsageCase {
+  std::vector<std::string> args;  // after the base
+  std::string message;
+};
+
+class SweepUsage : public SweepTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(SweepUsage, IsRefusedWithExitTwoAndWritesNothing) {
+  const CliResult result = Sweep(GetParam().args);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("velmor-cli: " + GetParam().message + "\n", 0), 0u) << result.err;
+  EXPECT_NE(result.err.find("usage: velmor-cli show"), std::string::npos);
+  EXPECT_EQ(Entries(scratch_.path()), std::vector<std::string>{"base.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SweepUsage,
+    ::testing::Values(
+        UsageCase{{}, "sweep takes BASE and KEYWORD=LIST..."},
+        UsageCase{{"BLM"}, "expected KEYWORD=LIST, got 'BLM'"},
+        UsageCase{{"blm=1"}, "unknown keyword 'blm'"},
+        UsageCase{{"BLM=1,2", "BLM=3"}, "BLM is swept twice"},
+        UsageCase{{"BLM=lin:0:1:0"}, "BLM: N of a range must be a whole number, 1 or more"},
+        UsageCase{{"BLM=lin:0:1:-2"}, "BLM: N of a range must be a whole number, 1 or more"},
+        UsageCase{{"BLM=lin:0:1:x"}, "BLM: N of a range must be a whole number, 1 or more"},
+        UsageCase{{"BLM=lin:0:1"}, "BLM: a range is lin:START:STOP:N or log:START:STOP:N"},
+        UsageCase{{"BLM=log:0:1:3"}, "BLM: the bounds of a log range must be above 0"},
+        UsageCase{{"BLM=log:1:-1:3"}, "BLM: the bounds of a log range must be above 0"},
+        UsageCase{{"SPECNAME=lin:0:1:2"}, "SPECNAME takes a list of values, not a range"},
+        UsageCase{{"SCENNAME=a,b"}, "SCENNAME is not swept: each run's is BASE's, '_' and its tag"},
+        UsageCase{{"INPUTDIR=a\rb"}, "INPUTDIR takes no CR or Ctrl-Z inside its VALUE"},
+        UsageCase{{"BLM=1,1.0"},
+                  "two combinations make the same file BLM-1.dat: a value is repeated"},
+        // 1, 1.33, 1.67 and 2 round to 1, 1, 2, 2.
+        UsageCase{{"NUMITNS=lin:1:2:4"},
+                  "two combinations make the same file NUMITNS-1.dat: a value is repeated"},
+        UsageCase{{"BLM=lin:0:1:1000", "NUMITNS=lin:0:1000:1001"},
+                  "a sweep makes 1000000 runs at most"},
+        UsageCase{{"--outdir", "x", "BLM=1"}, "unknown option '--outdir'"}));
+
+TEST_F(SweepTest, AFormattedSweepTakesOnlyWhatTheStyleHolds) {
+  const CliResult result = Sweep({"SPECNAME=a.dat,b.dat"}, {"--formatted"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err.rfind("velmor-cli: SPECNAME is not in the formatted style\n", 0), 0u);
+}
+
+TEST_F(SweepTest, AMissingBaseFailsAsSetWould) {
+  const CliResult result = RunCli({"sweep", (scratch_ / "none.dat").string(), "BLM=1"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "File not found.\n");
+  EXPECT_EQ(Entries(scratch_.path()), std::vector<std::string>{"base.dat"});
+}
+
+TEST_F(SweepTest, AValueThatDoesNotConvertWritesNothing) {
+  for (const auto& [list, message] : std::vector<std::pair<std::string, std::string>>{
+           {"NUMITNS=1000,abc", "'abc' is not a valid integer value.\n"},
+           {"BLM=lin:abc:1:3", "'abc' is not a valid floating point value.\n"}}) {
+    const CliResult result = Sweep({list});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, message);
+    EXPECT_EQ(Entries(scratch_.path()), std::vector<std::string>{"base.dat"});
+  }
+}
+
+TEST_F(SweepTest, TheFirstRefusedCombinationStopsTheSweepBeforeAnyWrite) {
+  ASSERT_EQ(Sweep({"BLM=7"}).status, 0);
+  const std::string earlierManifest = ReadBytes(dir_ / "sweep.manifest");
+
+  const CliResult result = Sweep({"BLM=1,-1", "NUMREPS=2,-1"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  // Product order: BLM=1 NUMREPS=-1 comes before any run with BLM=-1.
+  EXPECT_EQ(result.err,
+            "Run BLM=1 NUMREPS=-1:\n"
+            "repeat runs should be at least 0\n"
+            "1 errors must be corrected before saving.\n");
+  EXPECT_EQ(Entries(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"BLM-7.dat", "jobs.txt", "sweep.manifest",
+                                                     "sweep.sbatch", "sweep.tsv"}));
+  EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"), earlierManifest);
+}
+
+// The second run's file name is too long for the file system, after the first was written.
+TEST_F(SweepTest, AWriteThatFailsPartWayLeavesNoHalfSweep) {
+  ASSERT_EQ(Sweep({"BLM=7"}).status, 0);
+  const std::string earlierManifest = ReadBytes(dir_ / "sweep.manifest");
+  const CliResult result =
+      Sweep({"INPUTDIR=a," + std::string(200, 'i'), "OUTPUTDIR=" + std::string(60, 'o')});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "I/O error 36.\n");  // ENAMETOOLONG
+  EXPECT_EQ(Entries(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
+  EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"), earlierManifest);
+  EXPECT_TRUE(fs::exists(dir_ / "BLM-7.dat"));
+}
+
+TEST_F(SweepTest, RunsThatWouldShareACutScenarioNameAreRefused) {
+  MakeBase(base_, "a_rather_long_scenario_name");
+  const CliResult result = Sweep({"BLM=1,2"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "velmor-cli: runs BLM-1 and BLM-2 would share SCENNAME "
+            "'a_rather_long_scenario_name_bl', which holds 30 characters at most: shorten "
+            "BASE's SCENNAME\n");
+  EXPECT_FALSE(fs::exists(dir_));
+}
+
+TEST_F(SweepTest, TheManifestNamesTheBaseAndEveryFile) {
+  ASSERT_EQ(Sweep({"BLM=1,2"}).status, 0);
+  EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"),
+            "velmor-cli sweep manifest 1\n"
+            "base\t" +
+                fs::canonical(base_).string() +
+                "\n"
+                "file\tBLM-1.dat\n"
+                "file\tBLM-2.dat\n"
+                "file\tsweep.tsv\n"
+                "file\tjobs.txt\n"
+                "file\tsweep.sbatch\n");
+}
+
+TEST_F(SweepTest, ASecondSweepOfTheSameBaseReplacesTheFirstWhole) {
+  ASSERT_EQ(Sweep({"BLM=1,2"}).status, 0);
+  const CliResult again = Sweep({"BLM=5"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.out.find("1 runs of " + base_.string() + " in " + dir_.string() +
+                           ", in place of the earlier sweep\n"),
+            std::string::npos);
+  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"BLM-5.dat", "jobs.txt", "sweep.manifest",
+                                                     "sweep.sbatch", "sweep.tsv"}));
+  // Nothing is left beside it either.
+  EXPECT_EQ(Entries(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
+
+  fs::create_directory(scratch_ / "empty");
+  const CliResult intoEmpty = Sweep({"BLM=5"}, {"--out", (scratch_ / "empty").string()});
+  EXPECT_EQ(intoEmpty.status, 0);
+  EXPECT_EQ(intoEmpty.out.find("earlier"), std::string::npos);
+  EXPECT_TRUE(fs::exists(scratch_ / "empty" / "BLM-5.dat"));
+}
+
+TEST_F(SweepTest, ADirectoryThatHoldsAnythingElseIsRefused) {
+  const fs::path other = scratch_ / "other.dat";
+  MakeBase(other, "other");
+  ASSERT_EQ(RunCli({"sweep", other.string(), "BLM=1"}).status, 0);
+  ASSERT_EQ(Sweep({"BLM=1"}).status, 0);
+  fs::create_directory(scratch_ / "notes");
+  WriteBytes(scratch_ / "notes" / "notes.txt", "mine");
+  WriteBytes(scratch_ / "plain", "a file");
+  const std::string slurmLog = (dir_ / "slurm-7_1.out").string();
+
+  struct Case {
+    std::string out;
+    std::string refusal;
+    bool withLog;
+  };
+  const std::vector<Case> cases = {
+      {(scratch_ / "notes").string(),
+       "is not empty and holds no sweep: choose another --out, "
+       "or empty it",
+       false},
+      {(scratch_ / "other-sweep").string(),
+       "is not empty and holds a sweep of '" + fs::canonical(other).string() + "', not of '" +
+           fs::canonical(base_).string() + "'",
+       false},
+      {dir_.string(),
+       "is not empty and holds 'slurm-7_1.out', which is no file of the earlier "
+       "sweep: move it, or choose another --out",
+       true},
+      {(scratch_ / "plain").string(), "is no directory", false},
+  };
+  for (const Case& c : cases) {
+    if (c.withLog) WriteBytes(slurmLog, "log");
+    const auto before = Entries(scratch_.path());
+    const std::string manifest = ReadBytes(dir_ / "sweep.manifest");
+    const CliResult result = Sweep({"BLM=2"}, {"--out", c.out});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "velmor-cli: '" + c.out + "' " + c.refusal + "\n");
+    EXPECT_EQ(Entries(scratch_.path()), before);
+    EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"), manifest);
+  }
+  EXPECT_EQ(ReadBytes(scratch_ / "notes" / "notes.txt"), "mine");
+  EXPECT_EQ(ReadBytes(slurmLog), "log");
+}
+
+TEST_F(SweepTest, FilesAreRelativeToTheRunDirectory) {
+  fs::create_directories(scratch_ / "project" / "inputs");
+  const fs::path base = scratch_ / "project" / "inputs" / "input.dat";
+  MakeBase(base, "p");
+  const CliResult result =
+      RunCli({"sweep", "--run-dir", (scratch_ / "project").string(), base.string(), "BLM=1"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const fs::path dir = scratch_ / "project" / "inputs" / "input-sweep";
+  EXPECT_EQ(TableRows(dir)[0][0], "inputs/input-sweep/BLM-1.dat");
+  EXPECT_EQ(ReadBytes(dir / "jobs.txt"),
+            "cd '" + fs::canonical(scratch_ / "project").string() +
+                "' && OMP_NUM_THREADS=${TRENOVA_THREADS:-1} \"${TRENOVA:-trenova}\" "
+                "'inputs/input-sweep/BLM-1.dat'\n");
+}
+
+// A stand-in for Trenova: takes a relative file, reads it with the companion, and writes a
+// result named after its SCENNAME into its OUTPUTDIR, as Trenova's outputs are named.
+const char* const kStandIn =
+    "#!/bin/bash\n"
+    "set -eu\n"
+    "case $1 in /*) echo \"absolute path: $1\" >&2; exit 3 ;; esac\n"
+    "shown=$(\"$VELMOR_CLI\" show \"$1\")\n"
+    "scenname=$(printf '%s\\n' \"$shown\" | sed -n 's/^savename=//p')\n"
+    "outdir=$(printf '%s\\n' \"$shown\" | sed -n 's/^outdir=//p')\n"
+    "printf '%s %s\\n' \"$OMP_NUM_THREADS\" \"$1\" > \"$outdir/$scenname.result\"\n";
+
+class SweepJobs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(runDir_ / "out");
+    fs::create_directories(scratch_ / "tools dir's");
+    WriteBytes(standIn_, kStandIn);
+    fs::permissions(standIn_, fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_EQ(
+        RunCli({"set", base_.string(), "SCENNAME=job", "INPUTDIR=in", "OUTPUTDIR=out"}).status, 0);
+    const CliResult sweep = RunCli({"sweep", base_.string(), "BLM=1,2", "NUMREPS=3,4"});
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    rows_ = TableRows(dir_);
+    ASSERT_EQ(rows_.size(), 4u);
+  }
+
+  CliResult Bash(const std::string& command) {
+    return RunBash("export VELMOR_CLI=" + ShellQuoted(VELMOR_CLI) +
+                   " TRENOVA=" + ShellQuoted(standIn_.string()) + "; cd / && " + command);
+  }
+
+  fs::path Result(std::size_t row) const { return runDir_ / "out" / (rows_[row][1] + ".result"); }
+
+  ScratchDir scratch_;
+  // Blanks, quotes and characters a shell would expand, in the run directory's path.
+  fs::path runDir_ = scratch_ / "run dir's \"quoted\" $HOME `date` \\";
+  fs::path base_ = runDir_ / "base.dat";
+  fs::path dir_ = runDir_ / "base-sweep";
+  fs::path standIn_ = scratch_ / "tools dir's" / "trenova stand-in";
+  std::vector<std::vector<std::string>> rows_;
+};
+
+TEST_F(SweepJobs, EveryLineOfTheJobListRunsItsFileFromTheRunDirectory) {
+  const CliResult run = Bash("TRENOVA_THREADS=3 bash " + ShellQuoted((dir_ / "jobs.txt").string()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    EXPECT_EQ(ReadBytes(Result(row)), "3 " + rows_[row][0] + "\n");
+  }
+}
+
+TEST_F(SweepJobs, TheSlurmTaskRunsItsOwnLine) {
+  const std::string script = ShellQuoted((dir_ / "sweep.sbatch").string());
+  const std::string sbatch = ReadBytes(dir_ / "sweep.sbatch");
+  EXPECT_NE(sbatch.find("#SBATCH --array=1-4\n"), std::string::npos);
+  EXPECT_NE(sbatch.find("#SBATCH --job-name=base\n"), std::string::npos);
+  EXPECT_NE(sbatch.find("#SBATCH --cpus-per-task=1\n"), std::string::npos);
+
+  const CliResult task = Bash("SLURM_ARRAY_TASK_ID=2 SLURM_CPUS_PER_TASK=4 bash " + script);
+  ASSERT_EQ(task.status, 0) << task.err;
+  EXPECT_EQ(ReadBytes(Result(1)), "4 " + rows_[1][0] + "\n");
+  EXPECT_FALSE(fs::exists(Result(0)));
+  EXPECT_FALSE(fs::exists(Result(2)));
+
+  // A sweep too large for one array is submitted in parts with an offset.
+  ASSERT_EQ(Bash("SLURM_ARRAY_TASK_ID=1 SWEEP_TASK_OFFSET=2 bash " + script).status, 0);
+  EXPECT_EQ(ReadBytes(Result(2)), "1 " + rows_[2][0] + "\n");
+
+  for (const char* id : {"0", "5", "x", ""}) {
+    const CliResult wrong = Bash(std::string("SLURM_ARRAY_TASK_ID=") + id + " bash " + script);
+    EXPECT_EQ(wrong.status, 2) << id;
+    EXPECT_NE(wrong.err, "") << id;
+  }
+  EXPECT_FALSE(fs::exists(Result(3)));
+}
+
+}  // namespace
