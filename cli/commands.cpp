@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "file_values.h"
+#include "params/file_system.h"
 #include "parameter_fields.h"
 #include "parameter_file.h"
 #include "save_checks.h"
@@ -76,7 +77,7 @@ int Set(const Invocation& invocation, std::ostream& err) {
   LoadedFile file;
   std::error_code error;
   // A path that cannot even be examined is read anyway, so that its failure is reported.
-  if (std::filesystem::exists(invocation.file, error) || error) {
+  if (std::filesystem::exists(file_system::NativePath(invocation.file), error) || error) {
     file = LoadParameterFile(invocation.file, invocation.formatted);
   }
   for (const Assignment& assignment : invocation.assignments) Assign(file.params, assignment);

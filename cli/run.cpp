@@ -1,12 +1,12 @@
 #include "run.h"
 
-#include <cerrno>
 #include <sstream>
 
 #include "commands.h"
 #include "decimal_separator.h"
 #include "failures.h"
 #include "locale_separator.h"
+#include "params/file_system.h"
 
 namespace velmor::cli {
 
@@ -23,11 +23,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   std::ostringstream buffered;
   try {
     const int status = RunCommand(invocation, buffered, err);
-    errno = 0;
+    file_system::ClearStreamError();
     out << buffered.str() << std::flush;
     if (!out) {
       // A listing that never reached its reader is no success.
-      err << ErrorBoxText(FileSystemFailure(errno != 0 ? errno : EIO, "").what()) << '\n';
+      err << ErrorBoxText(file_system::StreamWriteFailure().what()) << '\n';
       return 1;
     }
     return status;

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "params/path_split.h"
 #include "tmain.h"
 
 namespace velmor {
@@ -10,9 +11,8 @@ const QString kExitQuestion = QStringLiteral("Exit without saving changes?");
 
 // `name` in the working directory, joined by the platform's separator.
 QString InWorkingDirectory(const QString& name) {
-  QString directory = QDir::toNativeSeparators(QDir::currentPath());
-  if (!directory.endsWith(QDir::separator())) directory += QDir::separator();
-  return directory + name;
+  const QString directory = QDir::toNativeSeparators(QDir::currentPath());
+  return QString::fromStdU16String(JoinPath(directory.toStdU16String(), name.toStdU16String()));
 }
 
 }  // namespace

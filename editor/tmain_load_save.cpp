@@ -1,20 +1,10 @@
-#include <QFile>
-
+#include "core_file_name.h"
 #include "params/formatted_file.h"
 #include "params/freeform_file.h"
 #include "tfrm_warning.h"
 #include "tmain.h"
 
 namespace velmor {
-namespace {
-
-// The file name as the core opens it: the bytes the file system knows it by.
-std::string FileBytes(const QString& name) {
-  return QFile::encodeName(name).toStdString();
-}
-
-}  // namespace
-
 void Tmain::attachWindows(TfrmWarning& warning, TFdir& chooser) {
   warning_ = &warning;
   chooser_ = &chooser;
@@ -23,7 +13,7 @@ void Tmain::attachWindows(TfrmWarning& warning, TFdir& chooser) {
 // The freeform load: the warning list is emptied first and filled while reading; the window
 // changes only once the whole file has been read, and the list is shown after the window.
 void Tmain::LoadFile2() {
-  const std::string file = FileBytes(filename);
+  const std::string file = CoreFileName(filename);
   if (warning_) warning_->ResetWarning();
   const MissingKeywordSink sink = [this](const std::string& keyword) {
     if (warning_) warning_->AddLine(keyword);
@@ -40,14 +30,14 @@ void Tmain::LoadFile2() {
 }
 
 void Tmain::LoadFile() {
-  ReadFormattedFile(params_, FileBytes(filename));
+  ReadFormattedFile(params_, CoreFileName(filename));
   ShowParameters(FileStyle::Formatted);
 }
 
 bool Tmain::SaveFile2() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Freeform);
-  WriteFreeformFile(params_, threshold, FileBytes(filename), additionalText_.bytes(*Memo1),
+  WriteFreeformFile(params_, threshold, CoreFileName(filename), additionalText_.bytes(*Memo1),
                     CheckBox13.isChecked(), CheckBox12.isChecked());
   return true;
 }
@@ -55,7 +45,7 @@ bool Tmain::SaveFile2() {
 bool Tmain::SaveFile() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Formatted);
-  WriteFormattedFile(params_, threshold, FileBytes(filename));
+  WriteFormattedFile(params_, threshold, CoreFileName(filename));
   return true;
 }
 

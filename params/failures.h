@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace velmor {
 
@@ -26,12 +27,16 @@ class FileAccessError : public std::runtime_error {
 // The message belonging to a failure code: "File not found", "I/O error 28", ...
 std::string FileAccessMessage(int code);
 
-// The failure code for an errno value seen while working on `path`.
-int FileAccessCode(int errnoValue, const std::string& path);
+// The failure code for a system error number (errno; on Windows GetLastError) seen while
+// working on `path`.
+int FileAccessCode(int systemError, const std::string& path);
 
-// The failure for an errno value seen while working on `path`. An errno without a named
+// The failure for a system error number seen while working on `path`. A number without a named
 // failure reads "I/O error N" with its own number, also where N equals a named code.
-FileAccessError FileSystemFailure(int errnoValue, const std::string& path);
+FileAccessError FileSystemFailure(int systemError, const std::string& path);
+
+// The failure for an error of the standard library's file system functions.
+FileAccessError FileSystemFailure(const std::error_code& error, const std::string& path);
 
 // The text the error box shows: the message, with a full stop appended when its last
 // character sorts after '.'.

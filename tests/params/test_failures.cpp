@@ -45,6 +45,9 @@ class FileAccessCodeTest : public testing::Test {
 };
 
 TEST_F(FileAccessCodeTest, MapsTheSystemsErrorNumbers) {
+#ifdef _WIN32
+  GTEST_SKIP() << "errno values are not the system's numbers on Windows: see the Windows tests";
+#endif
   EXPECT_EQ(FileAccessCode(ENOENT, Path("missing.dat")), 2);
   EXPECT_EQ(FileAccessCode(ENOENT, Path("nodir/missing.dat")), 3);
   // A regular file where a directory should be.
@@ -68,6 +71,9 @@ TEST_F(FileAccessCodeTest, ABareNameIsLookedForInTheWorkingDirectory) {
 }
 
 TEST_F(FileAccessCodeTest, AgreesWithARealFailedOpen) {
+#ifdef _WIN32
+  GTEST_SKIP() << "errno values are not the system's numbers on Windows: see the Windows tests";
+#endif
   const std::string paths[] = {Path("missing.dat"), Path("nodir/x.dat"), Path("plain.txt/x.dat")};
   const int expected[] = {2, 3, 3};
   for (int i = 0; i < 3; ++i) {
@@ -100,6 +106,9 @@ namespace velmor {
 namespace {
 
 TEST(FileSystemFailure, NamesTheFailureOrTheSystemsOwnNumber) {
+#ifdef _WIN32
+  GTEST_SKIP() << "errno values are not the system's numbers on Windows: see the Windows tests";
+#endif
   const struct {
     int errnoValue;
     const char* message;

@@ -33,6 +33,9 @@ std::string FailureOf(const std::function<void()>& write) {
 }
 
 TEST(WriteFailures, BadTargetsFailWithTheirCodeAndTouchNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows reports a directory as access denied: see the Windows save tests";
+#endif
   ScratchDir dir;
   WriteBytes(dir / "plain", kPrevious);
   std::filesystem::create_directories(dir.path() / "folder");
@@ -60,6 +63,9 @@ struct FaultCase {
 
 // Every step of a save that can fail leaves the previous file whole and no partial file.
 TEST(WriteFailures, AFaultAtAnyStepKeepsThePreviousFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "errno values and permission bits: the Windows save tests inject Windows codes";
+#else
   const FaultCase cases[] = {
       {Step::Create, EACCES, "File access denied"}, {Step::Create, EMFILE, "Too many open files"},
       {Step::Write, ENOSPC, "I/O error 28"},        {Step::Sync, EDQUOT, "I/O error 122"},
@@ -79,6 +85,7 @@ TEST(WriteFailures, AFaultAtAnyStepKeepsThePreviousFile) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
   }
+#endif
 }
 
 TEST(WriteFailures, DiskFullPartWayThroughALargeFile) {
@@ -133,7 +140,9 @@ TEST(WriteFailures, DevFullReportsTheFullDisk) {
 
 // Only meaningful for a user that permissions bind; root writes anything.
 TEST(WriteFailures, AReadOnlyFileIsNotReplaced) {
+#ifndef _WIN32
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+#endif
   ScratchDir dir;
   const auto path = dir / "input.dat";
   WriteBytes(path, kPrevious);
@@ -141,6 +150,8 @@ TEST(WriteFailures, AReadOnlyFileIsNotReplaced) {
   TRunParameters params;
   EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, path); }), "File access denied");
   EXPECT_EQ(ReadBytes(path), kPrevious);
+  // Windows removes no read-only file with its directory.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ struct CliResult {
 // standard output goes to that file instead (for instance /dev/full) and `out` stays empty.
 CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath = nullptr);
 
+#ifdef _WIN32
+// Runs with the standard output a pipe whose reading end is closed already.
+CliResult RunCliIntoClosedPipe(const std::vector<std::string>& args);
+#endif
+
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
