@@ -116,6 +116,7 @@ TEST(WindowsFailures, ARealOpenFailsWithItsCode) {
       {In(dir, "plain\\below.dat"), "Invalid filename"},
       {file_system::CoreName(dir.path()), "File access denied"},  // a directory
       {"", "Invalid filename"},
+      {In(dir, "a<b.dat"), "I/O error 123"},  // no character of a Windows name
   };
   for (const auto& [path, message] : cases) {
     EXPECT_EQ(FailureOf([&] { ReadTextFile(path); }), message) << path;
