@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "failures.h"
 #include "formatted_file.h"
@@ -226,6 +227,27 @@ TEST(WindowsSave, ATargetHeldOpenByAnotherProgramIsNotTouched) {
     }
     EXPECT_EQ(ContentOf(path), kPrevious);
   }
+}
+
+// Another program that opens the file after the save's check, just before the replace: the
+// system's replace fails and leaves both files as they were; the new one is removed.
+TEST(WindowsSave, AHolderThatComesLateMakesTheReplaceFailCleanly) {
+  ScratchDir dir;
+  const std::string path = In(dir, "input.dat");
+  Put(path, kPrevious);
+  std::unique_ptr<HeldOpen> late;
+  WriteFaultScope opener([&](Step step) {
+    if (step == Step::Rename) {
+      late = std::make_unique<HeldOpen>(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    }
+    return 0;
+  });
+  const std::string failure = FailureOf([&] { ReplaceFileContent(path, "new"); });
+  ASSERT_TRUE(late && late->held());
+  EXPECT_EQ(failure.rfind("I/O error ", 0), 0u) << failure;
+  late.reset();
+  EXPECT_EQ(ContentOf(path), kPrevious);
+  EXPECT_EQ(Listed(dir), std::vector<std::string>{"input.dat"});
 }
 
 // A reader that lets others write and delete does not stand in the way. It goes on reading the
