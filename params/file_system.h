@@ -38,6 +38,10 @@ void ReplaceContent(const std::string& path, std::string_view content);
 // The named failure (2 to 5) that a system error number on `path` stands for, if any.
 std::optional<int> NamedFailure(int systemError, const std::string& path);
 
+// Whether a failure code says that another program holds the file open and does not share it:
+// Windows' sharing and lock violations. Never on POSIX systems, which have no such failure.
+bool HeldOpenElsewhere(int code);
+
 // A file name of the core as the standard library's file system functions take it, and back.
 std::filesystem::path NativePath(const std::string& name);
 std::string CoreName(const std::filesystem::path& path);

@@ -61,6 +61,10 @@ std::optional<int> NamedFailure(int systemError, const std::string& path) {
   return NamedErrnoFailure(systemError, path);
 }
 
+bool HeldOpenElsewhere(int) {
+  return false;
+}
+
 std::filesystem::path NativePath(const std::string& name) {
   return std::filesystem::path(name);
 }

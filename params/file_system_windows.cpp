@@ -113,6 +113,10 @@ std::optional<int> NamedFailure(int systemError, const std::string&) {
   }
 }
 
+bool HeldOpenElsewhere(int code) {
+  return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+}
+
 std::filesystem::path NativePath(const std::string& name) {
   return std::filesystem::path(WideName(name));
 }

@@ -275,6 +275,23 @@ TEST(WindowsSave, ReadingDoesNotLockOthersOut) {
   EXPECT_EQ(ReadTextFile(path), "BLM 1\r\n");
 }
 
+// An input file that another program keeps to itself (a spreadsheet program does so).
+TEST(WindowsSave, AFileHeldWithoutSharingFailsToReadAsHeldElsewhere) {
+  ScratchDir dir;
+  const std::string path = In(dir, "spec.dat");
+  Put(path, "id,type\r\n");
+  HeldOpen other(path, GENERIC_READ | GENERIC_WRITE, 0);
+  ASSERT_TRUE(other.held());
+  try {
+    ReadTextFile(path);
+    ADD_FAILURE() << "read";
+  } catch (const FileAccessError& error) {
+    EXPECT_STREQ(error.what(), "I/O error 32");
+    EXPECT_TRUE(file_system::HeldOpenElsewhere(error.code()));
+  }
+  EXPECT_FALSE(file_system::HeldOpenElsewhere(ERROR_ACCESS_DENIED));
+}
+
 TEST(WindowsSave, KeepsTheTargetsAttributesAndRefusesAReadOnlyOne) {
   ScratchDir dir;
   const std::string path = In(dir, "input.dat");
