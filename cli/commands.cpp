@@ -5,9 +5,9 @@
 #include <type_traits>
 
 #include "file_values.h"
-#include "params/file_system.h"
 #include "parameter_fields.h"
 #include "parameter_file.h"
+#include "params/file_system.h"
 #include "save_checks.h"
 #include "value_text.h"
 
