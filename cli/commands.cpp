@@ -6,6 +6,7 @@
 #include "cli/json_set.h"
 #include "cli/json_show.h"
 #include "cli/save_refusals.h"
+#include "params/file_system.h"
 #include "params/parameter_fields.h"
 #include "params/parameter_file.h"
 
@@ -45,7 +46,7 @@ int Set(const Invocation& invocation, std::ostream& err) {
   LoadedFile file;
   std::error_code error;
   // A path that cannot even be examined is read anyway, so that its failure is reported.
-  if (std::filesystem::exists(invocation.file, error) || error) {
+  if (std::filesystem::exists(file_system::NativePath(invocation.file), error) || error) {
     file = LoadParameterFile(invocation.file, invocation.style);
   }
   for (const FieldAssignment& assignment : fromJson) {

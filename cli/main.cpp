@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/program_io.h"
 #include "cli/run.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return velmor::cli::Run(args, std::cout, std::cerr);
+  velmor::cli::UseBinaryStandardStreams();
+  return velmor::cli::Run(velmor::cli::ProgramArguments(argc, argv), std::cout, std::cerr);
 }

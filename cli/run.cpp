@@ -1,12 +1,12 @@
 #include "cli/run.h"
 
-#include <cerrno>
 #include <sstream>
 
 #include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/help_text.h"
 #include "params/failures.h"
+#include "params/file_system.h"
 
 namespace velmor::cli {
 
@@ -73,11 +73,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << FailureText(error.what()) << '\n';
     return entry ? entry->failureStatus : 1;
   }
-  errno = 0;
+  file_system::ClearStreamError();
   out << buffered.str() << std::flush;
   if (!out) {
     // A listing that never reached its reader is no success.
-    err << FailureText(FileSystemFailure(errno != 0 ? errno : EIO, "").what()) << '\n';
+    err << FailureText(file_system::StreamWriteFailure().what()) << '\n';
     return entry ? entry->failureStatus : 1;
   }
   return status;

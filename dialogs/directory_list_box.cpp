@@ -1,7 +1,6 @@
 #include "dialogs/directory_list_box.h"
 
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -10,6 +9,7 @@
 #include <system_error>
 
 #include "params/failures.h"
+#include "ui/core_file_name.h"
 
 namespace velmor {
 namespace {
@@ -40,12 +40,8 @@ class TreeLineDelegate : public QStyledItemDelegate {
   }
 };
 
-std::filesystem::path FileSystemPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 [[noreturn]] void ThrowListingFailure(const std::error_code& error, const QString& path) {
-  throw FileSystemFailure(error.value(), QFile::encodeName(path).toStdString());
+  throw FileSystemFailure(error, CoreFileName(path));
 }
 
 // The visible subdirectories of `directory`, sorted without regard to letter case (names that
@@ -57,7 +53,7 @@ QStringList Subdirectories(const QString& directory) {
   QStringList names;
   for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
     if (error) ThrowListingFailure(error, directory);
-    const QString name = QFile::decodeName(it->path().filename().string().c_str());
+    const QString name = FromFileSystemPath(it->path().filename());
     std::error_code typeError;
     if (name.startsWith(QLatin1Char('.')) || !it->is_directory(typeError)) continue;
     names.append(name);

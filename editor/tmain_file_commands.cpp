@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "editor/tmain.h"
+#include "params/path_split.h"
 
 namespace velmor {
 namespace {
@@ -10,9 +11,8 @@ const QString kExitQuestion = QStringLiteral("Exit without saving changes?");
 
 // `name` in the working directory, joined by the platform's separator.
 QString InWorkingDirectory(const QString& name) {
-  QString directory = QDir::toNativeSeparators(QDir::currentPath());
-  if (!directory.endsWith(QDir::separator())) directory += QDir::separator();
-  return directory + name;
+  const QString directory = QDir::toNativeSeparators(QDir::currentPath());
+  return QString::fromStdU16String(JoinPath(directory.toStdU16String(), name.toStdU16String()));
 }
 
 }  // namespace

@@ -1,21 +1,11 @@
-#include <QFile>
-
 #include "dialogs/tfrm_warning.h"
 #include "editor/tmain.h"
 #include "params/formatted_file.h"
 #include "params/freeform_file.h"
 #include "params/parameter_file.h"
+#include "ui/core_file_name.h"
 
 namespace velmor {
-namespace {
-
-// The file name as the core opens it: the bytes the file system knows it by.
-std::string FileBytes(const QString& name) {
-  return QFile::encodeName(name).toStdString();
-}
-
-}  // namespace
-
 void Tmain::attachWindows(TfrmWarning& warning, TFdir& chooser) {
   warning_ = &warning;
   chooser_ = &chooser;
@@ -26,7 +16,7 @@ void Tmain::attachWindows(TfrmWarning& warning, TFdir& chooser) {
 LoadedFile Tmain::readFile(FileStyle style, const MissingKeywordSink& sink) {
   LoadedFile loaded{params_, {}, {}};
   try {
-    ReadParameterFile(loaded, FileBytes(filename), style, sink);
+    ReadParameterFile(loaded, CoreFileName(filename), style, sink);
   } catch (...) {
     params_ = loaded.params;
     throw;
@@ -60,7 +50,7 @@ void Tmain::LoadFile() {
 bool Tmain::SaveFile2() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Freeform);
-  WriteFreeformFile(params_, threshold, FileBytes(filename), additionalText_.bytes(*Memo1),
+  WriteFreeformFile(params_, threshold, CoreFileName(filename), additionalText_.bytes(*Memo1),
                     CheckBox13.isChecked(), CheckBox12.isChecked());
   return true;
 }
@@ -68,7 +58,7 @@ bool Tmain::SaveFile2() {
 bool Tmain::SaveFile() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Formatted);
-  WriteFormattedFile(params_, threshold, FileBytes(filename));
+  WriteFormattedFile(params_, threshold, CoreFileName(filename));
   return true;
 }
 

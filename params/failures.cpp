@@ -1,7 +1,11 @@
 #include "params/failures.h"
 
-#include <sys/stat.h>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "params/file_system.h"
+#include "params/path_split.h"
 
 namespace velmor {
 
@@ -30,23 +34,27 @@ std::string FileAccessMessage(int code) {
 
 namespace {
 
-// The directory that would hold `path`: "." for a bare name, "/" for a name at the root.
+// The directory that would hold `path`: "." for a bare name, the root for a name in it.
 std::string ParentOf(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
+  while (path.size() > 1 && SplitPath(path).nameBegin == path.size()) path.pop_back();
+  const PathSplit split = SplitPath(path);
+  if (split.nameBegin == 0) return ".";
+  return path.substr(0, split.directoryEnd);
 }
 
 bool IsDirectory(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  std::error_code ignored;
+  return std::filesystem::is_directory(file_system::NativePath(path), ignored);
+}
+
+FileAccessError UnnamedFailure(int number) {
+  // Linux numbers clash with the named codes (EIO is 5): name the system's failure instead.
+  return FileAccessError(number, "I/O error " + std::to_string(number));
 }
 
 }  // namespace
 
-int FileAccessCode(int errnoValue, const std::string& path) {
+std::optional<int> file_system::NamedErrnoFailure(int errnoValue, const std::string& path) {
   switch (errnoValue) {
     case ENOENT:
       // A missing file in a directory that exists is "not found"; a path through a
@@ -63,15 +71,25 @@ int FileAccessCode(int errnoValue, const std::string& path) {
     case EROFS:
       return kFileAccessDenied;
     default:
-      return errnoValue;
+      return std::nullopt;
   }
 }
 
-FileAccessError FileSystemFailure(int errnoValue, const std::string& path) {
-  const int code = FileAccessCode(errnoValue, path);
-  if (code != errnoValue || errnoValue == ENOENT) return FileAccessError(code);
-  // Linux numbers clash with the named codes (EIO is 5): name the system's failure instead.
-  return FileAccessError(errnoValue, "I/O error " + std::to_string(errnoValue));
+int FileAccessCode(int systemError, const std::string& path) {
+  return file_system::NamedFailure(systemError, path).value_or(systemError);
+}
+
+FileAccessError FileSystemFailure(int systemError, const std::string& path) {
+  if (const auto code = file_system::NamedFailure(systemError, path)) return FileAccessError(*code);
+  return UnnamedFailure(systemError);
+}
+
+FileAccessError FileSystemFailure(const std::error_code& error, const std::string& path) {
+  if (error.category() == std::system_category()) return FileSystemFailure(error.value(), path);
+  if (const auto code = file_system::NamedErrnoFailure(error.value(), path)) {
+    return FileAccessError(*code);
+  }
+  return UnnamedFailure(error.value());
 }
 
 std::string FailureText(const std::string& message) {

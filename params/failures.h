@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace velmor {
 
@@ -43,13 +44,17 @@ class FileAccessError : public std::runtime_error {
 // The message belonging to a failure code: "File not found", "I/O error 28", ...
 std::string FileAccessMessage(int code);
 
-// The failure code for an errno value seen while working on `path`.
-int FileAccessCode(int errnoValue, const std::string& path);
+// The failure code for a system error number (errno; on Windows GetLastError) seen while
+// working on `path`.
+int FileAccessCode(int systemError, const std::string& path);
 
-// The failure for an errno value seen while working on `path`. An errno without a named
+// The failure for a system error number seen while working on `path`. A number without a named
 // failure reads "I/O error N" with its own number, also where N equals a named code, since
 // system numbers clash with the codes (EIO is 5, "File access denied").
-FileAccessError FileSystemFailure(int errnoValue, const std::string& path);
+FileAccessError FileSystemFailure(int systemError, const std::string& path);
+
+// The failure for an error of the standard library's file system functions.
+FileAccessError FileSystemFailure(const std::error_code& error, const std::string& path);
 
 // A failure's message as the error box and the companion show it: a full stop is appended
 // when the last character sorts after '.', as the original program's error box did.

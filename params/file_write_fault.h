@@ -8,7 +8,8 @@ namespace velmor::file_write_fault {
 
 enum class Step { Create, Write, Sync, Close, Rename };
 
-// Returns the errno value with which a step of ReplaceFileContent fails, or 0 to let it run.
+// Returns the system error number (errno; on Windows a GetLastError code) with which a step of
+// ReplaceFileContent fails, or 0 to let it run.
 using Hook = std::function<int(Step)>;
 
 // Installs `hook` (an empty one removes it). Not thread-safe: tests set it around one call.

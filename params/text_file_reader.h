@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "params/file_system.h"
+
 namespace velmor {
 
 class TextFileReader {
@@ -31,7 +33,7 @@ class TextFileReader {
 
  private:
   std::string path_;
-  int fd_ = -1;
+  file_system::Handle file_ = file_system::kNoHandle;
   bool atEnd_ = false;
 };
 

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   nlohmann-json3-dev help2man groff-base
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 missing=()

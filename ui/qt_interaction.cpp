@@ -1,6 +1,7 @@
 #include "ui/qt_interaction.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -116,7 +117,11 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogState& state) {
 
 QString TakeFileDialogAnswer(const QFileDialog& dialog, FileDialogState& state) {
   const QStringList chosen = dialog.selectedFiles();
-  const QString path = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).absoluteFilePath();
+  // In the platform's own form: Qt answers with '/' on Windows too, where a directory field
+  // holds '\'.
+  const QString path = chosen.isEmpty()
+                           ? QString()
+                           : QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath());
   state.fileName = path;
   const qsizetype filterIndex = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
   if (filterIndex >= 0) state.filterIndex = static_cast<int>(filterIndex);

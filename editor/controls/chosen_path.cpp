@@ -1,33 +1,16 @@
 #include "editor/controls/chosen_path.h"
 
+#include <string_view>
+
+#include "params/path_split.h"
+
 namespace velmor {
-namespace {
-
-#ifdef _WIN32
-bool IsSeparator(QChar c) {
-  return c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(':');
-}
-bool IsDirectorySeparator(QChar c) {
-  return c == QLatin1Char('\\') || c == QLatin1Char('/');
-}
-#else
-bool IsSeparator(QChar c) {
-  return c == QLatin1Char('/');
-}
-bool IsDirectorySeparator(QChar c) {
-  return c == QLatin1Char('/');
-}
-#endif
-
-}  // namespace
 
 ChosenPath SplitChosenPath(const QString& path) {
-  qsizetype last = path.size() - 1;
-  while (last >= 0 && !IsSeparator(path[last])) --last;
-  if (last < 0) return {QString(), path};
-  const bool keepSeparator =
-      !IsDirectorySeparator(path[last]) || last == 0 || IsSeparator(path[last - 1]);
-  return {path.left(keepSeparator ? last + 1 : last), path.mid(last + 1)};
+  const PathSplit split = SplitPath(std::u16string_view(
+      reinterpret_cast<const char16_t*>(path.utf16()), static_cast<std::size_t>(path.size())));
+  return {path.left(static_cast<qsizetype>(split.directoryEnd)),
+          path.mid(static_cast<qsizetype>(split.nameBegin))};
 }
 
 }  // namespace velmor

@@ -191,6 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A listing that cannot reach its reader is a failure, not a success.
 TEST(CliFailure, AnOutputThatCannotBeWrittenIsReported) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no device reports a full disk; the Windows tests write into a closed pipe";
+#endif
   ScratchDir dir;
   WriteBytes(dir / "input.dat", "NUMREPS 10\r\n");
   const CliResult result = RunCli({"show", (dir / "input.dat").string()}, "/dev/full");

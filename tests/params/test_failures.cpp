@@ -45,6 +45,9 @@ class FileAccessCodeTest : public testing::Test {
 };
 
 TEST_F(FileAccessCodeTest, MapsTheSystemsErrorNumbers) {
+#ifdef _WIN32
+  GTEST_SKIP() << "errno values are not the system's numbers on Windows: see the Windows tests";
+#endif
   const struct {
     int errnoValue;
     std::string path;
@@ -76,6 +79,9 @@ TEST_F(FileAccessCodeTest, ABareNameIsLookedForInTheWorkingDirectory) {
 }
 
 TEST_F(FileAccessCodeTest, AgreesWithARealFailedOpen) {
+#ifdef _WIN32
+  GTEST_SKIP() << "errno values are not the system's numbers on Windows: see the Windows tests";
+#endif
   const std::string paths[] = {Path("missing.dat"), Path("nodir/x.dat"), Path("plain.txt/x.dat")};
   const int expected[] = {kFileNotFound, kInvalidFilename, kInvalidFilename};
   for (int i = 0; i < 3; ++i) {
@@ -102,6 +108,9 @@ TEST(FailureText, AppendsAFullStopAfterALetterOrDigit) {
 }
 
 TEST(FileSystemFailure, NamesTheFailureOrTheSystemsOwnNumber) {
+#ifdef _WIN32
+  GTEST_SKIP() << "errno values are not the system's numbers on Windows: see the Windows tests";
+#endif
   const struct {
     int errnoValue;
     const char* message;

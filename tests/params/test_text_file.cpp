@@ -69,7 +69,11 @@ TEST(ReadTextFile, FailsWithTheCodeOfTheFailure) {
       {dir / "missing.dat", "File not found"},
       {dir / "nodir/missing.dat", "Invalid filename"},
       {dir / "plain/below.dat", "Invalid filename"},
+#ifdef _WIN32
+      {dir.path().string(), "File access denied"},  // a directory does not open as a file
+#else
       {dir.path().string(), "I/O error 21"},  // a directory opens, but reading it fails
+#endif
   };
   for (const auto& [path, message] : cases) {
     try {
@@ -94,6 +98,9 @@ TEST(ReplaceFileContent, CreatesOrReplacesWithTheExactBytesAndLeavesNothingElse)
 }
 
 TEST(ReplaceFileContent, KeepsTheTargetsPermissionBits) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have attributes, not permission bits: see the Windows save tests";
+#else
   ScratchDir dir;
   const std::string path = dir / "input.dat";
   WriteBytes(path, "old");
@@ -109,9 +116,14 @@ TEST(ReplaceFileContent, KeepsTheTargetsPermissionBits) {
   ReplaceFileContent(dir / "fresh.dat", "x");
   ASSERT_EQ(::stat((dir / "fresh.dat").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask);
+#endif
 }
 
 TEST(ReplaceFileContent, WritesThroughSymbolicLinksToTheFileTheyName) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a link to a file not there yet cannot be followed on Windows: see the Windows "
+                  "save tests";
+#endif
   ScratchDir dir;
   namespace fs = std::filesystem;
   fs::create_directories(dir.path() / "real");

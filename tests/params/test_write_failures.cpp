@@ -26,6 +26,9 @@ using test::WriteFaultScope;
 const std::string kPrevious = "previous content\r\n\xe9\xff\r\n";
 
 TEST(WriteFailures, BadTargetsFailWithTheirCodeAndTouchNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows reports a directory as access denied: see the Windows save tests";
+#endif
   ScratchDir dir;
   WriteBytes(dir / "plain", kPrevious);
   std::filesystem::create_directories(dir.path() / "folder");
@@ -53,6 +56,9 @@ struct FaultCase {
 
 // Every step of a save that can fail leaves the previous file whole and no partial file.
 TEST(WriteFailures, AFaultAtAnyStepKeepsThePreviousFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "errno values and permission bits: the Windows save tests inject Windows codes";
+#else
   const FaultCase cases[] = {
       {Step::Create, EACCES, "File access denied"}, {Step::Create, EMFILE, "Too many open files"},
       {Step::Write, ENOSPC, "I/O error 28"},        {Step::Sync, EDQUOT, "I/O error 122"},
@@ -72,6 +78,7 @@ TEST(WriteFailures, AFaultAtAnyStepKeepsThePreviousFile) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
   }
+#endif
 }
 
 TEST(WriteFailures, DiskFullPartWayThroughALargeFile) {
@@ -127,7 +134,9 @@ TEST(WriteFailures, DevFullReportsTheFullDisk) {
 
 // Only meaningful for a user that permissions bind; root writes anything.
 TEST(WriteFailures, AReadOnlyFileIsNotReplaced) {
+#ifndef _WIN32
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+#endif
   ScratchDir dir;
   const auto path = dir / "input.dat";
   WriteBytes(path, kPrevious);
@@ -135,6 +144,8 @@ TEST(WriteFailures, AReadOnlyFileIsNotReplaced) {
   TRunParameters params;
   EXPECT_EQ(FailureMessage([&] { WriteFormattedFile(params, {}, path); }), "File access denied");
   EXPECT_EQ(ReadBytes(path), kPrevious);
+  // Windows removes no read-only file with its directory.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath = 
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const char* stdoutPath = nullptr, const char* stdinPath = nullptr);
 
+#ifdef _WIN32
+// Runs with the standard output a pipe whose reading end is closed already.
+CliResult RunCliIntoClosedPipe(const std::vector<std::string>& args);
+#endif
+
 // Runs `script` with bash -c in the test's environment.
 CliResult RunBash(const std::string& script);
 

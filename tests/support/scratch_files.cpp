@@ -1,10 +1,9 @@
 #include "tests/support/scratch_files.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,8 +13,10 @@ namespace velmor::test {
 
 ScratchDir::ScratchDir() {
   static std::atomic<int> counter{0};
+  // Random, for every process gets the same id under Wine.
+  static const unsigned run = std::random_device()();
   path_ = std::filesystem::temp_directory_path() /
-          ("velmor-files-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+          ("velmor-files-" + std::to_string(run) + "-" + std::to_string(++counter));
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }
