@@ -66,6 +66,8 @@ Tmain::Tmain(Interaction& interaction, QWidget* parent)
   bindRules();
   bindCalculator();
   connectCommands();
+  bindShortcuts();
+  acceptFileDrops();
 }
 
 Tmain::~Tmain() {

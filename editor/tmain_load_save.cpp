@@ -25,6 +25,8 @@ void Tmain::attachWindows(TfrmWarning& warning, TFdir& chooser) {
 // what was read even when the read fails part-way, as reading into it directly would.
 LoadedFile Tmain::readFile(FileStyle style, const MissingKeywordSink& sink) {
   LoadedFile loaded{params_, {}, {}};
+  // Taken before the read, so that a change made while it reads is asked about at the next save.
+  rememberDiskFile();
   try {
     ReadParameterFile(loaded, FileBytes(filename), style, sink);
   } catch (...) {
@@ -62,6 +64,7 @@ bool Tmain::SaveFile2() {
   const ThresholdValues threshold = GatherParameters(FileStyle::Freeform);
   WriteFreeformFile(params_, threshold, FileBytes(filename), additionalText_.bytes(*Memo1),
                     CheckBox13.isChecked(), CheckBox12.isChecked());
+  rememberDiskFile();
   return true;
 }
 
@@ -69,6 +72,7 @@ bool Tmain::SaveFile() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Formatted);
   WriteFormattedFile(params_, threshold, FileBytes(filename));
+  rememberDiskFile();
   return true;
 }
 

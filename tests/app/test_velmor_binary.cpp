@@ -68,8 +68,9 @@ TEST(VelmorBinary, StartsLoadsInputDatAndWaitsInItsEventLoopUntilTerminated) {
   velmor.start();
   ASSERT_TRUE(velmor.waitForStarted(5000)) << velmor.errorString().toStdString();
 
-  // The start-up load opens the file once per keyword lookup and once for the lines it keeps.
-  constexpr int kOpensOfOneLoad = 37 + 1;
+  // The start-up load opens the file once to note what is on disk, once per keyword lookup
+  // and once for the lines it keeps.
+  constexpr int kOpensOfOneLoad = 1 + 37 + 1;
   QElapsedTimer clock;
   clock.start();
   while (opens.count() < kOpensOfOneLoad && clock.elapsed() < 5000) {
