@@ -17,14 +17,17 @@ TEST(FileIdentity, AFileIsKnownBySizeTimeAndContentAndNothingElseIsPresent) {
   ScratchDir dir;
   WriteBytes(dir / "a.dat", "NUMREPS 10\r\n");
   std::filesystem::create_directory(dir.path() / "runs");
-  std::filesystem::create_symlink(dir.path() / "a.dat", dir.path() / "link.dat");
+  std::error_code noLinks;  // Windows may refuse links to an ordinary user
+  std::filesystem::create_symlink(dir.path() / "a.dat", dir.path() / "link.dat", noLinks);
 
   const FileIdentity a = IdentifyFile(dir / "a.dat");
   EXPECT_TRUE(a.present);
   EXPECT_EQ(a.size, 12u);
   EXPECT_TRUE(a.contentHash.has_value());
   EXPECT_EQ(IdentifyFile(dir / "a.dat"), a) << "the same file, the same identity";
-  EXPECT_EQ(IdentifyFile(dir / "link.dat"), a) << "a link stands for the file it names";
+  if (!noLinks) {
+    EXPECT_EQ(IdentifyFile(dir / "link.dat"), a) << "a link stands for the file it names";
+  }
   EXPECT_FALSE(IdentifyFile(dir / "missing.dat").present);
   EXPECT_FALSE(IdentifyFile(dir / "runs").present);
   EXPECT_FALSE(IdentifyFile(dir / "a.dat/x").present);
