@@ -1,13 +1,38 @@
-// Velmor: sets the application title, creates the three windows, shows the main window and
-// runs the event loop until the main window is closed. No command line, no settings.
+// Velmor: reads its command line, sets the application title, creates the three windows, shows
+// the main window and runs the event loop until the main window is closed. No settings.
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/locale_separator_follower.h"
 #include "app/program.h"
+#include "app/start_directory.h"
 #include "ui/qt_interaction.h"
 
 int main(int argc, char* argv[]) {
+  // Read before the application exists, so that --help and --version need no display.
+  velmor::ProgramCommandLine line;
+  try {
+    line = velmor::ParseProgramCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const velmor::UsageError& error) {
+    std::cerr << "velmor: " << error.what() << '\n' << velmor::kProgramUsage;
+    return 2;
+  }
+  if (line.action == velmor::ProgramCommandLine::Action::Help) {
+    std::cout << velmor::kProgramHelp;
+    return 0;
+  }
+  if (line.action == velmor::ProgramCommandLine::Action::Version) {
+    std::cout << velmor::ProgramVersionText();
+    return 0;
+  }
+  // Before the windows: the directory chooser opens the working directory as it is made.
+  const std::string startFile = line.file ? velmor::EnterDirectoryOf(*line.file) : "input.dat";
+
   QApplication application(argc, argv);
   // The title is the caption of the plain and error boxes. It is the application name and not a
   // display name, which Qt would append to every window's caption.
@@ -20,6 +45,7 @@ int main(int argc, char* argv[]) {
 
   velmor::QtInteraction interaction;
   velmor::Program program(interaction);
+  program.mainWindow().setStartFile(QFile::decodeName(startFile.c_str()));
   program.show();
   return application.exec();
 }

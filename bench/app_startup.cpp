@@ -154,10 +154,9 @@ void CompareStartUp(const std::string& self, int rounds) {
                                "velmor (three windows, first load)"};
   for (int m = 0; m < 3; ++m)
     std::printf("  %-36s %7.1f ms  %8.0f KiB peak\n", names[m], time[m], peak[m]);
-  std::printf("  %-36s %7.2fx    %8.2fx      (targets 1.50x, 1.30x)\n", "velmor / floor",
-              time[2] / time[0], peak[2] / peak[0]);
-  std::printf("  %-36s %7.2fx    %8.2fx\n\n", "velmor / one window with text", time[2] / time[1],
-              peak[2] / peak[1]);
+  std::printf("  %-36s %7.2fx    %8.2fx\n", "velmor / floor", time[2] / time[0], peak[2] / peak[0]);
+  std::printf("  %-36s %7.2fx    %8.2fx      (targets 1.30x, 1.20x)\n\n",
+              "velmor / one window with text", time[2] / time[1], peak[2] / peak[1]);
 }
 
 int RoundsOption(int& argc, char** argv) {

@@ -4,9 +4,9 @@
 #   velmor_man_page(TARGET NAME "one-line description" INCLUDE file.h2m
 #                   [ENVIRONMENT VAR=VALUE...])
 #
-# writes TARGET.1 beside the target's build files, builds it with `all` and installs it to
-# share/man/man1. ENVIRONMENT is set for the program while help2man runs it (a window program
-# may want QT_QPA_PLATFORM=offscreen).
+# writes TARGET.1 beside the target's build files, builds it with `all` and installs it
+# compressed to share/man/man1. ENVIRONMENT is set for the program while help2man runs it (a
+# window program may want QT_QPA_PLATFORM=offscreen).
 
 option(VELMOR_MAN_PAGES "Generate the man pages with help2man" ON)
 if(VELMOR_MAN_PAGES)
@@ -34,6 +34,13 @@ function(velmor_man_page target)
     DEPENDS ${target} ${MAN_INCLUDE}
     COMMENT "Generating the man page ${target}(1)"
     VERBATIM)
-  add_custom_target(${target}_man_page ALL DEPENDS ${page})
-  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Installed compressed, as Debian's policy wants; -n keeps the bytes the same from build to
+  # build.
+  add_custom_command(
+    OUTPUT ${page}.gz
+    COMMAND gzip -9nf -k ${page}
+    DEPENDS ${page}
+    VERBATIM)
+  add_custom_target(${target}_man_page ALL DEPENDS ${page} ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

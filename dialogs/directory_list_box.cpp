@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -80,15 +81,22 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListWidget(parent) {
   setIconSize(QSize(LineHeight - 2, LineHeight - 2));
   connect(this, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* line) { emit lineActivated(row(line)); });
-  const QString start = AbsoluteDirectory(QDir::currentPath());
-  try {
-    setDirectory(start);
-  } catch (const FileAccessError&) {
-    // A working directory that can no longer be listed still is the start: shown without
-    // subdirectories until the user opens a line above it.
-    directory_ = start;
-    fill(start, {});
+  // The lines and their icons are made when the list is first shown or opened elsewhere: the
+  // program starts sooner, and a large working directory is read only if the chooser is used.
+  directory_ = AbsoluteDirectory(QDir::currentPath());
+}
+
+void DirectoryListBox::showEvent(QShowEvent* event) {
+  if (!listed_) {
+    try {
+      fill(directory_, Subdirectories(directory_));
+    } catch (const FileAccessError&) {
+      // A working directory that can no longer be listed still is the start: shown without
+      // subdirectories until the user opens a line above it.
+      fill(directory_, {});
+    }
   }
+  QListWidget::showEvent(event);
 }
 
 QString DirectoryListBox::Directory() const {
@@ -123,6 +131,7 @@ void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void DirectoryListBox::fill(const QString& directory, const QStringList& subdirectories) {
+  listed_ = true;
   const int rootEnd = directory.indexOf(QLatin1Char('/')) + 1;
   const QString root = directory.left(rootEnd);
   const QStringList levels = directory.mid(rootEnd).split(QLatin1Char('/'), Qt::SkipEmptyParts);

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QShowEvent;
 
 namespace velmor {
 
@@ -16,7 +17,7 @@ class DirectoryListBox : public QListWidget {
   Q_OBJECT
 
  public:
-  // Opens the working directory.
+  // Opens the working directory; its lines are made at the first show.
   explicit DirectoryListBox(QWidget* parent = nullptr);
 
   // The open directory: absolute, without a trailing separator except at the root.
@@ -43,11 +44,13 @@ class DirectoryListBox : public QListWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void fill(const QString& directory, const QStringList& subdirectories);
 
   QString directory_;
+  bool listed_ = false;
   std::function<void()> onChange_;
 };
 

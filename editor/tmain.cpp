@@ -1,5 +1,6 @@
 #include "editor/tmain.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QPushButton>
@@ -60,12 +61,20 @@ Tmain::Tmain(Interaction& interaction, QWidget* parent)
   PageControl1->setCurrentWidget(TabSheet1);
 
   ApplyTabOrder(this);
+  // The style changes only check marks, radio marks and tabs; every other control keeps the
+  // platform style it is the same as, which spares re-laying out its text at start-up.
   setStyle(style_.get());
-  for (QWidget* control : findChildren<QWidget*>()) control->setStyle(style_.get());
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QTabWidget*>(control) ||
+        qobject_cast<QTabBar*>(control))
+      control->setStyle(style_.get());
+  }
 
   bindRules();
   bindCalculator();
   connectCommands();
+  bindShortcuts();
+  acceptFileDrops();
 }
 
 Tmain::~Tmain() {

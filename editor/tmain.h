@@ -5,6 +5,7 @@
 
 #include "editor/controls/additional_text.h"
 #include "editor/controls/control_wrappers.h"
+#include "params/file_identity.h"
 #include "params/file_style.h"
 #include "params/parameter_file.h"
 #include "params/run_parameters.h"
@@ -12,6 +13,9 @@
 #include "ui/interaction.h"
 
 class QButtonGroup;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -95,6 +99,9 @@ class Tmain : public QWidget {
   void RadioGroup1Click();
   // Asked when the window is about to close by any means; false keeps it open.
   bool FormCloseQuery();
+  // The file the first show loads: a name in the working directory, or an absolute path.
+  // "input.dat" unless the program was started on a file.
+  void setStartFile(const QString& name);
 
   // The program's other two windows: the freeform load resets, fills and shows the warning
   // window; the directory Browse buttons run the chooser. Without them a freeform load lists
@@ -217,10 +224,19 @@ class Tmain : public QWidget {
   FieldControl Edit10;
   QPlainTextEdit* Memo1 = nullptr;
 
+ signals:
+  // F5: the run-check window is asked for. Nothing opens it yet.
+  void runCheckWindowRequested();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // A drop of one local file anywhere on the window loads it (tmain_drop.cpp).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   LoadedFile readFile(FileStyle style, const MissingKeywordSink& sink);
@@ -235,6 +251,19 @@ class Tmain : public QWidget {
   void bindRules();
   void bindCalculator();
   void connectCommands();
+  void bindShortcuts();
+  void acceptFileDrops();
+  // The end of Load once its file is chosen: load `path` in the chosen style and make it the
+  // current file.
+  void loadChosenFile(const QString& path);
+  // With unsaved changes, asks whether to drop them for another file; true goes on.
+  bool mayDiscardChanges();
+  // A dropped file: the question about unsaved changes, then the end of Load.
+  void loadDroppedFile(const QString& path);
+  // What is on disk under `filename` now, kept after every read and write of it, and the
+  // question before a save over a file that someone else changed since (tmain_disk_file.cpp).
+  void rememberDiskFile();
+  bool mayOverwriteDiskFile();
   void placeStatusBar();
   void browseInputFile(FieldControl& field);
 
@@ -249,6 +278,8 @@ class Tmain : public QWidget {
   TFdir* chooser_ = nullptr;
   AdditionalText additionalText_;
   bool exitConfirmed_ = false;
+  QString startFile_ = QStringLiteral("input.dat");
+  FileIdentity diskFile_;
 };
 
 }  // namespace velmor

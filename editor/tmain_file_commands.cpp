@@ -8,6 +8,8 @@ namespace velmor {
 namespace {
 
 const QString kExitQuestion = QStringLiteral("Exit without saving changes?");
+const QString kDiscardQuestion =
+    QStringLiteral("Discard the unsaved changes and load another file?");
 
 // `name` in the working directory, joined by the platform's separator.
 QString InWorkingDirectory(const QString& name) {
@@ -21,8 +23,13 @@ QString InWorkingDirectory(const QString& name) {
 // or the write, because showing a set runs the change rules that set it; a failure ends the
 // command before that, leaving the state, the status bar and the window as far as they got.
 
+void Tmain::setStartFile(const QString& name) {
+  startFile_ = name;
+}
+
 void Tmain::FormCreate() {
-  filename = InWorkingDirectory(QStringLiteral("input.dat"));
+  filename = QDir::isAbsolutePath(startFile_) ? QDir::toNativeSeparators(startFile_)
+                                              : InWorkingDirectory(startFile_);
   if (fileStyle() == FileStyle::Formatted)
     LoadFile();
   else
@@ -32,15 +39,26 @@ void Tmain::FormCreate() {
 }
 
 void Tmain::Button1Click() {
+  if (!mayDiscardChanges()) return;
   const std::optional<QString> chosen = interaction_.runFileDialog(OpenDialog1);
   if (!chosen) return;
-  filename = *chosen;
+  loadChosenFile(*chosen);
+}
+
+void Tmain::loadChosenFile(const QString& path) {
+  filename = path;
   if (fileStyle() == FileStyle::Formatted)
     LoadFile();
   else
     LoadFile2();
-  setStatusText(*chosen);
+  setStatusText(path);
   clearUnsavedChanges();
+}
+
+// A load replaces every value of the window, so edits not yet saved are asked about first,
+// as Exit does.
+bool Tmain::mayDiscardChanges() {
+  return !hasUnsavedChanges() || interaction_.confirmBox(kDiscardQuestion);
 }
 
 void Tmain::ButtonSaveClick() {
@@ -50,6 +68,7 @@ void Tmain::ButtonSaveClick() {
     ButtonSaveAsClick();
     return;
   }
+  if (!mayOverwriteDiskFile()) return;
   const bool written = fileStyle() == FileStyle::Formatted ? SaveFile() : SaveFile2();
   if (written) clearUnsavedChanges();
 }

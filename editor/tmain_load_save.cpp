@@ -15,6 +15,8 @@ void Tmain::attachWindows(TfrmWarning& warning, TFdir& chooser) {
 // what was read even when the read fails part-way, as reading into it directly would.
 LoadedFile Tmain::readFile(FileStyle style, const MissingKeywordSink& sink) {
   LoadedFile loaded{params_, {}, {}};
+  // Taken before the read, so that a change made while it reads is asked about at the next save.
+  rememberDiskFile();
   try {
     ReadParameterFile(loaded, CoreFileName(filename), style, sink);
   } catch (...) {
@@ -52,6 +54,7 @@ bool Tmain::SaveFile2() {
   const ThresholdValues threshold = GatherParameters(FileStyle::Freeform);
   WriteFreeformFile(params_, threshold, CoreFileName(filename), additionalText_.bytes(*Memo1),
                     CheckBox13.isChecked(), CheckBox12.isChecked());
+  rememberDiskFile();
   return true;
 }
 
@@ -59,6 +62,7 @@ bool Tmain::SaveFile() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Formatted);
   WriteFormattedFile(params_, threshold, CoreFileName(filename));
+  rememberDiskFile();
   return true;
 }
 

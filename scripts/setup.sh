@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   nlohmann-json3-dev help2man groff-base
   g++-mingw-w64-x86-64-posix wine wine64 googletest
+  dpkg-dev file lintian desktop-file-utils
 )
 
 missing=()

@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVariant>
@@ -88,10 +90,19 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QString& caption, c
                     QRect place, int tab, const QStringList& items) {
   auto* list = new QComboBox(parent);
   Name(list, name, hint);
-  list->setEditable(true);
+  // Editable through a line edit of its own that brings an inline completer, so that the list
+  // makes neither its default completer over the items nor its pop-up before it is first
+  // opened: both cost more at start-up than all else the list does.
+  auto* edit = new QLineEdit(list);
+  const QPointer<QCompleter> none = new QCompleter(edit);
+  none->setCompletionMode(QCompleter::InlineCompletion);
+  edit->setCompleter(none);
+  edit->setPalette(list->palette());
+  list->setLineEdit(edit);
   // Typed text is neither completed from the items nor added to them.
   list->setInsertPolicy(QComboBox::NoInsert);
   list->setCompleter(nullptr);
+  delete none;  // unless the list did so already
   list->addItems(items);
   list->setCurrentIndex(-1);
   list->setEditText(caption);

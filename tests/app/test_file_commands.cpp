@@ -14,6 +14,7 @@ using Kind = RecordedBox::Kind;
 
 const QString kFormattedWarning =
     "Warning: Tradional Formatted Style does not support all options. See manual for details.";
+const QString kDiscardQuestion = "Discard the unsaved changes and load another file?";
 
 // The example as the formatted writer writes it.
 std::string ExampleFormatted() {
@@ -41,12 +42,13 @@ class FileCommands : public ProgramRun {
 TEST_F(FileCommands, LoadCancelledChangesNothing) {
   type(main().Edit5, "5000");
   const QStringList before = windowState();
+  interaction_.answerConfirm(true);
   interaction_.answerFileDialog(std::nullopt);
   click(main().Button1);
   EXPECT_EQ(windowState(), before);
   EXPECT_EQ(main().filename, path("input.dat"));
   EXPECT_TRUE(main().hasUnsavedChanges());
-  EXPECT_TRUE(interaction_.boxes().empty());
+  EXPECT_EQ(interaction_.texts(), std::vector<QString>{kDiscardQuestion});
 
   // The Load dialog as the command runs it: nothing set on it beforehand.
   ASSERT_EQ(interaction_.dialogsRun().size(), 1u);
@@ -63,9 +65,10 @@ TEST_F(FileCommands, LoadCancelledChangesNothing) {
 TEST_F(FileCommands, LoadInTheFreeformStyleShowsTheFileAndRemembersIt) {
   write("other.dat", WithLine(ExampleFile(), "NUMITNS", "NUMITNS 5000"));
   type(main().Edit3, "3");
+  interaction_.answerConfirm(true);
   interaction_.answerFileDialog(path("other.dat"));
   click(main().Button1);
-  EXPECT_TRUE(interaction_.boxes().empty());
+  EXPECT_EQ(interaction_.texts(), std::vector<QString>{kDiscardQuestion});
   EXPECT_EQ(main().Edit5.text(), "5000");
   EXPECT_EQ(main().Edit3.text(), "1");
   EXPECT_EQ(main().filename, path("other.dat"));
@@ -87,9 +90,10 @@ TEST_F(FileCommands, LoadInTheFormattedStyleLeavesWhatTheStyleDoesNotCarry) {
   write("old.dat", FormattedFileText(set, {}));
   main().Memo1->setPlainText("a note");
   chooseFormatted();
+  interaction_.answerConfirm(true);
   interaction_.answerFileDialog(path("old.dat"));
   click(main().Button1);
-  EXPECT_TRUE(interaction_.boxes().empty());
+  EXPECT_EQ(interaction_.texts(), std::vector<QString>{kDiscardQuestion});
   EXPECT_EQ(main().Edit5.text(), "777");
   EXPECT_EQ(main().Edit3.text(), "2");
   EXPECT_EQ(main().Edit16.text(), "old style");
@@ -105,6 +109,7 @@ TEST_F(FileCommands, LoadInTheFormattedStyleLeavesWhatTheStyleDoesNotCarry) {
 TEST_F(FileCommands, AFreeformFileUnderTheFormattedStyleFailsAndLeavesTheWindow) {
   chooseFormatted();
   const QStringList before = windowState();
+  interaction_.answerConfirm(true);
   interaction_.answerFileDialog(path("input.dat"));
   click(main().Button1);
   EXPECT_EQ(interaction_.texts(Kind::Error), std::vector<QString>{"Invalid numeric input."});

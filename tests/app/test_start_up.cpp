@@ -64,5 +64,32 @@ TEST_F(ProgramRun, StartUpWithoutInputDatReportsItAndShowsTheInitialWindow) {
   EXPECT_TRUE(main().hasUnsavedChanges());
 }
 
+TEST_F(ProgramRun, StartedOnAFileLoadsItInPlaceOfInputDat) {
+  write("input.dat", ExampleFile());
+  write("blm-1.dat", WithLine(ExampleFile(), "NUMITNS", "NUMITNS 5000"));
+  start("blm-1.dat");
+  EXPECT_TRUE(interaction_.boxes().empty());
+  EXPECT_EQ(main().filename, path("blm-1.dat"));
+  EXPECT_EQ(main().statusText(), path("blm-1.dat"));
+  EXPECT_EQ(main().Edit5.text(), "5000");
+  EXPECT_FALSE(main().hasUnsavedChanges());
+}
+
+TEST_F(ProgramRun, StartedOnAMissingFileReportsItAsAMissingInputDatIsReported) {
+  write("input.dat", ExampleFile());
+  start("blm-2.dat");
+  EXPECT_EQ(interaction_.texts(), std::vector<QString>{"File not found."});
+  EXPECT_EQ(main().filename, path("blm-2.dat"));
+  EXPECT_EQ(main().statusText(), "");
+  EXPECT_EQ(main().Edit5.text(), "5") << "the initial texts, not input.dat's";
+
+  // Save offers Save As with that name.
+  type(main().Edit5, "5000");
+  interaction_.answerFileDialog(std::nullopt);
+  click(main().ButtonSave);
+  ASSERT_EQ(interaction_.dialogsRun().size(), 1u);
+  EXPECT_EQ(interaction_.dialogsRun()[0].fileName, path("blm-2.dat"));
+}
+
 }  // namespace
 }  // namespace velmor::test

@@ -52,6 +52,7 @@ TEST_F(WarningWindowUse, EachFreeformLoadReplacesTheListAndShowsItOnlyWhenItList
   EXPECT_EQ(warningLines(), (QStringList{"SPECNAME", "PUNAME"}));
 
   click(main().RadioGroup1Formatted);
+  interaction_.answerConfirm(true);  // the style choice is an unsaved change
   load("old.dat");
   EXPECT_EQ(main().Edit5.text(), "10");
   EXPECT_TRUE(warning().isVisible());
@@ -61,8 +62,8 @@ TEST_F(WarningWindowUse, EachFreeformLoadReplacesTheListAndShowsItOnlyWhenItList
   QTest::mouseClick(warning().BtnClose, Qt::LeftButton);
   load("old.dat");
   EXPECT_FALSE(warning().isVisible());
-  // Only the style warning was shown along the way.
-  EXPECT_EQ(interaction_.boxes().size(), 1u);
+  // Only the style warning and the question before that load were shown along the way.
+  EXPECT_EQ(interaction_.boxes().size(), 2u);
 }
 
 }  // namespace

@@ -238,5 +238,24 @@ TEST_F(TFdirTest, AFailingFieldRuleIsReportedAndTheWindowStaysOpen) {
   EXPECT_TRUE(chooser.isVisible());
 }
 
+TEST_F(TFdirTest, ReadsTheWorkingDirectoryOnlyWhenFirstShown) {
+  const QString start = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(top));
+  test::ScriptedInteraction quiet;
+  EventBoundary itsBoundary{quiet};
+  TFdir late{itsBoundary};
+  ASSERT_TRUE(QDir::setCurrent(start));
+  EXPECT_EQ(late.DirectoryListBox1->Directory(), top);
+  EXPECT_EQ(late.DirectoryListBox1->count(), 0) << "no lines, no icons before the first show";
+
+  // So a directory made in between is listed.
+  ASSERT_TRUE(QDir().mkpath(top + "/d"));
+  late.show();
+  EXPECT_EQ(Lines(*late.DirectoryListBox1), (LevelLines(top) + QStringList{"A", "b", "c", "d"}));
+  EXPECT_EQ(late.DirectoryListBox1->currentRow(), LevelLines(top).size() - 1);
+  EXPECT_FALSE(late.DirectoryListBox1->item(0)->icon().isNull());
+  EXPECT_EQ(late.Edit1->text(), top);
+}
+
 }  // namespace
 }  // namespace velmor

@@ -33,8 +33,9 @@ void ProgramRun::TearDown() {
   QDir::setCurrent(previousWorkingDirectory_);
 }
 
-void ProgramRun::start() {
+void ProgramRun::start(const QString& startFile) {
   program_ = std::make_unique<Program>(interaction_);
+  program_->mainWindow().setStartFile(startFile);
   program_->show();
   QApplication::setActiveWindow(&main());
 }

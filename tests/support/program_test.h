@@ -28,8 +28,9 @@ class ProgramRun : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Creates the three windows and shows the main window.
-  void start();
+  // Creates the three windows and shows the main window, which starts on `startFile` (a name
+  // in the working directory or an absolute path) as the program started on a file does.
+  void start(const QString& startFile = QStringLiteral("input.dat"));
 
   Tmain& main() { return program_->mainWindow(); }
   TfrmWarning& warning() { return program_->warningWindow(); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+// A command line that does not fit the program's usage.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ProgramCommandLine {
+  enum class Action { Edit, Help, Version };
+  Action action = Action::Edit;
+  std::optional<std::string> file;  // Edit: the parameter file to start on
+};
+
+// Parses the arguments after the program name, before any window or the application exists.
+// Qt's own options (-style, -platform, ...) are passed over, with their values, for the
+// application to take. Throws UsageError.
+ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args);
+
+// What --help and --version print, and the short usage after a usage error.
+extern const char* const kProgramHelp;
+extern const char* const kProgramUsage;
+std::string ProgramVersionText();
+
+}  // namespace velmor
