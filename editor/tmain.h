@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "editor/controls/additional_text.h"
 #include "editor/controls/control_wrappers.h"
+#include "editor/controls/kept_lines_memo.h"
 #include "params/file_identity.h"
 #include "params/file_style.h"
 #include "params/parameter_file.h"
@@ -276,7 +276,7 @@ class Tmain : public QWidget {
   bool shown_ = false;
   TfrmWarning* warning_ = nullptr;
   TFdir* chooser_ = nullptr;
-  AdditionalText additionalText_;
+  KeptLinesMemo keptLines_;
   bool exitConfirmed_ = false;
   QString startFile_ = QStringLiteral("input.dat");
   FileIdentity diskFile_;

@@ -35,7 +35,7 @@ void Tmain::LoadFile2() {
     if (warning_) warning_->AddLine(keyword);
   });
   // The lines the writer would not write itself go into the memo, so that a save keeps them.
-  additionalText_.fill(*Memo1, loaded.kept);
+  keptLines_.fill(*Memo1, loaded.kept);
   ShowParameters(FileStyle::Freeform);
   if (warning_ && warning_->WarningActive) {
     warning_->show();
@@ -52,7 +52,7 @@ void Tmain::LoadFile() {
 bool Tmain::SaveFile2() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Freeform);
-  WriteFreeformFile(params_, threshold, CoreFileName(filename), additionalText_.bytes(*Memo1),
+  WriteFreeformFile(params_, threshold, CoreFileName(filename), keptLines_.bytes(*Memo1),
                     CheckBox13.isChecked(), CheckBox12.isChecked());
   rememberDiskFile();
   return true;

@@ -8,11 +8,12 @@ class QPlainTextEdit;
 
 namespace velmor {
 
-// The additional text of a freeform file, shown in the memo. A load puts the file's own lines
+// The kept lines of a freeform file (the lines its writer would not write itself), shown in
+// the memo and written back as the writer's additional text. A load puts the file's kept lines
 // there; while the memo still shows what they gave, a save hands back those very bytes, so a
 // line in another encoding, or one that holds characters the memo shows differently, is
 // written back unchanged. Once the user has changed the memo, the memo's text is what counts.
-class AdditionalText {
+class KeptLinesMemo {
  public:
   // Shows `lines` in `memo`, one per line.
   void fill(QPlainTextEdit& memo, const std::vector<std::string>& lines);

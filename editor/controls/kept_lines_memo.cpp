@@ -1,4 +1,4 @@
-#include "editor/controls/additional_text.h"
+#include "editor/controls/kept_lines_memo.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -18,7 +18,7 @@ QString MemoText(const QPlainTextEdit& memo) {
   return text;
 }
 
-void AdditionalText::fill(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
+void KeptLinesMemo::fill(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
   QStringList shown;
   for (const std::string& line : lines) shown.append(QString::fromStdString(line));
   memo.setPlainText(shown.join(QLatin1Char('\n')));
@@ -27,7 +27,7 @@ void AdditionalText::fill(QPlainTextEdit& memo, const std::vector<std::string>& 
   loaded_ = true;
 }
 
-std::string AdditionalText::bytes(const QPlainTextEdit& memo) const {
+std::string KeptLinesMemo::bytes(const QPlainTextEdit& memo) const {
   const QString text = MemoText(memo);
   if (loaded_ && text == loadedText_) return loadedBytes_;
   std::string typed = text.toStdString();

@@ -1,7 +1,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "editor/controls/additional_text.h"
+#include "editor/controls/kept_lines_memo.h"
 #include "tests/support/program_test.h"
 
 namespace velmor::test {
