@@ -9,6 +9,7 @@
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/file_write_fault.h"
+#include "params/path_split.h"
 
 namespace velmor::file_system {
 
@@ -100,10 +101,7 @@ std::string ResolveLinks(const std::string& path) {
     if (length < 0) Fail(errno, path);
     target.resize(static_cast<std::size_t>(length));
     if (target.empty()) Fail(ENOENT, path);
-    if (target.front() != '/') {
-      const auto slash = current.find_last_of('/');
-      if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
-    }
+    if (target.front() != '/') target = JoinPath(DirectoryOf(current), target, PathStyle::Posix);
     current = target;
   }
 }
@@ -167,13 +165,12 @@ void WriteInPlace(const std::string& target, std::string_view content) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& target) {
-    const auto slash = target.find_last_of('/');
-    const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string_view directory = DirectoryOf(target, PathStyle::Posix);
     // Short enough for any name limit, whatever the target's name.
-    const std::string stem = target.substr(slash == std::string::npos ? 0 : slash + 1, 120);
+    const std::string stem(NameOf(target, PathStyle::Posix).substr(0, 120));
     CheckInjected(Step::Create, target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-      name_ = directory + "." + stem + ".velmor-" + RandomSuffix();
+      name_ = JoinPath(directory, "." + stem + ".velmor-" + RandomSuffix(), PathStyle::Posix);
       // O_EXCL: a file of that name that someone else made is never ours to fill.
       file_.Reset(::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
       if (file_.get() >= 0 || errno != EEXIST) break;
@@ -204,10 +201,8 @@ class TemporaryFile {
 };
 
 void SyncDirectoryOf(const std::string& target) {
-  const auto slash = target.find_last_of('/');
-  const std::string directory = slash == std::string::npos ? "."
-                                : slash == 0               ? "/"
-                                                           : target.substr(0, slash);
+  const std::string_view part = DirectoryOf(target, PathStyle::Posix);
+  const std::string directory = part.empty() ? "." : std::string(part);
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   // Makes the rename durable; the content itself is already on disk, so a failure here

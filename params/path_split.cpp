@@ -45,6 +45,14 @@ PathSplit SplitPath(std::u16string_view path, PathStyle style) {
   return Split(path, style);
 }
 
+std::string_view DirectoryOf(std::string_view path, PathStyle style) {
+  return path.substr(0, SplitPath(path, style).directoryEnd);
+}
+
+std::string_view NameOf(std::string_view path, PathStyle style) {
+  return path.substr(SplitPath(path, style).nameBegin);
+}
+
 std::string JoinPath(std::string_view directory, std::string_view name, PathStyle style) {
   return Join(directory, name, style);
 }

@@ -29,6 +29,10 @@ struct PathSplit {
 PathSplit SplitPath(std::string_view path, PathStyle style = kNativePathStyle);
 PathSplit SplitPath(std::u16string_view path, PathStyle style = kNativePathStyle);
 
+// The directory part and the bare name of `path`, as SplitPath splits it.
+std::string_view DirectoryOf(std::string_view path, PathStyle style = kNativePathStyle);
+std::string_view NameOf(std::string_view path, PathStyle style = kNativePathStyle);
+
 // `name` in `directory`, joined by the style's separator ('\' on Windows) unless the directory
 // ends with a separator already; an empty directory gives the bare name.
 std::string JoinPath(std::string_view directory, std::string_view name,
