@@ -8,7 +8,8 @@ namespace velmor::cli {
 const char* const kUsage =
     "usage: velmor-cli show    [--formatted] [--separator C] FILE\n"
     "       velmor-cli set     [--formatted] [--separator C] FILE KEYWORD=VALUE...\n"
-    "       velmor-cli convert [--separator C] --to freeform|formatted SOURCE TARGET\n";
+    "       velmor-cli convert [--separator C] --to freeform|formatted SOURCE TARGET\n"
+    "       velmor-cli check   [--formatted] [--separator C] [--run-dir DIR] [--json] FILE\n";
 
 namespace {
 

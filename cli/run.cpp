@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <sstream>
 
+#include "check_command.h"
 #include "commands.h"
 #include "decimal_separator.h"
 #include "failures.h"
@@ -11,6 +12,7 @@
 namespace velmor::cli {
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && args[0] == "check") return RunCheckCommand(args, out, err);
   Invocation invocation;
   try {
     invocation = ParseCommandLine(args);
