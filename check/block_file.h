@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stop_token>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ class BlockFile {
  public:
   // A read asks for this much at a time.
   static constexpr std::size_t kBlock = std::size_t{1} << 20;
-  // A line longer than this is no record; it is reported and passed over.
+  // A line that does not fit into the buffer beside a block (longer than this, at least) is no
+  // record; it is reported and passed over.
   static constexpr std::size_t kLongLine = std::size_t{64} << 10;
 
   explicit BlockFile(const std::filesystem::path& path);
@@ -44,19 +46,29 @@ enum class RangeEnd {
   EndedEarly,  // the file ended before the range: it shrank during the check
 };
 
-// A buffer for ReadLines: one block and the longest line carried over.
-inline std::vector<char> LineBuffer() {
-  return std::vector<char>(BlockFile::kBlock + BlockFile::kLongLine);
-}
+// A buffer for ReadBlocks: one block, the longest line carried over and a LF. Left
+// uninitialised: the reads fill it.
+class LineBuffer {
+ public:
+  static constexpr std::size_t kSize = BlockFile::kBlock + BlockFile::kLongLine + 1;
+  LineBuffer() : bytes_(new char[kSize]) {}
+  char* data() { return bytes_.get(); }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+};
 
 // Reads bytes [begin, end) of `file`, where `begin` starts a line and `end` starts one or is
-// the file's end, and calls onLine(line, tooLong) for each line without its LF, the last one
-// also without; a line beyond kLongLine comes once, cut, with tooLong set. Adds each block's
-// size to `bytes` and calls onBlock() after it.
-template <class OnLine, class OnBlock>
-RangeEnd ReadLines(BlockFile& file, std::uint64_t begin, std::uint64_t end,
-                   std::vector<char>& buffer, const std::stop_token& stop,
-                   std::atomic<std::uint64_t>& bytes, OnLine&& onLine, OnBlock&& onBlock) {
+// the file's end. Hands the lines out a block at a time: onLines(first, last) for text that
+// holds whole lines, each ending in a LF (a last line of the file without one gets one in
+// the buffer), so that a reader may scan each line up to its LF unchecked; a line too long
+// for the buffer is passed over with onLongLine(). Adds each block's size to `bytes` and
+// calls onBlock() after it.
+template <class OnLines, class OnLongLine, class OnBlock>
+RangeEnd ReadBlocks(BlockFile& file, std::uint64_t begin, std::uint64_t end,
+                    LineBuffer& buffer, const std::stop_token& stop,
+                    std::atomic<std::uint64_t>& bytes, OnLines&& onLines, OnLongLine&& onLongLine,
+                    OnBlock&& onBlock) {
   if (begin >= end) return RangeEnd::Complete;
   if (!file.Seek(begin)) return RangeEnd::ReadFailed;
   char* const base = buffer.data();
@@ -74,35 +86,44 @@ RangeEnd ReadLines(BlockFile& file, std::uint64_t begin, std::uint64_t end,
     std::size_t start = 0;
     if (skipping) {
       const void* lf = std::memchr(base, '\n', size);
-      if (lf == nullptr) {
-        carry = 0;
-        bytes.fetch_add(got, std::memory_order_relaxed);
-        onBlock();
-        continue;
+      if (lf != nullptr) {
+        skipping = false;
+        start = static_cast<std::size_t>(static_cast<const char*>(lf) - base) + 1;
+      } else {
+        start = size;
       }
-      skipping = false;
-      start = static_cast<std::size_t>(static_cast<const char*>(lf) - base) + 1;
     }
-    for (;;) {
-      const void* lf = std::memchr(base + start, '\n', size - start);
-      if (lf == nullptr) break;
-      const std::size_t lineEnd = static_cast<std::size_t>(static_cast<const char*>(lf) - base);
-      onLine(std::string_view(base + start, lineEnd - start), false);
-      start = lineEnd + 1;
-    }
-    carry = size - start;
+    // The whole lines end at the block's last LF.
+    std::size_t last = size;
+    while (last > start && base[last - 1] != '\n') --last;
+    if (last > start) onLines(base + start, base + last);
+    carry = size - std::max(start, last);
     if (carry > BlockFile::kLongLine) {
-      onLine(std::string_view(base + start, 64), true);
+      onLongLine();
       skipping = true;
       carry = 0;
     } else if (carry > 0) {
-      std::memmove(base, base + start, carry);
+      std::memmove(base, base + size - carry, carry);
     }
     bytes.fetch_add(got, std::memory_order_relaxed);
     onBlock();
   }
-  if (carry > 0) onLine(std::string_view(base, carry), false);
+  if (carry > 0) {
+    base[carry] = '\n';
+    onLines(base, base + carry + 1);
+  }
   return RangeEnd::Complete;
+}
+
+// Calls onLine(line) for each line of text from ReadBlocks, without its LF.
+template <class OnLine>
+inline void ForEachLine(const char* first, const char* last, OnLine&& onLine) {
+  while (first < last) {
+    const char* end =
+        static_cast<const char*>(std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
+    onLine(std::string_view(first, static_cast<std::size_t>(end - first)));
+    first = end + 1;
+  }
 }
 
 }  // namespace velmor::check

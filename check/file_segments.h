@@ -58,8 +58,9 @@ struct SegmentRun {
   std::uint64_t lines = 0;
 };
 
-// Runs worker i over segment [bounds[i], bounds[i + 1]): worker.Line(line, tooLong) for
-// each line. One segment runs on the calling thread; several run on their own threads while
+// Runs worker i over segment [bounds[i], bounds[i + 1]): worker.Lines(first, last) for each
+// piece of whole lines, worker.LongLine() for a line too long to read; worker.LineCount()
+// then tells how many lines it saw. One segment runs on the calling thread; several run on their own threads while
 // the calling thread reports progress. Rethrows what a worker threw.
 template <class Worker>
 std::vector<SegmentRun> RunSegments(const std::filesystem::path& path,
@@ -76,17 +77,13 @@ std::vector<SegmentRun> RunSegments(const std::filesystem::path& path,
       runs[i].end = RangeEnd::ReadFailed;
       return;
     }
-    std::vector<char> buffer = LineBuffer();
+    LineBuffer buffer;
     Worker& worker = workers[i];
-    std::uint64_t lines = 0;
-    runs[i].end = ReadLines(
+    runs[i].end = ReadBlocks(
         file, bounds[i], bounds[i + 1], buffer, control.stop, bytes,
-        [&](std::string_view line, bool tooLong) {
-          ++lines;
-          worker.Line(line, tooLong);
-        },
-        onBlock);
-    runs[i].lines = lines;
+        [&worker](const char* first, const char* last) { worker.Lines(first, last); },
+        [&worker] { worker.LongLine(); }, onBlock);
+    runs[i].lines = worker.LineCount();
   };
   if (count == 1) {
     runOne(0, [&] { pacer.Report(doneBefore + bytes.load(std::memory_order_relaxed)); });

@@ -29,8 +29,10 @@ std::string TrenovaReading(const TrenovaKeyword& keyword, const Hit& hit,
                            std::string_view valueText) {
   std::string text = Shown(keyword.type, hit.read);
   if (hit.read.trailing) {
-    const std::string_view rest = valueText.substr(hit.read.text.size());
-    text += " (it stops reading at " + Quoted(rest.substr(0, 12)) + ")";
+    std::string_view rest = TrimBlanks(valueText.substr(hit.read.text.size()));
+    std::string shown(rest.substr(0, 20));
+    if (rest.size() > 20) shown += "...";
+    text += " (it stops reading before " + Quoted(shown) + ")";
   }
   return text;
 }
@@ -185,8 +187,11 @@ class KeywordCheck {
   }
 
   void HomeUnseen(std::size_t line) {
+    const std::optional<std::string> refusal = VelmorRefusal(keyword_, lines_[line]);
     findings_.Add(Severity::Error, Code::ValueMisread, line, name_,
-                  "Velmor reads " + name_ + " from this line, but Trenova does not find " + name_ +
+                  "Velmor reads " + name_ + " from this line" +
+                      (refusal ? " (and refuses its value: " + *refusal + ")" : "") +
+                      ", but Trenova does not find " + name_ +
                       " in it (a letter touches the keyword, or the line holds only its "
                       "beginning). Write " +
                       name_ + ", a blank and the value.");

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "check/parameter_file_parts.h"
-#include "params/freeform_file.h"
-#include "params/parameter_fields.h"
 
 namespace velmor::check::detail {
 
@@ -52,8 +50,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t lim
   return previous[b.size()];
 }
 
-// A line Trenova reads as a keyword line, or Velmor does.
-bool IsKeywordLine(std::string_view line) {
+// A line that Trenova reads as a keyword line.
+bool BeginsWithKeyword(std::string_view line) {
   for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
     const std::string_view name = keyword.keyword;
     if (line.substr(0, name.size()) == name &&
@@ -61,18 +59,16 @@ bool IsKeywordLine(std::string_view line) {
       return true;
     }
   }
-  for (const FieldInfo& field : DeclaredFields()) {
-    if (compstr(line, field.keyword)) return true;
-  }
   return false;
 }
 
 }  // namespace
 
-void CheckUnknownKeywords(std::span<const std::string> lines, ParameterFindings& findings) {
+void CheckUnknownKeywords(std::span<const std::string> lines, const std::vector<bool>& homeLines,
+                          ParameterFindings& findings) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view word = FirstWord(lines[i]);
-    if (word.size() < 2 || IsKeywordLine(lines[i])) continue;
+    if (word.size() < 2 || homeLines[i] || BeginsWithKeyword(lines[i])) continue;
     std::string upper(word);
     std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
     const bool capitals = upper == word;

@@ -82,9 +82,18 @@ ParameterFileResult CheckParameterFile(const TRunParameters& params,
   }
 
   ParameterFileResult result;
+  std::vector<bool> homeLines(lines.size(), false);
+  std::vector<bool> unreadable(TrenovaKeywords().size(), false);
   for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
     const detail::KeywordLines scan = detail::ScanKeyword(keyword, lines);
     detail::CheckKeywordLines(scan, params, lines, findings);
+    if (scan.home) homeLines[*scan.home] = true;
+    for (const detail::Hit& hit : scan.hits) {
+      if (hit.read.outcome == TrenovaRead::Outcome::NoNumber ||
+          hit.read.outcome == TrenovaRead::Outcome::OutOfRange) {
+        unreadable[IndexOf(keyword)] = true;
+      }
+    }
     if (scan.winner) {
       const detail::Hit& hit = scan.hits[*scan.winner];
       TrenovaValue value;
@@ -93,8 +102,14 @@ ParameterFileResult CheckParameterFile(const TRunParameters& params,
       result.values.Set(IndexOf(keyword), std::move(value));
     }
   }
-  detail::CheckUnknownKeywords(lines, findings);
-  detail::CheckValues(result.values, findings);
+  detail::CheckUnknownKeywords(lines, homeLines, findings);
+  detail::CheckValues(
+      result.values,
+      [&unreadable](std::string_view keyword) {
+        const TrenovaKeyword* entry = FindTrenovaKeyword(keyword);
+        return entry != nullptr && unreadable[IndexOf(*entry)];
+      },
+      findings);
   result.findings = std::move(findings).Ordered(fileName);
   return result;
 }

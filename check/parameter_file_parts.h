@@ -3,6 +3,7 @@
 // Inside the check: the parts of the parameter-file check.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,10 +64,15 @@ KeywordLines ScanKeyword(const TrenovaKeyword& keyword, std::span<const std::str
 void CheckKeywordLines(const KeywordLines& scan, const TRunParameters& params,
                        std::span<const std::string> lines, ParameterFindings& findings);
 
-// keyword-unknown.
-void CheckUnknownKeywords(std::span<const std::string> lines, ParameterFindings& findings);
+// keyword-unknown, on the lines that are no keyword line: neither one that Velmor reads a
+// keyword from (`homeLines`, by line) nor one that begins with a keyword Trenova reads.
+void CheckUnknownKeywords(std::span<const std::string> lines, const std::vector<bool>& homeLines,
+                          ParameterFindings& findings);
 
-// required-missing and value-range, on the values Trenova takes.
-void CheckValues(const TrenovaValues& values, ParameterFindings& findings);
+// required-missing and value-range, on the values Trenova takes; `unreadable` tells the
+// keywords on a line whose value stops the run.
+void CheckValues(const TrenovaValues& values,
+                 const std::function<bool(std::string_view)>& unreadable,
+                 ParameterFindings& findings);
 
 }  // namespace velmor::check::detail

@@ -1,6 +1,7 @@
 #include "check/pu_species_records.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace velmor::check {
 
@@ -16,26 +17,6 @@ void RunPairs::Clear() {
   }
   touched_.clear();
   overflow_ = false;
-}
-
-bool RunPairs::Repeated(std::int64_t key, std::uint32_t other) {
-  if (key_ != key) {
-    Clear();
-    key_ = key;
-  }
-  const std::uint32_t word = other >> 6;
-  const std::uint64_t bit = std::uint64_t{1} << (other & 63);
-  std::uint64_t& slot = bits_[word];
-  if (slot & bit) return true;
-  if (slot == 0) {
-    if (touched_.size() < touched_.capacity()) {
-      touched_.push_back(word);
-    } else {
-      overflow_ = true;
-    }
-  }
-  slot |= bit;
-  return false;
 }
 
 std::optional<std::int64_t> ColumnId(std::string_view line, char delimiter, std::size_t column) {
@@ -54,17 +35,105 @@ std::optional<std::int64_t> ColumnId(std::string_view line, char delimiter, std:
 
 PuVsSpeciesRecords::PuVsSpeciesRecords(const TableHeader& header, std::string file,
                                        std::optional<IdLookup> species,
-                                       std::optional<IdLookup> units,
-                                       std::optional<std::size_t> runColumn)
+                                       std::optional<IdLookup> units, std::size_t runColumn)
     : header_(header),
       findings_(std::move(file)),
       species_(std::move(species)),
       units_(std::move(units)),
-      runColumn_(runColumn),
+      bySpecies_(runColumn == 0),
       columns_(header.withProb ? 4 : 3) {
-  // The pairs of a run are kept over the positions of the other id.
-  const std::optional<IdLookup>& other = runColumn == 0 ? units_ : species_;
-  if (runColumn && other) pairs_.emplace(other->ids->Size());
+  if (species_) speciesIds_ = species_->ids;
+  if (units_) unitIds_ = units_->ids;
+  // The pairs of a run are kept over the positions of the other id, when its file was read.
+  if (species_ && units_) pairs_.emplace((bySpecies_ ? unitIds_ : speciesIds_)->Size());
+}
+
+void PuVsSpeciesRecords::LongLine() {
+  ++line_;
+  findings_.Add(Severity::Error, Code::Record, line_, "", LongLineMessage());
+}
+
+namespace {
+
+inline bool Digit(char c) {
+  return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// At most nine digits: an id that reads. The text ends in a LF, which stops every loop.
+inline const char* PlainId(const char* at, std::int32_t& id) {
+  const char* const start = at;
+  std::int32_t value = 0;
+  while (Digit(*at)) value = value * 10 + (*at++ - '0');
+  if (at == start || at - start > 9) return nullptr;
+  id = value;
+  return at;
+}
+
+}  // namespace
+
+const char* PuVsSpeciesRecords::PlainRecord(const char* at, char delimiter,
+                                            std::int32_t& species, std::int32_t& unit) {
+  at = PlainId(at, species);
+  if (at == nullptr || *at != delimiter) return nullptr;
+  at = PlainId(at + 1, unit);
+  if (at == nullptr || *at != delimiter) return nullptr;
+  // The amount: digits with at most one '.', so that it reads and cannot leave the range.
+  const char* const amount = ++at;
+  if (*at == '-') ++at;
+  const char* digits = at;
+  while (Digit(*at)) ++at;
+  std::ptrdiff_t count = at - digits;
+  if (*at == '.') {
+    digits = ++at;
+    while (Digit(*at)) ++at;
+    count += at - digits;
+  }
+  if (count == 0 || at - amount > 300) return nullptr;
+  if (*at == '\r') ++at;
+  if (*at != '\n') return nullptr;
+  return at + 1;
+}
+
+void PuVsSpeciesRecords::Lines(const char* first, const char* last) {
+  const bool plain = columns_ == 3;
+  const char delimiter = header_.delimiter;
+  std::uint64_t line = line_;
+  while (first < last) {
+    std::int32_t species = 0;
+    std::int32_t unit = 0;
+    if (const char* next = plain ? PlainRecord(first, delimiter, species, unit) : nullptr) {
+      line_ = ++line;
+      Record(species, unit);
+      first = next;
+      continue;
+    }
+    const char* end = static_cast<const char*>(
+        std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
+    line_ = line;
+    Line(std::string_view(first, static_cast<std::size_t>(end - first)));
+    line = line_;
+    first = end + 1;
+  }
+  line_ = line;
+}
+
+void PuVsSpeciesRecords::Unknown(std::int32_t species, std::uint32_t speciesAt,
+                                 std::int32_t unit, std::uint32_t unitAt) {
+  for (const auto& [lookup, id, at] : {std::tuple{&species_, species, speciesAt},
+                                       std::tuple{&units_, unit, unitAt}}) {
+    if (at != IdIndex::kAbsent || !*lookup) continue;
+    findings_.Report(Severity::Error, Code::IdUnknown, line_,
+                     (*lookup)->column == 0 ? "species" : "pu",
+                     [&] { return UnknownIdMessage(**lookup, id, InputKind::PuVsSpecies); });
+  }
+}
+
+void PuVsSpeciesRecords::RepeatedPair(std::int32_t species, std::int32_t unit) {
+  findings_.Report(Severity::Warning, Code::IdDuplicate, line_, "", [&] {
+    return "Species " + std::to_string(species) + " and planning unit " + std::to_string(unit) +
+           " are paired again (an earlier record holds the same pair): Trenova reads both "
+           "records. Remove the repeated one.";
+  });
 }
 
 void PuVsSpeciesRecords::FieldProblemAt(std::size_t column, FieldType type, FieldProblem problem) {
@@ -75,24 +144,9 @@ void PuVsSpeciesRecords::FieldProblemAt(std::size_t column, FieldType type, Fiel
   });
 }
 
-std::uint32_t PuVsSpeciesRecords::Look(const std::optional<IdLookup>& lookup, std::int32_t id) {
-  if (!lookup) return IdIndex::kAbsent;
-  const std::uint32_t position = lookup->ids->Find(id);
-  if (position == IdIndex::kAbsent) {
-    findings_.Report(Severity::Error, Code::IdUnknown, line_,
-                     lookup->column == 0 ? "species" : "pu",
-                     [&] { return UnknownIdMessage(*lookup, id, InputKind::PuVsSpecies); });
-  }
-  return position;
-}
-
-void PuVsSpeciesRecords::Line(std::string_view line, bool tooLong) {
+void PuVsSpeciesRecords::Line(std::string_view line) {
   ++line_;
   if (IsEmptyLine(line)) return;
-  if (tooLong) {
-    findings_.Add(Severity::Error, Code::Record, line_, "", LongLineMessage());
-    return;
-  }
   SplitFields(line, header_.delimiter, fields_);
   if (fields_.size() < columns_) {
     findings_.Report(Severity::Error, Code::Record, line_, "",
@@ -111,22 +165,17 @@ void PuVsSpeciesRecords::Line(std::string_view line, bool tooLong) {
     const FieldRead prob = ReadField(fields_[3], FieldType::Real);
     if (prob.problem != FieldProblem::None) FieldProblemAt(3, FieldType::Real, prob.problem);
   }
-  const std::uint32_t speciesAt =
-      species.problem == FieldProblem::None ? Look(species_, species.integer) : IdIndex::kAbsent;
-  const std::uint32_t unitAt =
-      unit.problem == FieldProblem::None ? Look(units_, unit.integer) : IdIndex::kAbsent;
-  if (!pairs_) return;
-  const bool bySpecies = *runColumn_ == 0;
-  const FieldRead& key = bySpecies ? species : unit;
-  const std::uint32_t other = bySpecies ? unitAt : speciesAt;
-  if (key.problem != FieldProblem::None || other == IdIndex::kAbsent) return;
-  if (!pairs_->Repeated(key.integer, other)) return;
-  findings_.Report(Severity::Warning, Code::IdDuplicate, line_, "", [&] {
-    return "Species " + std::to_string(species.integer) + " and planning unit " +
-           std::to_string(unit.integer) +
-           " are paired again (an earlier record holds the same pair): Trenova reads both "
-           "records. Remove the repeated one.";
-  });
+  if (species.problem == FieldProblem::None && unit.problem == FieldProblem::None) {
+    Record(species.integer, unit.integer);
+    return;
+  }
+  // The id that reads is still looked up.
+  if (species.problem == FieldProblem::None) {
+    Unknown(species.integer, Find(speciesIds_, species.integer), 0, 0);
+  }
+  if (unit.problem == FieldProblem::None) {
+    Unknown(0, 0, unit.integer, Find(unitIds_, unit.integer));
+  }
 }
 
 }  // namespace velmor::check

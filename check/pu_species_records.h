@@ -3,12 +3,14 @@
 // Inside the check: the records of the planning unit versus species file, the largest input.
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "check/finding_list.h"
+#include "check/id_index.h"
 #include "check/table_header.h"
 #include "check/table_records.h"
 
@@ -20,40 +22,86 @@ namespace velmor::check {
 class RunPairs {
  public:
   explicit RunPairs(std::size_t others);
+
   // Whether `other` was seen already in the run of `key`; another key starts a new run.
-  bool Repeated(std::int64_t key, std::uint32_t other);
+  bool Repeated(std::int64_t key, std::uint32_t other) {
+    if (key != key_) {
+      Clear();
+      key_ = key;
+    }
+    std::uint64_t& word = bits_[other >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (other & 63);
+    if (word & bit) return true;
+    if (word == 0) Touch(other >> 6);
+    word |= bit;
+    return false;
+  }
 
  private:
   void Clear();
+  void Touch(std::uint32_t word) {
+    if (touched_.size() < touched_.capacity()) {
+      touched_.push_back(word);
+    } else {
+      overflow_ = true;
+    }
+  }
 
   std::vector<std::uint64_t> bits_;
   std::vector<std::uint32_t> touched_;  // words set, until there are too many to list
   bool overflow_ = false;
-  std::optional<std::int64_t> key_;
+  std::int64_t key_ = std::numeric_limits<std::int64_t>::min();  // no id is this
 };
 
 // The id in column `column` of a line, when it reads: the key of a run.
 std::optional<std::int64_t> ColumnId(std::string_view line, char delimiter, std::size_t column);
 
-class PuVsSpeciesRecords {
+class alignas(128) PuVsSpeciesRecords {
  public:
   // `species` and `units` look ids up where their files were read; `runColumn` (0 species,
   // 1 planning unit) is the id whose runs the repeated pairs are looked for in.
-  PuVsSpeciesRecords(const TableHeader& header, std::string file, std::optional<IdLookup> species,
-                     std::optional<IdLookup> units, std::optional<std::size_t> runColumn);
+  PuVsSpeciesRecords(const TableHeader& header, std::string file,
+                     std::optional<IdLookup> species, std::optional<IdLookup> units,
+                     std::size_t runColumn);
 
-  void Line(std::string_view line, bool tooLong);
+  // Pieces of whole lines from ReadBlocks.
+  void Lines(const char* first, const char* last);
+  void LongLine();
+  std::uint64_t LineCount() const { return line_; }
   FindingList& Findings() { return findings_; }
 
  private:
+  // Plain figures, "12,3456,0.5": read straight from the text up to the LF. Returns where
+  // the next line starts, or nullptr for a line that needs the full reading of Line().
+  static const char* PlainRecord(const char* at, char delimiter, std::int32_t& species,
+                                 std::int32_t& unit);
+  void Line(std::string_view line);
+  void Record(std::int32_t species, std::int32_t unit) {
+    const std::uint32_t speciesAt = Find(speciesIds_, species);
+    const std::uint32_t unitAt = Find(unitIds_, unit);
+    if (speciesAt == IdIndex::kAbsent || unitAt == IdIndex::kAbsent) {
+      Unknown(species, speciesAt, unit, unitAt);
+      return;
+    }
+    if (pairs_ && pairs_->Repeated(bySpecies_ ? species : unit, bySpecies_ ? unitAt : speciesAt)) {
+      RepeatedPair(species, unit);
+    }
+  }
+  static std::uint32_t Find(const IdIndex* ids, std::int32_t id) {
+    return ids == nullptr ? 0 : ids->Find(id);
+  }
+  void Unknown(std::int32_t species, std::uint32_t speciesAt, std::int32_t unit,
+               std::uint32_t unitAt);
+  void RepeatedPair(std::int32_t species, std::int32_t unit);
   void FieldProblemAt(std::size_t column, FieldType type, FieldProblem problem);
-  std::uint32_t Look(const std::optional<IdLookup>& lookup, std::int32_t id);
 
   const TableHeader& header_;
   FindingList findings_;
   std::optional<IdLookup> species_;
   std::optional<IdLookup> units_;
-  std::optional<std::size_t> runColumn_;
+  const IdIndex* speciesIds_ = nullptr;
+  const IdIndex* unitIds_ = nullptr;
+  bool bySpecies_;
   std::optional<RunPairs> pairs_;
   std::size_t columns_;
   std::vector<std::string_view> fields_;

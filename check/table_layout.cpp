@@ -114,19 +114,18 @@ std::vector<std::string> HeaderNames(std::string_view header, char delimiter) {
 
 std::string FieldMessage(std::string_view column, std::string_view field, FieldType type,
                          FieldProblem problem, std::string_view consequence) {
-  const std::string name = "'" + std::string(column) + "'";
   const std::string value = "'" + std::string(field.substr(0, 40)) + "'";
+  const std::string name = "The value " + value + " of " + std::string(column);
   const std::string kind = type == FieldType::Integer ? "an integer" : "a number";
   switch (problem) {
     case FieldProblem::Empty:
-      return "the value of " + name + " is empty: " + std::string(consequence) + ". Give it " +
-             kind + ".";
+      return "The value of " + std::string(column) + " is empty: " + std::string(consequence) +
+             ". Give it " + kind + ".";
     case FieldProblem::NoNumber:
-      return name + " " + value + " is not " + kind + ": " + std::string(consequence) + ". Write " +
-             kind + ".";
+      return name + " is not " + kind + ": " + std::string(consequence) + ". Write " + kind +
+             ".";
     case FieldProblem::OutOfRange:
-      return name + " " + value + " is beyond the range of " + kind + ": " +
-             std::string(consequence) + ".";
+      return name + " is beyond the range of " + kind + ": " + std::string(consequence) + ".";
     case FieldProblem::Trailing:
       break;
     case FieldProblem::None:
@@ -134,7 +133,7 @@ std::string FieldMessage(std::string_view column, std::string_view field, FieldT
   }
   const std::size_t used =
       type == FieldType::Integer ? StreamExtractInt(field).length : StreamExtractReal(field).length;
-  return name + " " + value + " reads as " + std::string(field.substr(0, used)) +
+  return name + " reads as " + std::string(field.substr(0, used)) +
          " in Trenova, which leaves the rest unread. Write " + kind +
          (type == FieldType::Integer ? " without a fraction, exponent or text after it."
                                      : " with '.' as decimal point and nothing after it.");

@@ -28,7 +28,8 @@ std::string ShortRecordMessage(std::size_t fields, std::size_t columns) {
 
 std::string UnknownIdMessage(const IdLookup& lookup, std::int32_t id, InputKind kind) {
   const std::string what = lookup.what + " " + std::to_string(id);
-  const std::string missing = what + " is not in " + lookup.otherFile + ": ";
+  std::string missing = what + " is not in " + lookup.otherFile + ": ";
+  missing[0] = static_cast<char>(missing[0] - 'a' + 'A');
   if (kind == InputKind::Boundaries) {
     return missing + "Trenova stops the run at this line. Add " + what + " to " + lookup.otherFile +
            " or remove the record.";
@@ -50,13 +51,14 @@ NamedTableRecords::NamedTableRecords(InputKind kind, const TableHeader& header, 
       lineBase_(lineBase),
       lookups_(std::move(lookups)) {}
 
-void NamedTableRecords::Line(std::string_view line, bool tooLong) {
+void NamedTableRecords::LongLine() {
+  ++line_;
+  findings_.Add(Severity::Error, Code::Record, line_, "", LongLineMessage());
+}
+
+void NamedTableRecords::Line(std::string_view line) {
   ++line_;
   if (IsEmptyLine(line)) return;
-  if (tooLong) {
-    findings_.Add(Severity::Error, Code::Record, line_, "", LongLineMessage());
-    return;
-  }
   SplitFields(line, header_.delimiter, fields_);
   const std::size_t columns = header_.names.size();
   if (fields_.size() < columns) {

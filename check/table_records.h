@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/block_file.h"
 #include "check/finding_list.h"
 #include "check/id_index.h"
 #include "check/input_plan.h"
@@ -39,10 +40,16 @@ class NamedTableRecords {
   NamedTableRecords(InputKind kind, const TableHeader& header, std::string file, IdIndex* building,
                     std::uint64_t lineBase, std::vector<IdLookup> lookups);
 
-  void Line(std::string_view line, bool tooLong);
+  void Lines(const char* first, const char* last) {
+    ForEachLine(first, last, [this](std::string_view line) { Line(line); });
+  }
+  void LongLine();
+  std::uint64_t LineCount() const { return line_; }
   FindingList& Findings() { return findings_; }
 
  private:
+  void Line(std::string_view line);
+
   InputKind kind_;
   const TableHeader& header_;
   FindingList findings_;

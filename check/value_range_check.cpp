@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <string>
 
 #include "check/parameter_file_parts.h"
@@ -22,8 +23,9 @@ bool Anneals(double mode) {
 
 class ValueCheck {
  public:
-  ValueCheck(const TrenovaValues& values, ParameterFindings& findings)
-      : values_(values), findings_(findings) {}
+  ValueCheck(const TrenovaValues& values, const std::function<bool(std::string_view)>& unreadable,
+             ParameterFindings& findings)
+      : values_(values), unreadable_(unreadable), findings_(findings) {}
 
   void Run() {
     for (std::string_view keyword : kRequired) Required(keyword);
@@ -64,13 +66,15 @@ class ValueCheck {
   }
 
   void Required(std::string_view keyword) {
-    if (values_.Of(keyword) != nullptr) return;
+    // A line whose value does not read stops the run on its own, and says so.
+    if (values_.Of(keyword) != nullptr || unreadable_(keyword)) return;
     const std::string name(keyword);
     std::string message =
         keyword == "RUNMODE"
             ? "RUNMODE is missing: Trenova stops after its banner without any message. Add a "
               "RUNMODE line (1 for annealing with iterative improvement)."
-            : name + " is missing: Trenova stops the run. Add a " + name + " line.";
+            : name + " is missing: Trenova stops the run. Add a line " + name +
+                  " with its value.";
     findings_.Add(Severity::Error, Code::RequiredMissing, std::nullopt, keyword,
                   std::move(message));
   }
@@ -141,13 +145,16 @@ class ValueCheck {
   }
 
   const TrenovaValues& values_;
+  const std::function<bool(std::string_view)>& unreadable_;
   ParameterFindings& findings_;
 };
 
 }  // namespace
 
-void CheckValues(const TrenovaValues& values, ParameterFindings& findings) {
-  ValueCheck(values, findings).Run();
+void CheckValues(const TrenovaValues& values,
+                 const std::function<bool(std::string_view)>& unreadable,
+                 ParameterFindings& findings) {
+  ValueCheck(values, unreadable, findings).Run();
 }
 
 }  // namespace velmor::check::detail
