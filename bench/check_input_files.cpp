@@ -11,9 +11,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -76,9 +76,8 @@ std::size_t CheckPuVsSpecies(const check::ReadIds& ids, unsigned threads) {
   check::CheckControl control;
   control.threads = threads;
   bool cancelled = false;
-  return check::CheckFileContent(
-             FileOf(check::InputKind::PuVsSpecies, LargeRun().puVsSpecies), copy, control,
-             cancelled)
+  return check::CheckFileContent(FileOf(check::InputKind::PuVsSpecies, LargeRun().puVsSpecies),
+                                 copy, control, cancelled)
       .size();
 }
 
@@ -192,15 +191,14 @@ void BM_CheckPeakMemory(benchmark::State& state) {
   const auto& run = LargeRun();
   for (auto _ : state) {
     const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " +
-                                std::string(kMemoryChild) + " " +
-                                std::to_string(state.range(0)) + " " + run.units + " " +
-                                run.species + " " + run.puVsSpecies;
+                                std::string(kMemoryChild) + " " + std::to_string(state.range(0)) +
+                                " " + run.units + " " + run.species + " " + run.puVsSpecies;
     std::FILE* child = ::popen(command.c_str(), "r");
     std::size_t withIds = 0;
     std::size_t peak = 0;
     std::size_t idSets = 0;
-    const bool read = child != nullptr && std::fscanf(child, "%zu %zu %zu", &withIds, &peak,
-                                                      &idSets) == 3;
+    const bool read =
+        child != nullptr && std::fscanf(child, "%zu %zu %zu", &withIds, &peak, &idSets) == 3;
     if (child == nullptr || ::pclose(child) != 0 || !read) {
       state.SkipWithError("the measuring child failed");
       break;

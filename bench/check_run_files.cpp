@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace velmor::bench {
 

@@ -9,7 +9,7 @@ namespace velmor::bench {
 
 struct CheckRunFiles {
   std::string dir;
-  std::string units;       // planning units
+  std::string units;  // planning units
   std::string species;
   std::string puVsSpecies;  // the large one
   std::uint64_t records = 0;

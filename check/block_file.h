@@ -65,10 +65,9 @@ class LineBuffer {
 // for the buffer is passed over with onLongLine(). Adds each block's size to `bytes` and
 // calls onBlock() after it.
 template <class OnLines, class OnLongLine, class OnBlock>
-RangeEnd ReadBlocks(BlockFile& file, std::uint64_t begin, std::uint64_t end,
-                    LineBuffer& buffer, const std::stop_token& stop,
-                    std::atomic<std::uint64_t>& bytes, OnLines&& onLines, OnLongLine&& onLongLine,
-                    OnBlock&& onBlock) {
+RangeEnd ReadBlocks(BlockFile& file, std::uint64_t begin, std::uint64_t end, LineBuffer& buffer,
+                    const std::stop_token& stop, std::atomic<std::uint64_t>& bytes,
+                    OnLines&& onLines, OnLongLine&& onLongLine, OnBlock&& onBlock) {
   if (begin >= end) return RangeEnd::Complete;
   if (!file.Seek(begin)) return RangeEnd::ReadFailed;
   char* const base = buffer.data();

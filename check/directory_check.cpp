@@ -25,8 +25,11 @@ Finding DirectoryFinding(const InputPlan& plan, const NamedPath& where, Code cod
 
 // What is wrong with a directory's path, or nothing when it is a directory.
 std::optional<std::string> NotADirectory(const NamedPath& where) {
+  // Without the separator Trenova appends, so that a file there is told from nothing.
+  std::string path = where.path;
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
   std::error_code error;
-  const fs::file_status status = fs::status(where.path, error);
+  const fs::file_status status = fs::status(path, error);
   if (fs::is_directory(status)) return std::nullopt;
   const std::string named =
       where.keyword + " '" + where.value + "' names " + where.path + ", which ";

@@ -19,11 +19,10 @@ void ProgressPacer::Report(std::uint64_t done, bool force) {
   control_.progress(progress_);
 }
 
-unsigned SegmentCount(std::uint64_t bytes, unsigned threads) {
+unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least) {
   if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-  // Below a few blocks a segment's start-up costs more than it saves.
-  constexpr std::uint64_t kLeast = std::uint64_t{4} << 20;
-  return static_cast<unsigned>(std::clamp<std::uint64_t>(bytes / kLeast, 1, threads));
+  return static_cast<unsigned>(
+      std::clamp<std::uint64_t>(bytes / std::max<std::uint64_t>(least, 1), 1, threads));
 }
 
 namespace {

@@ -44,8 +44,8 @@ struct RunKey {
   std::size_t column = 0;
 };
 
-// How many segments a file of `bytes` is worth: several only where each has enough to do.
-unsigned SegmentCount(std::uint64_t bytes, unsigned threads);
+// How many segments a file of `bytes` is worth: several only where each gets `least` bytes.
+unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least);
 
 // The segment bounds of bytes [begin, end): `parts` + 1 offsets or fewer, each a line start
 // (and with `runKey`, a change of key), the first `begin` and the last `end`.
@@ -60,8 +60,8 @@ struct SegmentRun {
 
 // Runs worker i over segment [bounds[i], bounds[i + 1]): worker.Lines(first, last) for each
 // piece of whole lines, worker.LongLine() for a line too long to read; worker.LineCount()
-// then tells how many lines it saw. One segment runs on the calling thread; several run on their own threads while
-// the calling thread reports progress. Rethrows what a worker threw.
+// then tells how many lines it saw. One segment runs on the calling thread; several run on their
+// own threads while the calling thread reports progress. Rethrows what a worker threw.
 template <class Worker>
 std::vector<SegmentRun> RunSegments(const std::filesystem::path& path,
                                     const std::vector<std::uint64_t>& bounds,

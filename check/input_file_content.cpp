@@ -160,7 +160,8 @@ class FileContentCheck {
   bool Named(std::uint64_t size, std::uint64_t begin, std::uint64_t lineBase, ProgressPacer& pacer,
              IdIndex* building, const std::vector<IdLookup>& lookups) {
     // A file that builds ids is read in one segment, so its ids come in file order.
-    const unsigned parts = building ? 1 : SegmentCount(size - begin, control_.threads);
+    const unsigned parts =
+        building ? 1 : SegmentCount(size - begin, control_.threads, control_.segmentBytes);
     const std::vector<std::uint64_t> bounds = SegmentBounds(path_, begin, size, parts, nullptr);
     std::vector<NamedTableRecords> workers;
     workers.reserve(bounds.size() - 1);
@@ -185,7 +186,7 @@ class FileContentCheck {
     const std::size_t runColumn = RunColumn(path_, begin, size, header_.delimiter);
     // Segments begin where the run's id changes, so that a run is read by one worker.
     const RunKey key{&ColumnId, header_.delimiter, runColumn};
-    const unsigned parts = SegmentCount(size - begin, control_.threads);
+    const unsigned parts = SegmentCount(size - begin, control_.threads, control_.segmentBytes);
     const std::vector<std::uint64_t> bounds = SegmentBounds(path_, begin, size, parts, &key);
     std::vector<PuVsSpeciesRecords> workers;
     workers.reserve(bounds.size() - 1);

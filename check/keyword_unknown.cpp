@@ -69,6 +69,11 @@ void CheckUnknownKeywords(std::span<const std::string> lines, const std::vector<
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view word = FirstWord(lines[i]);
     if (word.size() < 2 || homeLines[i] || BeginsWithKeyword(lines[i])) continue;
+    // Only a line shaped like a keyword line counts, the word and at most one value: a
+    // sentence that begins with "Prop" or "Heuristic" is a note.
+    const std::string_view rest =
+        TrimBlanks(std::string_view(lines[i]).substr(lines[i].find(word) + word.size()));
+    if (rest.find_first_of(" \t") != std::string_view::npos) continue;
     std::string upper(word);
     std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
     const bool capitals = upper == word;

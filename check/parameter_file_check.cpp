@@ -41,9 +41,14 @@ std::string ParameterFindings::LineRef(std::size_t lineIndex) const {
 }
 
 std::vector<Finding> ParameterFindings::Ordered(const std::string& file) && {
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    if (!a.line || !b.line) return a.line.has_value() && !b.line.has_value();
-    return *a.line < *b.line;
+  // The style first, as it concerns the whole file; then by line; then those without one.
+  const auto rank = [](const Entry& entry) {
+    if (entry.finding.code == Code::FormattedStyle) return 0;
+    return entry.line ? 1 : 2;
+  };
+  std::stable_sort(entries_.begin(), entries_.end(), [&rank](const Entry& a, const Entry& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    return rank(a) == 1 && *a.line < *b.line;
   });
   FindingList list(file);
   for (Entry& entry : entries_) list.Add(std::move(entry.finding));

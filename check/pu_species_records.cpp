@@ -71,8 +71,8 @@ inline const char* PlainId(const char* at, std::int32_t& id) {
 
 }  // namespace
 
-const char* PuVsSpeciesRecords::PlainRecord(const char* at, char delimiter,
-                                            std::int32_t& species, std::int32_t& unit) {
+const char* PuVsSpeciesRecords::PlainRecord(const char* at, char delimiter, std::int32_t& species,
+                                            std::int32_t& unit) {
   at = PlainId(at, species);
   if (at == nullptr || *at != delimiter) return nullptr;
   at = PlainId(at + 1, unit);
@@ -107,8 +107,8 @@ void PuVsSpeciesRecords::Lines(const char* first, const char* last) {
       first = next;
       continue;
     }
-    const char* end = static_cast<const char*>(
-        std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
+    const char* end =
+        static_cast<const char*>(std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
     line_ = line;
     Line(std::string_view(first, static_cast<std::size_t>(end - first)));
     line = line_;
@@ -117,10 +117,10 @@ void PuVsSpeciesRecords::Lines(const char* first, const char* last) {
   line_ = line;
 }
 
-void PuVsSpeciesRecords::Unknown(std::int32_t species, std::uint32_t speciesAt,
-                                 std::int32_t unit, std::uint32_t unitAt) {
-  for (const auto& [lookup, id, at] : {std::tuple{&species_, species, speciesAt},
-                                       std::tuple{&units_, unit, unitAt}}) {
+void PuVsSpeciesRecords::Unknown(std::int32_t species, std::uint32_t speciesAt, std::int32_t unit,
+                                 std::uint32_t unitAt) {
+  for (const auto& [lookup, id, at] :
+       {std::tuple{&species_, species, speciesAt}, std::tuple{&units_, unit, unitAt}}) {
     if (at != IdIndex::kAbsent || !*lookup) continue;
     findings_.Report(Severity::Error, Code::IdUnknown, line_,
                      (*lookup)->column == 0 ? "species" : "pu",

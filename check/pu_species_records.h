@@ -60,9 +60,8 @@ class alignas(128) PuVsSpeciesRecords {
  public:
   // `species` and `units` look ids up where their files were read; `runColumn` (0 species,
   // 1 planning unit) is the id whose runs the repeated pairs are looked for in.
-  PuVsSpeciesRecords(const TableHeader& header, std::string file,
-                     std::optional<IdLookup> species, std::optional<IdLookup> units,
-                     std::size_t runColumn);
+  PuVsSpeciesRecords(const TableHeader& header, std::string file, std::optional<IdLookup> species,
+                     std::optional<IdLookup> units, std::size_t runColumn);
 
   // Pieces of whole lines from ReadBlocks.
   void Lines(const char* first, const char* last);

@@ -95,10 +95,13 @@ TableHeader ReadHeader(InputKind kind, std::string_view line, FindingList& findi
     header.names.clear();
     return header;
   }
+  // A planning unit versus species file may begin with data; it has no names then.
+  const bool data =
+      kind == InputKind::PuVsSpecies && std::all_of(fields.begin(), fields.end(), LooksLikeNumber);
   // A name twice stops the run, whatever the file.
   for (std::size_t i = 0; i < header.names.size(); ++i) {
     const auto first = std::find(header.names.begin(), header.names.begin() + i, header.names[i]);
-    if (first == header.names.begin() + i || header.names[i].empty()) continue;
+    if (data || first == header.names.begin() + i || header.names[i].empty()) continue;
     findings.Add(Severity::Error, Code::Header, 1, header.names[i],
                  "The column '" + header.names[i] +
                      "' appears twice in the header: Trenova stops the run. Rename or remove "

@@ -122,8 +122,7 @@ std::string FieldMessage(std::string_view column, std::string_view field, FieldT
       return "The value of " + std::string(column) + " is empty: " + std::string(consequence) +
              ". Give it " + kind + ".";
     case FieldProblem::NoNumber:
-      return name + " is not " + kind + ": " + std::string(consequence) + ". Write " + kind +
-             ".";
+      return name + " is not " + kind + ": " + std::string(consequence) + ". Write " + kind + ".";
     case FieldProblem::OutOfRange:
       return name + " is beyond the range of " + kind + ": " + std::string(consequence) + ".";
     case FieldProblem::Trailing:

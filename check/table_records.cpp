@@ -60,11 +60,12 @@ void NamedTableRecords::Line(std::string_view line) {
   ++line_;
   if (IsEmptyLine(line)) return;
   SplitFields(line, header_.delimiter, fields_);
-  const std::size_t columns = header_.names.size();
+  std::size_t columns = header_.names.size();
   if (fields_.size() < columns) {
     findings_.Report(Severity::Error, Code::Record, line_, "",
                      [&] { return ShortRecordMessage(fields_.size(), columns); });
-    return;
+    // The values there are still read, so that an id there counts.
+    columns = fields_.size();
   }
   for (std::size_t i = 0; i < columns; ++i) {
     const std::optional<FieldType> type = header_.types[i];
@@ -90,6 +91,7 @@ void NamedTableRecords::Line(std::string_view line) {
     }
   }
   for (const IdLookup& lookup : lookups_) {
+    if (lookup.column >= columns) continue;
     const FieldRead read = ReadField(fields_[lookup.column], FieldType::Integer);
     if (read.problem != FieldProblem::None || lookup.ids->Find(read.integer) != IdIndex::kAbsent) {
       continue;

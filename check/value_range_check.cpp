@@ -73,8 +73,7 @@ class ValueCheck {
         keyword == "RUNMODE"
             ? "RUNMODE is missing: Trenova stops after its banner without any message. Add a "
               "RUNMODE line (1 for annealing with iterative improvement)."
-            : name + " is missing: Trenova stops the run. Add a line " + name +
-                  " with its value.";
+            : name + " is missing: Trenova stops the run. Add a line " + name + " with its value.";
     findings_.Add(Severity::Error, Code::RequiredMissing, std::nullopt, keyword,
                   std::move(message));
   }
