@@ -59,8 +59,11 @@ std::optional<std::uint64_t> SplitNear(BlockFile& file, std::uint64_t nominal, s
       const std::size_t lf = text.find('\n', at);
       if (lf == std::string_view::npos) break;  // an unfinished line: a larger window
       const auto key = runKey->key(text.substr(at, lf - at), runKey->delimiter, runKey->column);
-      if (previous && *previous != key) return from + at;
-      previous = key;
+      // A line without a key belongs to the run it is in.
+      if (key) {
+        if (previous && *previous != key) return from + at;
+        previous = key;
+      }
       at = lf + 1;
     }
     if (toEnd || window >= kLastWindow) return std::nullopt;

@@ -20,6 +20,7 @@ void RunPairs::Clear() {
 }
 
 std::optional<std::int64_t> ColumnId(std::string_view line, char delimiter, std::size_t column) {
+  if (line.size() > BlockFile::kLongLine) return std::nullopt;
   std::size_t start = 0;
   for (std::size_t k = 0; k < column; ++k) {
     const std::size_t at = line.find(delimiter, start);
@@ -119,13 +120,15 @@ void PuVsSpeciesRecords::Lines(const char* first, const char* last) {
 
 void PuVsSpeciesRecords::Unknown(std::int32_t species, std::uint32_t speciesAt, std::int32_t unit,
                                  std::uint32_t unitAt) {
-  for (const auto& [lookup, id, at] :
-       {std::tuple{&species_, species, speciesAt}, std::tuple{&units_, unit, unitAt}}) {
-    if (at != IdIndex::kAbsent || !*lookup) continue;
+  const auto report = [this](const std::optional<IdLookup>& lookup, std::int32_t id,
+                             std::uint32_t at) {
+    if (at != IdIndex::kAbsent || !lookup) return;
     findings_.Report(Severity::Error, Code::IdUnknown, line_,
-                     (*lookup)->column == 0 ? "species" : "pu",
-                     [&] { return UnknownIdMessage(**lookup, id, InputKind::PuVsSpecies); });
-  }
+                     lookup->column == 0 ? "species" : "pu",
+                     [&] { return UnknownIdMessage(*lookup, id, InputKind::PuVsSpecies); });
+  };
+  report(species_, species, speciesAt);
+  report(units_, unit, unitAt);
 }
 
 void PuVsSpeciesRecords::RepeatedPair(std::int32_t species, std::int32_t unit) {
@@ -146,8 +149,14 @@ void PuVsSpeciesRecords::FieldProblemAt(std::size_t column, FieldType type, Fiel
 
 void PuVsSpeciesRecords::Line(std::string_view line) {
   ++line_;
-  if (IsEmptyLine(line)) return;
+  if (PassedOver(line, line_, findings_)) return;
   SplitFields(line, header_.delimiter, fields_);
+  // Every record whose run id reads takes part in the runs, whatever else it holds.
+  const std::size_t runColumn = bySpecies_ ? 0 : 1;
+  if (pairs_ && runColumn < fields_.size()) {
+    const FieldRead key = ReadField(fields_[runColumn], FieldType::Integer);
+    if (key.problem == FieldProblem::None) pairs_->Key(key.integer);
+  }
   if (fields_.size() < columns_) {
     findings_.Report(Severity::Error, Code::Record, line_, "",
                      [&] { return ShortRecordMessage(fields_.size(), columns_); });

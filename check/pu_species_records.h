@@ -18,17 +18,21 @@ namespace velmor::check {
 
 // The pairs seen in the current run of records that share one id, as a set over the other
 // id's positions: a pair twice within a run is found, with memory bounded by the other
-// file's ids. Clearing costs what the run touched.
+// file's ids. Clearing costs what the run touched. A run is the records in a row whose id
+// reads and is the same; a record whose id does not read leaves the run as it is.
 class RunPairs {
  public:
   explicit RunPairs(std::size_t others);
 
-  // Whether `other` was seen already in the run of `key`; another key starts a new run.
-  bool Repeated(std::int64_t key, std::uint32_t other) {
+  // The id of a record; another than the run's starts a new run.
+  void Key(std::int64_t key) {
     if (key != key_) {
       Clear();
       key_ = key;
     }
+  }
+  // Whether `other` was seen already in the current run.
+  bool Repeated(std::uint32_t other) {
     std::uint64_t& word = bits_[other >> 6];
     const std::uint64_t bit = std::uint64_t{1} << (other & 63);
     if (word & bit) return true;
@@ -53,7 +57,8 @@ class RunPairs {
   std::int64_t key_ = std::numeric_limits<std::int64_t>::min();  // no id is this
 };
 
-// The id in column `column` of a line, when it reads: the key of a run.
+// The id in column `column` of a line, when it reads: the key of a run. None for a line
+// too long to be a record.
 std::optional<std::int64_t> ColumnId(std::string_view line, char delimiter, std::size_t column);
 
 class alignas(128) PuVsSpeciesRecords {
@@ -76,15 +81,14 @@ class alignas(128) PuVsSpeciesRecords {
                                  std::int32_t& unit);
   void Line(std::string_view line);
   void Record(std::int32_t species, std::int32_t unit) {
+    if (pairs_) pairs_->Key(bySpecies_ ? species : unit);
     const std::uint32_t speciesAt = Find(speciesIds_, species);
     const std::uint32_t unitAt = Find(unitIds_, unit);
     if (speciesAt == IdIndex::kAbsent || unitAt == IdIndex::kAbsent) {
       Unknown(species, speciesAt, unit, unitAt);
       return;
     }
-    if (pairs_ && pairs_->Repeated(bySpecies_ ? species : unit, bySpecies_ ? unitAt : speciesAt)) {
-      RepeatedPair(species, unit);
-    }
+    if (pairs_ && pairs_->Repeated(bySpecies_ ? unitAt : speciesAt)) RepeatedPair(species, unit);
   }
   static std::uint32_t Find(const IdIndex* ids, std::int32_t id) {
     return ids == nullptr ? 0 : ids->Find(id);

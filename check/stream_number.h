@@ -120,4 +120,31 @@ inline StreamReal StreamCheckReal(std::string_view text) {
   return read;
 }
 
+// Either kind at once, for a reader that holds the kind as a value: an int's value in
+// `integer` and `real`, a double's in `real` (converted only with `convert`; without it only
+// the outcome and length are sure).
+struct StreamNumber {
+  StreamOutcome outcome = StreamOutcome::NoNumber;
+  std::size_t length = 0;
+  std::int32_t integer = 0;
+  double real = 0;
+};
+
+inline StreamNumber StreamExtract(std::string_view text, bool integer, bool convert) {
+  StreamNumber number;
+  if (integer) {
+    const StreamInt read = StreamExtractInt(text);
+    number.outcome = read.outcome;
+    number.length = read.length;
+    number.integer = read.value;
+    number.real = read.value;
+  } else {
+    const StreamReal read = convert ? StreamExtractReal(text) : StreamCheckReal(text);
+    number.outcome = read.outcome;
+    number.length = read.length;
+    number.real = read.value;
+  }
+  return number;
+}
+
 }  // namespace velmor::check

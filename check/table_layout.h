@@ -76,18 +76,10 @@ inline FieldRead ReadField(std::string_view field, FieldType type) {
     read.problem = FieldProblem::Empty;
     return read;
   }
-  StreamOutcome outcome;
-  std::size_t length;
-  if (type == FieldType::Integer) {
-    const StreamInt number = StreamExtractInt(field);
-    outcome = number.outcome;
-    length = number.length;
-    read.integer = number.value;
-  } else {
-    const StreamReal number = StreamCheckReal(field);
-    outcome = number.outcome;
-    length = number.length;
-  }
+  const StreamNumber number = StreamExtract(field, type == FieldType::Integer, false);
+  const StreamOutcome outcome = number.outcome;
+  const std::size_t length = number.length;
+  read.integer = number.integer;
   if (outcome == StreamOutcome::NoNumber) {
     read.problem = FieldProblem::NoNumber;
   } else if (outcome == StreamOutcome::OutOfRange) {

@@ -20,6 +20,13 @@ std::string LongLineMessage() {
          "records, one a line.";
 }
 
+bool PassedOver(std::string_view line, std::uint64_t lineNumber, FindingList& findings) {
+  if (IsEmptyLine(line)) return true;
+  if (line.size() <= BlockFile::kLongLine) return false;
+  findings.Add(Severity::Error, Code::Record, lineNumber, "", LongLineMessage());
+  return true;
+}
+
 std::string ShortRecordMessage(std::size_t fields, std::size_t columns) {
   return "This record has " + std::to_string(fields) + (fields == 1 ? " value" : " values") +
          " for the header's " + std::to_string(columns) +
@@ -58,7 +65,7 @@ void NamedTableRecords::LongLine() {
 
 void NamedTableRecords::Line(std::string_view line) {
   ++line_;
-  if (IsEmptyLine(line)) return;
+  if (PassedOver(line, line_, findings_)) return;
   SplitFields(line, header_.delimiter, fields_);
   std::size_t columns = header_.names.size();
   if (fields_.size() < columns) {

@@ -29,6 +29,9 @@ struct IdLookup {
 std::string_view RecordConsequence(InputKind kind);
 
 std::string LongLineMessage();
+// Whether a line is no record to read: an empty one, which Trenova skips, or one too long,
+// which is reported.
+bool PassedOver(std::string_view line, std::uint64_t lineNumber, FindingList& findings);
 std::string ShortRecordMessage(std::size_t fields, std::size_t columns);
 std::string UnknownIdMessage(const IdLookup& lookup, std::int32_t id, InputKind kind);
 

@@ -45,19 +45,10 @@ TrenovaRead ReadValue(TrenovaType type, std::string_view value) {
     read.text = std::string(value);
     return read;
   }
-  StreamOutcome outcome;
-  std::size_t length;
-  if (type == TrenovaType::Integer) {
-    const StreamInt number = StreamExtractInt(value);
-    outcome = number.outcome;
-    length = number.length;
-    read.number = number.value;
-  } else {
-    const StreamReal number = StreamExtractReal(value);
-    outcome = number.outcome;
-    length = number.length;
-    read.number = number.value;
-  }
+  const StreamNumber number = StreamExtract(value, type == TrenovaType::Integer, true);
+  const StreamOutcome outcome = number.outcome;
+  const std::size_t length = number.length;
+  read.number = number.real;
   switch (outcome) {
     case StreamOutcome::NoNumber:
       read.outcome = TrenovaRead::Outcome::NoNumber;

@@ -31,29 +31,30 @@ void WriteTextReport(const check::CheckReport& report, const std::string& runDir
 
 void WriteJsonReport(const check::CheckReport& report, const std::string& file,
                      const std::string& runDir, std::ostream& out) {
-  nlohmann::json findings = nlohmann::json::array();
+  nlohmann::ordered_json findings = nlohmann::ordered_json::array();
   for (const check::Finding& finding : report.findings) {
-    nlohmann::json entry;
+    nlohmann::ordered_json entry;
     entry["severity"] = check::SeverityName(finding.severity);
     entry["code"] = check::CodeName(finding.code);
     entry["file"] = finding.file;
-    entry["line"] = finding.line ? nlohmann::json(*finding.line) : nlohmann::json(nullptr);
-    entry["keyword"] =
-        finding.keyword.empty() ? nlohmann::json(nullptr) : nlohmann::json(finding.keyword);
+    entry["line"] =
+        finding.line ? nlohmann::ordered_json(*finding.line) : nlohmann::ordered_json(nullptr);
+    entry["keyword"] = finding.keyword.empty() ? nlohmann::ordered_json(nullptr)
+                                               : nlohmann::ordered_json(finding.keyword);
     entry["message"] = finding.message;
     if (finding.IsOmissionCount()) {
       entry["omitted"] = finding.omittedErrors + finding.omittedWarnings;
     }
     findings.push_back(std::move(entry));
   }
-  nlohmann::json document;
+  nlohmann::ordered_json document;
   document["file"] = file;
   document["run_dir"] = runDir;
   document["findings"] = std::move(findings);
   document["errors"] = report.tally.errors;
   document["warnings"] = report.tally.warnings;
   // File names and notes are bytes; what is no UTF-8 is shown as U+FFFD.
-  out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace velmor::cli

@@ -8,11 +8,9 @@
 #include <sstream>
 
 #include "check/parameter_file_check.h"
-#include "params/failures.h"
+#include "check/velmor_set.h"
 #include "params/freeform_file.h"
-#include "params/parameter_fields.h"
 #include "params/text_file.h"
-#include "params/value_text.h"
 
 namespace velmor::check::test {
 
@@ -78,23 +76,7 @@ TRunParameters VelmorSet(const std::vector<std::string>& lines) {
   const std::filesystem::path dir = FreshDirectory("velmor-check-set-");
   const std::string file = (dir / "input.dat").string();
   WriteFile(file, JoinLines(lines));
-  TRunParameters params;
-  for (const FieldInfo& field : DeclaredFields()) {
-    try {
-      std::visit(
-          [&](auto member) {
-            if constexpr (std::is_same_v<decltype(member), StringMember>) {
-              std::string value;
-              FindVar(&value, file, field.keyword, KindOf(field), false, nullptr);
-              params.*member = FitToCapacity(value, field.capacity);
-            } else {
-              FindVar(&(params.*member), file, field.keyword, KindOf(field), false, nullptr);
-            }
-          },
-          field.member);
-    } catch (const ConversionError&) {
-    }
-  }
+  const TRunParameters params = ReadVelmorSet(file);
   std::filesystem::remove_all(dir);
   return params;
 }
