@@ -58,5 +58,20 @@ TEST(IdIndex, FindsEachIdOnceAndTellsWhereARepeatWasFirst) {
   }
 }
 
+TEST(IdIndex, KeepsItsIdsWhenTheyTurnSparse) {
+  IdIndex ids;
+  for (std::int32_t id = 1; id <= 1000; ++id) ids.Insert(id, static_cast<std::uint64_t>(id));
+  EXPECT_FALSE(ids.Insert(1000000000, 1001).has_value());
+  EXPECT_FALSE(ids.Insert(-1000000000, 1002).has_value());
+  EXPECT_EQ(ids.Insert(500, 1003), std::optional<std::uint64_t>(500));
+  ids.Freeze();
+  EXPECT_EQ(ids.Size(), 1002u);
+  EXPECT_EQ(ids.Find(1), 0u);
+  EXPECT_EQ(ids.Find(1000), 999u);
+  EXPECT_EQ(ids.Find(1000000000), 1000u);
+  EXPECT_EQ(ids.Find(-1000000000), 1001u);
+  EXPECT_EQ(ids.Find(1001), IdIndex::kAbsent);
+}
+
 }  // namespace
 }  // namespace velmor::check
