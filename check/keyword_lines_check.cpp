@@ -47,7 +47,10 @@ class KeywordCheck {
         lines_(lines),
         findings_(findings) {
     if (keyword_.field != nullptr) {
-      velmor_ = ValueInSet(params, keyword_);
+      // Velmor's value is what its reader takes from its line; the set's where there is no
+      // such line, or the reader refuses it.
+      if (scan.home) velmor_ = ValueOnLine(keyword_, lines_[*scan.home]);
+      if (!velmor_) velmor_ = ValueInSet(params, keyword_);
     } else if (scan.home) {
       // Outside the set the keyword line stands for what the file means.
       for (const Hit& hit : scan.hits) {

@@ -39,6 +39,28 @@ std::string Shown(TrenovaType type, const VelmorValue& value) {
   return NumberText(value.number);
 }
 
+std::optional<VelmorValue> ValueOnLine(const TrenovaKeyword& keyword, std::string_view line) {
+  if (keyword.field == nullptr) return std::nullopt;
+  const std::string_view valuePart = line.substr(std::min(keyword.keyword.size(), line.size()));
+  VelmorValue value;
+  try {
+    switch (keyword.type) {
+      case TrenovaType::Integer:
+        value.number = FileValueToInt(valuePart);
+        break;
+      case TrenovaType::Real:
+        value.number = FileValueToReal(valuePart);
+        break;
+      case TrenovaType::String:
+        value.text = FileValueToString(valuePart, keyword.field->capacity);
+        break;
+    }
+  } catch (const ConversionError&) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 std::optional<std::string> VelmorRefusal(const TrenovaKeyword& keyword, std::string_view line) {
   if (keyword.field == nullptr || keyword.type == TrenovaType::String) return std::nullopt;
   // Velmor's reader takes what follows the keyword's length of characters.

@@ -19,6 +19,10 @@ struct VelmorValue {
 
 VelmorValue ValueInSet(const TRunParameters& params, const TrenovaKeyword& keyword);
 
+// What Velmor's reader makes of `line` as the line of `keyword`, or nothing where it refuses
+// the value. A set written and read back holds this, not the digits beyond those written.
+std::optional<VelmorValue> ValueOnLine(const TrenovaKeyword& keyword, std::string_view line);
+
 // Whether Trenova's reading of a value equals Velmor's.
 bool SameValue(TrenovaType type, const TrenovaRead& trenova, const VelmorValue& velmor);
 

@@ -28,6 +28,16 @@ TEST(ParameterFileCheck, AFileVelmorWroteFromAValidSetIsClean) {
   EXPECT_TRUE(findings.empty()) << Describe(findings);
 }
 
+TEST(ParameterFileCheck, DigitsOfTheSetBeyondThoseWrittenAreNoMisreading) {
+  // The window checks the lines it will write from its set; the writer keeps 15 digits.
+  TRunParameters params = ValidSet();
+  params.Tcool = 1.0 / 3;
+  params.blm = 0.1 + 0.2;
+  const std::vector<Finding> findings =
+      CheckParameterFile(params, WrittenLines(params), FileStyle::Freeform, "input.dat").findings;
+  EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
 // One fault a case: the line it concerns (as a prefix of the changed file's line; nullptr for
 // the last line), the code, severity and keyword of the one finding expected, and a text its
 // message holds.
