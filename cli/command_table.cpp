@@ -1,5 +1,6 @@
 #include "cli/command_table.h"
 
+#include "cli/check_command.h"
 #include "cli/diff_command.h"
 #include "cli/file_command_entries.h"
 #include "cli/sweep_command.h"
@@ -8,7 +9,7 @@ namespace velmor::cli {
 
 const std::vector<const CommandEntry*>& Commands() {
   static const std::vector<const CommandEntry*> table = {
-      &kShowCommand, &kSetCommand, &kConvertCommand, &kSweepCommand, &kDiffCommand,
+      &kShowCommand, &kSetCommand, &kConvertCommand, &kCheckCommand, &kSweepCommand, &kDiffCommand,
   };
   return table;
 }

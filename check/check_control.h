@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stop_token>
+#include <string>
+
+namespace velmor::check {
+
+// How far the check has read one input file.
+struct Progress {
+  std::string file;         // as the findings name it
+  std::uint64_t done = 0;   // bytes
+  std::uint64_t total = 0;  // bytes
+};
+
+// What the caller gives a check besides its inputs. Every callback runs on the calling thread.
+struct CheckControl {
+  // Ends the check early; it is asked for often, also inside long files.
+  std::stop_token stop;
+  // Called at the start and end of each input file and every few hundredths of a second in
+  // between.
+  std::function<void(const Progress&)> progress;
+  // Worker threads for a large file: 0 chooses from the machine; 1 reads in the caller alone.
+  unsigned threads = 0;
+  // The least a worker thread gets to read: a smaller file is read by fewer threads.
+  std::uint64_t segmentBytes = std::uint64_t{4} << 20;
+  // Called just before each input file is opened, with its path: a seam for tests of files
+  // that change while they are checked.
+  std::function<void(const std::filesystem::path&)> beforeOpen;
+};
+
+}  // namespace velmor::check

@@ -1,0 +1,100 @@
+#include "check/directory_check.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace velmor::check {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Finding DirectoryFinding(const InputPlan& plan, const NamedPath& where, Code code,
+                         std::string message) {
+  Finding finding;
+  finding.severity = Severity::Error;
+  finding.code = code;
+  finding.file = plan.parameterFile;
+  finding.line = where.line;
+  finding.keyword = where.keyword;
+  finding.message = std::move(message);
+  return finding;
+}
+
+// What is wrong with a directory's path, or nothing when it is a directory.
+std::optional<std::string> NotADirectory(const NamedPath& where) {
+  // Without the separator Trenova appends, so that a file there is told from nothing.
+  std::string path = where.path;
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) return std::nullopt;
+  const std::string named =
+      where.keyword + " '" + where.value + "' names " + where.path + ", which ";
+  if (fs::exists(status)) return named + "is not a directory";
+  return named + "does not exist";
+}
+
+// Creates and removes a file in the directory; the failure's description, if any.
+std::optional<std::string> CannotWrite(const std::string& directory) {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const fs::path probe =
+        fs::path(directory) / (".velmor-check-" + std::to_string(random()) + ".tmp");
+    std::error_code error;
+    if (fs::exists(probe, error)) continue;
+    {
+      std::ofstream out(probe, std::ios::binary);
+      if (!out.is_open()) return "a file cannot be created there";
+      out << "velmor";
+      out.close();
+      if (!out) {
+        fs::remove(probe, error);
+        return "a file cannot be written there";
+      }
+    }
+    if (!fs::remove(probe, error) || error) return "a file created there cannot be removed";
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool InputDirectoryExists(const InputPlan& plan) {
+  return plan.inputDir && !NotADirectory(*plan.inputDir);
+}
+
+std::vector<Finding> CheckDirectories(const InputPlan& plan) {
+  std::vector<Finding> findings;
+  if (plan.inputDir) {
+    if (const auto problem = NotADirectory(*plan.inputDir)) {
+      findings.push_back(DirectoryFinding(
+          plan, *plan.inputDir, Code::DirMissing,
+          *problem + ": Trenova finds none of its input files there and stops at the first. "
+                     "Create the directory or correct INPUTDIR."));
+    }
+  }
+  if (plan.outputDir) {
+    if (const auto problem = NotADirectory(*plan.outputDir)) {
+      findings.push_back(DirectoryFinding(
+          plan, *plan.outputDir, Code::DirMissing,
+          *problem + ": Trenova reads every input, then stops at its first output (\"Cannot "
+                     "save output to ...\"), and the run's results are lost. Create the "
+                     "directory or correct OUTPUTDIR."));
+    } else if (const auto problem = CannotWrite(plan.outputDir->path)) {
+      findings.push_back(DirectoryFinding(
+          plan, *plan.outputDir, Code::DirNotWritable,
+          "OUTPUTDIR '" + plan.outputDir->value + "' names " + plan.outputDir->path + ", but " +
+              *problem +
+              ": Trenova stops at its first output, and the run's results are lost. Make the "
+              "directory writable or choose another."));
+    }
+  }
+  return findings;
+}
+
+}  // namespace velmor::check

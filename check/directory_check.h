@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "check/finding.h"
+#include "check/input_plan.h"
+
+namespace velmor::check {
+
+// dir-missing and dir-not-writable for INPUTDIR and OUTPUTDIR. Tries OUTPUTDIR by creating
+// and removing a file there, as Trenova's first output would.
+std::vector<Finding> CheckDirectories(const InputPlan& plan);
+
+// Whether INPUTDIR names a directory that is there.
+bool InputDirectoryExists(const InputPlan& plan);
+
+}  // namespace velmor::check

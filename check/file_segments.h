@@ -1,0 +1,126 @@
+#pragma once
+
+// Inside the check: one input file read in segments side by side, each ending at a line end,
+// with their results kept in file order.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "check/block_file.h"
+#include "check/check_control.h"
+
+namespace velmor::check {
+
+// Reports a file's progress through the control at most every few hundredths of a second.
+class ProgressPacer {
+ public:
+  ProgressPacer(const CheckControl& control, std::string file, std::uint64_t total);
+  // From the calling thread only.
+  void Report(std::uint64_t done, bool force = false);
+
+ private:
+  const CheckControl& control_;
+  Progress progress_;
+  std::chrono::steady_clock::time_point last_;
+};
+
+// The key a run of lines shares (the first column of the planning unit versus species file,
+// say): a segment starts only where it changes, so a run lies in one segment. Empty for a
+// line without one.
+using LineKey = std::optional<std::int64_t> (*)(std::string_view line, char delimiter,
+                                                std::size_t column);
+struct RunKey {
+  LineKey key = nullptr;
+  char delimiter = ',';
+  std::size_t column = 0;
+};
+
+// How many segments a file of `bytes` is worth: several only where each gets `least` bytes.
+unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least);
+
+// The segment bounds of bytes [begin, end): `parts` + 1 offsets or fewer, each a line start
+// (and with `runKey`, a change of key), the first `begin` and the last `end`.
+std::vector<std::uint64_t> SegmentBounds(const std::filesystem::path& path, std::uint64_t begin,
+                                         std::uint64_t end, unsigned parts, const RunKey* runKey);
+
+struct SegmentRun {
+  RangeEnd end = RangeEnd::Complete;
+  bool opened = true;
+  std::uint64_t lines = 0;
+};
+
+// Runs worker i over segment [bounds[i], bounds[i + 1]): worker.Lines(first, last) for each
+// piece of whole lines, worker.LongLine() for a line too long to read; worker.LineCount()
+// then tells how many lines it saw. One segment runs on the calling thread; several run on their
+// own threads while the calling thread reports progress. Rethrows what a worker threw.
+template <class Worker>
+std::vector<SegmentRun> RunSegments(const std::filesystem::path& path,
+                                    const std::vector<std::uint64_t>& bounds,
+                                    std::vector<Worker>& workers, const CheckControl& control,
+                                    ProgressPacer& pacer, std::uint64_t doneBefore) {
+  const std::size_t count = bounds.size() - 1;
+  std::vector<SegmentRun> runs(count);
+  std::atomic<std::uint64_t> bytes{0};
+  const auto runOne = [&](std::size_t i, auto&& onBlock) {
+    BlockFile file(path);
+    if (!file.IsOpen()) {
+      runs[i].opened = false;
+      runs[i].end = RangeEnd::ReadFailed;
+      return;
+    }
+    LineBuffer buffer;
+    Worker& worker = workers[i];
+    runs[i].end = ReadBlocks(
+        file, bounds[i], bounds[i + 1], buffer, control.stop, bytes,
+        [&worker](const char* first, const char* last) { worker.Lines(first, last); },
+        [&worker] { worker.LongLine(); }, onBlock);
+    runs[i].lines = worker.LineCount();
+  };
+  if (count == 1) {
+    runOne(0, [&] { pacer.Report(doneBefore + bytes.load(std::memory_order_relaxed)); });
+    return runs;
+  }
+  std::mutex mutex;
+  std::condition_variable finished;
+  std::size_t remaining = count;
+  std::vector<std::exception_ptr> failures(count);
+  std::vector<std::thread> threads;
+  threads.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    threads.emplace_back([&, i] {
+      try {
+        runOne(i, [] {});
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+      std::lock_guard<std::mutex> lock(mutex);
+      --remaining;
+      finished.notify_one();
+    });
+  }
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (remaining > 0) {
+      finished.wait_for(lock, std::chrono::milliseconds(20));
+      lock.unlock();
+      pacer.Report(doneBefore + bytes.load(std::memory_order_relaxed));
+      lock.lock();
+    }
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+  return runs;
+}
+
+}  // namespace velmor::check

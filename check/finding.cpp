@@ -1,0 +1,47 @@
+#include "check/finding.h"
+
+#include <array>
+
+namespace velmor::check {
+
+std::string_view CodeName(Code code) {
+  static constexpr std::array<std::string_view, kCodeCount> kNames = {
+      "keyword-elsewhere",
+      "keyword-repeated",
+      "keyword-unknown",
+      "value-misread",
+      "value-empty",
+      "required-missing",
+      "value-range",
+      "formatted-style",
+      "dir-missing",
+      "dir-not-writable",
+      "file-missing",
+      "header",
+      "record",
+      "id-duplicate",
+      "id-unknown",
+  };
+  return kNames[static_cast<std::size_t>(code)];
+}
+
+std::string_view SeverityName(Severity severity) {
+  return severity == Severity::Error ? "error" : "warning";
+}
+
+Tally TallyOf(const std::vector<Finding>& findings) {
+  Tally tally;
+  for (const Finding& finding : findings) {
+    if (finding.IsOmissionCount()) {
+      tally.errors += finding.omittedErrors;
+      tally.warnings += finding.omittedWarnings;
+    } else if (finding.severity == Severity::Error) {
+      ++tally.errors;
+    } else {
+      ++tally.warnings;
+    }
+  }
+  return tally;
+}
+
+}  // namespace velmor::check

@@ -1,0 +1,57 @@
+#include "check/input_plan.h"
+
+#include "check/trenova_paths.h"
+
+namespace velmor::check {
+
+namespace {
+
+std::optional<NamedPath> Named(const TrenovaValues& values, std::string_view keyword,
+                               const std::filesystem::path& runDir, const std::string* directory) {
+  const TrenovaValue* value = values.Of(keyword);
+  if (value == nullptr) return std::nullopt;
+  NamedPath named;
+  named.keyword = std::string(keyword);
+  named.value = value->read.text;
+  named.line = value->line;
+  const std::string trenovaPath =
+      directory ? TrenovaPath(*directory, named.value) : TrenovaDirectory(named.value);
+  named.path = PathFromRunDirectory(runDir, trenovaPath);
+  return named;
+}
+
+}  // namespace
+
+InputPlan PlanInputs(const TrenovaValues& values, const std::string& parameterFile,
+                     const std::filesystem::path& runDir) {
+  InputPlan plan;
+  plan.parameterFile = parameterFile;
+  plan.runDir = runDir;
+  plan.inputDir = Named(values, "INPUTDIR", runDir, nullptr);
+  plan.outputDir = Named(values, "OUTPUTDIR", runDir, nullptr);
+  const TrenovaValue* blm = values.Of("BLM");
+  if (blm == nullptr) blm = values.Of("CM");
+  plan.boundaryCounts = blm != nullptr && blm->read.number != 0;
+  if (!plan.inputDir) return plan;
+
+  const std::string& directory = plan.inputDir->value;
+  const auto add = [&](InputKind kind, std::string_view keyword, Severity missing) {
+    if (auto named = Named(values, keyword, runDir, &directory)) {
+      plan.files.push_back({kind, std::move(*named), missing});
+      return true;
+    }
+    return false;
+  };
+  add(InputKind::PlanningUnits, "PUNAME", Severity::Error);
+  add(InputKind::Species, "SPECNAME", Severity::Error);
+  add(InputKind::PuVsSpecies, "PUVSPRNAME", Severity::Error);
+  // Without boundaries the run goes on, and only the boundary modifier loses its effect.
+  const Severity boundary = plan.boundaryCounts ? Severity::Error : Severity::Warning;
+  if (!add(InputKind::Boundaries, "BOUNDNAME", boundary)) {
+    add(InputKind::Boundaries, "CONNECTIONNAME", boundary);
+  }
+  add(InputKind::BlockDefinitions, "BLOCKDEFNAME", Severity::Error);
+  return plan;
+}
+
+}  // namespace velmor::check

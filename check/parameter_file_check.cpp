@@ -1,0 +1,138 @@
+#include "check/parameter_file_check.h"
+
+#include <algorithm>
+
+#include "check/finding_list.h"
+#include "check/parameter_file_parts.h"
+#include "params/freeform_file.h"
+
+namespace velmor::check {
+
+TrenovaValues::TrenovaValues() : values_(TrenovaKeywords().size()) {}
+
+const TrenovaValue* TrenovaValues::Of(std::string_view keyword) const {
+  const TrenovaKeyword* entry = FindTrenovaKeyword(keyword);
+  if (entry == nullptr) return nullptr;
+  const auto& value = values_[IndexOf(*entry)];
+  return value ? &*value : nullptr;
+}
+
+void TrenovaValues::Set(std::size_t keywordIndex, TrenovaValue value) {
+  values_[keywordIndex] = std::move(value);
+}
+
+namespace detail {
+
+void ParameterFindings::Add(Severity severity, Code code, std::optional<std::size_t> lineIndex,
+                            std::string_view keyword, std::string message) {
+  Entry entry;
+  entry.line = lineIndex;
+  entry.finding.severity = severity;
+  entry.finding.code = code;
+  if (lineIndex && withLines_) entry.finding.line = *lineIndex + 1;
+  entry.finding.keyword = std::string(keyword);
+  entry.finding.message = std::move(message);
+  entries_.push_back(std::move(entry));
+}
+
+std::string ParameterFindings::LineRef(std::size_t lineIndex) const {
+  if (!withLines_) return {};
+  return " (line " + std::to_string(lineIndex + 1) + ")";
+}
+
+std::vector<Finding> ParameterFindings::Ordered(const std::string& file) && {
+  // The style first, as it concerns the whole file; then by line; then those without one.
+  const auto rank = [](const Entry& entry) {
+    if (entry.finding.code == Code::FormattedStyle) return 0;
+    return entry.line ? 1 : 2;
+  };
+  std::stable_sort(entries_.begin(), entries_.end(), [&rank](const Entry& a, const Entry& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    return rank(a) == 1 && *a.line < *b.line;
+  });
+  FindingList list(file);
+  for (Entry& entry : entries_) list.Add(std::move(entry.finding));
+  return std::move(list).Take();
+}
+
+}  // namespace detail
+
+namespace {
+
+// The freeform file Velmor writes from the set, as lines.
+std::vector<std::string> FreeformLinesOf(const TRunParameters& params) {
+  TRunParameters copy = params;
+  const ThresholdValues threshold{params.costthresh, params.tpf1, params.tpf2};
+  return ParameterFileLines(FreeformFileText(copy, threshold, "", !params.boundaryname.empty(),
+                                             !params.blockdefname.empty()));
+}
+
+}  // namespace
+
+ParameterFileResult CheckParameterFile(const TRunParameters& params,
+                                       std::span<const std::string> lines, FileStyle style,
+                                       const std::string& fileName) {
+  const bool formatted = style == FileStyle::Formatted;
+  std::vector<std::string> written;
+  if (formatted) {
+    written = FreeformLinesOf(params);
+    lines = written;
+  }
+  detail::ParameterFindings findings(!formatted);
+  if (formatted) {
+    findings.Add(Severity::Warning, Code::FormattedStyle, std::nullopt, "",
+                 "The file is in the formatted style, which Trenova 4 does not read. Save it in "
+                 "the freeform style (velmor-cli convert --to freeform); the rest of this check "
+                 "is on the freeform file Velmor would write.");
+  }
+
+  ParameterFileResult result;
+  std::vector<bool> homeLines(lines.size(), false);
+  std::vector<bool> unreadable(TrenovaKeywords().size(), false);
+  for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
+    const detail::KeywordLines scan = detail::ScanKeyword(keyword, lines);
+    detail::CheckKeywordLines(scan, params, lines, findings);
+    if (scan.home) homeLines[*scan.home] = true;
+    for (const detail::Hit& hit : scan.hits) {
+      if (hit.read.outcome == TrenovaRead::Outcome::NoNumber ||
+          hit.read.outcome == TrenovaRead::Outcome::OutOfRange) {
+        unreadable[IndexOf(keyword)] = true;
+      }
+    }
+    if (scan.winner) {
+      const detail::Hit& hit = scan.hits[*scan.winner];
+      TrenovaValue value;
+      value.read = hit.read;
+      if (!formatted) value.line = hit.line + 1;
+      result.values.Set(IndexOf(keyword), std::move(value));
+    }
+  }
+  detail::CheckUnknownKeywords(lines, homeLines, findings);
+  detail::CheckValues(
+      result.values,
+      [&unreadable](std::string_view keyword) {
+        const TrenovaKeyword* entry = FindTrenovaKeyword(keyword);
+        return entry != nullptr && unreadable[IndexOf(*entry)];
+      },
+      findings);
+  result.findings = std::move(findings).Ordered(fileName);
+  return result;
+}
+
+std::vector<std::string> ParameterFileLines(std::string_view content) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  while (begin < content.size()) {
+    const std::size_t end = content.find_first_of("\r\n", begin);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(content.substr(begin));
+      break;
+    }
+    lines.emplace_back(content.substr(begin, end - begin));
+    begin = end + 1;
+    if (content[end] == '\r' && begin < content.size() && content[begin] == '\n') ++begin;
+  }
+  return lines;
+}
+
+}  // namespace velmor::check

@@ -1,0 +1,190 @@
+#include "check/pu_species_records.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmor::check {
+
+RunPairs::RunPairs(std::size_t others) : bits_((others + 63) / 64) {
+  touched_.reserve(std::max<std::size_t>(64, bits_.size() / 8));
+}
+
+void RunPairs::Clear() {
+  if (overflow_) {
+    std::fill(bits_.begin(), bits_.end(), 0);
+  } else {
+    for (std::uint32_t word : touched_) bits_[word] = 0;
+  }
+  touched_.clear();
+  overflow_ = false;
+}
+
+std::optional<std::int64_t> ColumnId(std::string_view line, char delimiter, std::size_t column) {
+  if (line.size() > BlockFile::kLongLine) return std::nullopt;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < column; ++k) {
+    const std::size_t at = line.find(delimiter, start);
+    if (at == std::string_view::npos) return std::nullopt;
+    start = at + 1;
+  }
+  const std::size_t end = std::min(line.find(delimiter, start), line.size());
+  const std::string_view field = TrimField(line.substr(start, end - start));
+  const FieldRead read = ReadField(field, FieldType::Integer);
+  if (read.problem != FieldProblem::None) return std::nullopt;
+  return read.integer;
+}
+
+PuVsSpeciesRecords::PuVsSpeciesRecords(const TableHeader& header, std::string file,
+                                       std::optional<IdLookup> species,
+                                       std::optional<IdLookup> units, std::size_t runColumn)
+    : header_(header),
+      findings_(std::move(file)),
+      species_(std::move(species)),
+      units_(std::move(units)),
+      bySpecies_(runColumn == 0),
+      columns_(header.withProb ? 4 : 3) {
+  if (species_) speciesIds_ = species_->ids;
+  if (units_) unitIds_ = units_->ids;
+  // The pairs of a run are kept over the positions of the other id, when its file was read.
+  if (species_ && units_) pairs_.emplace((bySpecies_ ? unitIds_ : speciesIds_)->Size());
+}
+
+void PuVsSpeciesRecords::LongLine() {
+  ++line_;
+  findings_.Add(Severity::Error, Code::Record, line_, "", LongLineMessage());
+}
+
+namespace {
+
+inline bool Digit(char c) {
+  return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// At most nine digits: an id that reads. The text ends in a LF, which stops every loop.
+inline const char* PlainId(const char* at, std::int32_t& id) {
+  const char* const start = at;
+  std::int32_t value = 0;
+  while (Digit(*at)) value = value * 10 + (*at++ - '0');
+  if (at == start || at - start > 9) return nullptr;
+  id = value;
+  return at;
+}
+
+}  // namespace
+
+const char* PuVsSpeciesRecords::PlainRecord(const char* at, char delimiter, std::int32_t& species,
+                                            std::int32_t& unit) {
+  at = PlainId(at, species);
+  if (at == nullptr || *at != delimiter) return nullptr;
+  at = PlainId(at + 1, unit);
+  if (at == nullptr || *at != delimiter) return nullptr;
+  // The amount: digits with at most one '.', so that it reads and cannot leave the range.
+  const char* const amount = ++at;
+  if (*at == '-') ++at;
+  const char* digits = at;
+  while (Digit(*at)) ++at;
+  std::ptrdiff_t count = at - digits;
+  if (*at == '.') {
+    digits = ++at;
+    while (Digit(*at)) ++at;
+    count += at - digits;
+  }
+  if (count == 0 || at - amount > 300) return nullptr;
+  if (*at == '\r') ++at;
+  if (*at != '\n') return nullptr;
+  return at + 1;
+}
+
+void PuVsSpeciesRecords::Lines(const char* first, const char* last) {
+  const bool plain = columns_ == 3;
+  const char delimiter = header_.delimiter;
+  std::uint64_t line = line_;
+  while (first < last) {
+    std::int32_t species = 0;
+    std::int32_t unit = 0;
+    if (const char* next = plain ? PlainRecord(first, delimiter, species, unit) : nullptr) {
+      line_ = ++line;
+      Record(species, unit);
+      first = next;
+      continue;
+    }
+    const char* end =
+        static_cast<const char*>(std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
+    line_ = line;
+    Line(std::string_view(first, static_cast<std::size_t>(end - first)));
+    line = line_;
+    first = end + 1;
+  }
+  line_ = line;
+}
+
+void PuVsSpeciesRecords::Unknown(std::int32_t species, std::uint32_t speciesAt, std::int32_t unit,
+                                 std::uint32_t unitAt) {
+  const auto report = [this](const std::optional<IdLookup>& lookup, std::int32_t id,
+                             std::uint32_t at) {
+    if (at != IdIndex::kAbsent || !lookup) return;
+    findings_.Report(Severity::Error, Code::IdUnknown, line_,
+                     lookup->column == 0 ? "species" : "pu",
+                     [&] { return UnknownIdMessage(*lookup, id, InputKind::PuVsSpecies); });
+  };
+  report(species_, species, speciesAt);
+  report(units_, unit, unitAt);
+}
+
+void PuVsSpeciesRecords::RepeatedPair(std::int32_t species, std::int32_t unit) {
+  findings_.Report(Severity::Warning, Code::IdDuplicate, line_, "", [&] {
+    return "Species " + std::to_string(species) + " and planning unit " + std::to_string(unit) +
+           " are paired again (an earlier record holds the same pair): Trenova reads both "
+           "records. Remove the repeated one.";
+  });
+}
+
+void PuVsSpeciesRecords::FieldProblemAt(std::size_t column, FieldType type, FieldProblem problem) {
+  static constexpr std::string_view kNames[] = {"species", "pu", "amount", "prob"};
+  findings_.Report(Severity::Error, Code::Record, line_, kNames[column], [&] {
+    return FieldMessage(kNames[column], fields_[column], type, problem,
+                        RecordConsequence(InputKind::PuVsSpecies));
+  });
+}
+
+void PuVsSpeciesRecords::Line(std::string_view line) {
+  ++line_;
+  if (PassedOver(line, line_, findings_)) return;
+  SplitFields(line, header_.delimiter, fields_);
+  // Every record whose run id reads takes part in the runs, whatever else it holds.
+  const std::size_t runColumn = bySpecies_ ? 0 : 1;
+  if (pairs_ && runColumn < fields_.size()) {
+    const FieldRead key = ReadField(fields_[runColumn], FieldType::Integer);
+    if (key.problem == FieldProblem::None) pairs_->Key(key.integer);
+  }
+  if (fields_.size() < columns_) {
+    findings_.Report(Severity::Error, Code::Record, line_, "",
+                     [&] { return ShortRecordMessage(fields_.size(), columns_); });
+    return;
+  }
+  const FieldRead species = ReadField(fields_[0], FieldType::Integer);
+  const FieldRead unit = ReadField(fields_[1], FieldType::Integer);
+  const FieldRead amount = ReadField(fields_[2], FieldType::Real);
+  if (species.problem != FieldProblem::None) {
+    FieldProblemAt(0, FieldType::Integer, species.problem);
+  }
+  if (unit.problem != FieldProblem::None) FieldProblemAt(1, FieldType::Integer, unit.problem);
+  if (amount.problem != FieldProblem::None) FieldProblemAt(2, FieldType::Real, amount.problem);
+  if (columns_ == 4) {
+    const FieldRead prob = ReadField(fields_[3], FieldType::Real);
+    if (prob.problem != FieldProblem::None) FieldProblemAt(3, FieldType::Real, prob.problem);
+  }
+  if (species.problem == FieldProblem::None && unit.problem == FieldProblem::None) {
+    Record(species.integer, unit.integer);
+    return;
+  }
+  // The id that reads is still looked up.
+  if (species.problem == FieldProblem::None) {
+    Unknown(species.integer, Find(speciesIds_, species.integer), 0, 0);
+  }
+  if (unit.problem == FieldProblem::None) {
+    Unknown(0, 0, unit.integer, Find(unitIds_, unit.integer));
+  }
+}
+
+}  // namespace velmor::check

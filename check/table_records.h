@@ -1,0 +1,67 @@
+#pragma once
+
+// Inside the check: the records of the input files, as the segments of a file hand them out.
+// Each worker keeps its findings with lines counted from its segment's start.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/block_file.h"
+#include "check/finding_list.h"
+#include "check/id_index.h"
+#include "check/input_plan.h"
+#include "check/table_header.h"
+
+namespace velmor::check {
+
+// A column whose ids must be in another file's ids.
+struct IdLookup {
+  std::size_t column = 0;
+  const IdIndex* ids = nullptr;
+  std::string what;       // "planning unit", "species"
+  std::string otherFile;  // the file that holds them, as the findings name it
+};
+
+// What a record that does not read makes Trenova do.
+std::string_view RecordConsequence(InputKind kind);
+
+std::string LongLineMessage();
+// Whether a line is no record to read: an empty one, which Trenova skips, or one too long,
+// which is reported.
+bool PassedOver(std::string_view line, std::uint64_t lineNumber, FindingList& findings);
+std::string ShortRecordMessage(std::size_t fields, std::size_t columns);
+std::string UnknownIdMessage(const IdLookup& lookup, std::int32_t id, InputKind kind);
+
+// The files read by column name: planning units, species, boundaries, block definitions.
+class NamedTableRecords {
+ public:
+  // `building` receives the ids of the id column, with `lineBase` added to the line numbers
+  // of its messages; only for a file read in one segment.
+  NamedTableRecords(InputKind kind, const TableHeader& header, std::string file, IdIndex* building,
+                    std::uint64_t lineBase, std::vector<IdLookup> lookups);
+
+  void Lines(const char* first, const char* last) {
+    ForEachLine(first, last, [this](std::string_view line) { Line(line); });
+  }
+  void LongLine();
+  std::uint64_t LineCount() const { return line_; }
+  FindingList& Findings() { return findings_; }
+
+ private:
+  void Line(std::string_view line);
+
+  InputKind kind_;
+  const TableHeader& header_;
+  FindingList findings_;
+  IdIndex* building_;
+  std::optional<std::size_t> idColumn_;
+  std::uint64_t lineBase_;
+  std::vector<IdLookup> lookups_;
+  std::vector<std::string_view> fields_;
+  std::uint64_t line_ = 0;
+};
+
+}  // namespace velmor::check

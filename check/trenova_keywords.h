@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "params/parameter_fields.h"
+
+namespace velmor::check {
+
+enum class TrenovaType { Integer, Real, String };
+
+// A keyword Trenova 4 reads from the parameter file, with the type it reads the value as, and
+// the field of Velmor's set that carries it (nullptr for the keywords Velmor does not know).
+struct TrenovaKeyword {
+  std::string_view keyword;
+  TrenovaType type;
+  const FieldInfo* field;
+};
+
+// Every keyword Trenova reads: those of the set but BESTSCORE, in the reader's order, then
+// the others it knows.
+std::span<const TrenovaKeyword> TrenovaKeywords();
+
+// The entry for `keyword`, or nullptr.
+const TrenovaKeyword* FindTrenovaKeyword(std::string_view keyword);
+
+// Its position in TrenovaKeywords().
+std::size_t IndexOf(const TrenovaKeyword& keyword);
+
+}  // namespace velmor::check

@@ -1,0 +1,74 @@
+#include "check/trenova_line_scan.h"
+
+#include <charconv>
+
+#include "check/stream_number.h"
+
+namespace velmor::check {
+
+namespace {
+
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsStreamSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsStreamSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<KeywordOccurrence> ScanLine(std::string_view line, std::string_view keyword) {
+  const std::size_t at = line.find(keyword);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::size_t after = at + keyword.size();
+  if (at > 0 && IsLetter(line[at - 1])) return std::nullopt;
+  if (after < line.size() && IsLetter(line[after])) return std::nullopt;
+  KeywordOccurrence occurrence;
+  occurrence.position = at;
+  std::string rest;
+  rest.reserve(line.size() - keyword.size());
+  rest.append(line.substr(0, at));
+  rest.append(line.substr(after));
+  occurrence.value = std::string(TrimBlanks(rest));
+  return occurrence;
+}
+
+TrenovaRead ReadValue(TrenovaType type, std::string_view value) {
+  TrenovaRead read;
+  value = TrimBlanks(value);
+  if (value.empty()) return read;
+  if (type == TrenovaType::String) {
+    read.outcome = TrenovaRead::Outcome::Value;
+    read.text = std::string(value);
+    return read;
+  }
+  const StreamNumber number = StreamExtract(value, type == TrenovaType::Integer, true);
+  const StreamOutcome outcome = number.outcome;
+  const std::size_t length = number.length;
+  read.number = number.real;
+  switch (outcome) {
+    case StreamOutcome::NoNumber:
+      read.outcome = TrenovaRead::Outcome::NoNumber;
+      break;
+    case StreamOutcome::OutOfRange:
+      read.outcome = TrenovaRead::Outcome::OutOfRange;
+      break;
+    case StreamOutcome::Number:
+      read.outcome = TrenovaRead::Outcome::Value;
+      read.text = std::string(value.substr(0, length));
+      read.trailing = length < value.size();
+      break;
+  }
+  return read;
+}
+
+std::string NumberText(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace velmor::check

@@ -1,0 +1,46 @@
+#pragma once
+
+// Trenova's scan of one parameter-file line for one keyword, and how it reads the value.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "check/trenova_keywords.h"
+
+namespace velmor::check {
+
+// The keyword's first occurrence in the line, when no letter touches it, and the value
+// Trenova takes: the line with that occurrence cut out, trimmed of white space.
+struct KeywordOccurrence {
+  std::size_t position = 0;
+  std::string value;
+};
+
+std::optional<KeywordOccurrence> ScanLine(std::string_view line, std::string_view keyword);
+
+// White space as Trenova trims it.
+std::string_view TrimBlanks(std::string_view text);
+
+struct TrenovaRead {
+  enum class Outcome {
+    Empty,       // ignored with a warning
+    Value,       // read: the number, or the whole text for a string
+    NoNumber,    // no numeric prefix: the run stops
+    OutOfRange,  // a number beyond the type: the run stops
+  };
+  Outcome outcome = Outcome::Empty;
+  double number = 0;      // the number read, integers included
+  std::string text;       // a string's value; for a number, the part read
+  bool trailing = false;  // a number followed by text that Trenova leaves unread
+
+  bool Valid() const { return outcome == Outcome::Value; }
+};
+
+TrenovaRead ReadValue(TrenovaType type, std::string_view value);
+
+// A number as the report writes it: '.', as few digits as tell it apart.
+std::string NumberText(double value);
+
+}  // namespace velmor::check

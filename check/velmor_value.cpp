@@ -1,0 +1,80 @@
+#include "check/velmor_value.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "params/failures.h"
+#include "params/file_values.h"
+
+namespace velmor::check {
+
+VelmorValue ValueInSet(const TRunParameters& params, const TrenovaKeyword& keyword) {
+  VelmorValue value;
+  if (keyword.field == nullptr) return value;
+  std::visit(
+      [&](auto member) {
+        using Member = decltype(member);
+        if constexpr (std::is_same_v<Member, StringMember>) {
+          value.text = params.*member;
+        } else {
+          value.number = static_cast<double>(params.*member);
+        }
+      },
+      keyword.field->member);
+  return value;
+}
+
+bool SameValue(TrenovaType type, const TrenovaRead& trenova, const VelmorValue& velmor) {
+  if (type == TrenovaType::String) return trenova.text == velmor.text;
+  return trenova.number == velmor.number;
+}
+
+std::string Shown(TrenovaType type, const TrenovaRead& read) {
+  if (type == TrenovaType::String) return "'" + read.text + "'";
+  return NumberText(read.number);
+}
+
+std::string Shown(TrenovaType type, const VelmorValue& value) {
+  if (type == TrenovaType::String) return "'" + value.text + "'";
+  return NumberText(value.number);
+}
+
+std::optional<VelmorValue> ValueOnLine(const TrenovaKeyword& keyword, std::string_view line) {
+  if (keyword.field == nullptr) return std::nullopt;
+  const std::string_view valuePart = line.substr(std::min(keyword.keyword.size(), line.size()));
+  VelmorValue value;
+  try {
+    switch (keyword.type) {
+      case TrenovaType::Integer:
+        value.number = FileValueToInt(valuePart);
+        break;
+      case TrenovaType::Real:
+        value.number = FileValueToReal(valuePart);
+        break;
+      case TrenovaType::String:
+        value.text = FileValueToString(valuePart, keyword.field->capacity);
+        break;
+    }
+  } catch (const ConversionError&) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<std::string> VelmorRefusal(const TrenovaKeyword& keyword, std::string_view line) {
+  if (keyword.field == nullptr || keyword.type == TrenovaType::String) return std::nullopt;
+  // Velmor's reader takes what follows the keyword's length of characters.
+  const std::string_view valuePart = line.substr(std::min(keyword.keyword.size(), line.size()));
+  try {
+    if (keyword.type == TrenovaType::Integer) {
+      FileValueToInt(valuePart);
+    } else {
+      FileValueToReal(valuePart);
+    }
+  } catch (const ConversionError& error) {
+    return std::string(error.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace velmor::check

@@ -1,0 +1,77 @@
+#include "cli/check_command.h"
+
+#include <optional>
+
+#include "check/trenova_paths.h"
+#include "cli/argument_scan.h"
+#include "cli/check_input.h"
+#include "cli/check_progress.h"
+#include "cli/check_report.h"
+#include "cli/command_line.h"
+#include "cli/terminal.h"
+#include "params/file_system.h"
+
+namespace velmor::cli {
+
+namespace {
+
+int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ScannedArguments scanned(
+      args,
+      {{"--formatted", false}, {"--separator", true}, {"--run-dir", true}, {"--json", false}});
+  if (scanned.Positional().size() != 1) throw UsageError("check takes one FILE");
+  const std::optional<std::string> runDirOption = scanned.Value("--run-dir");
+  if (runDirOption && runDirOption->empty()) throw UsageError("--run-dir takes a directory");
+  UseSeparator(scanned.Separator());
+  const std::string& file = scanned.Positional()[0];
+  const FileStyle style = scanned.Flag("--formatted") ? FileStyle::Formatted : FileStyle::Freeform;
+
+  // A parameter file that cannot be read fails as for show.
+  check::CheckRequest request = ReadCheckInput(file, style);
+  request.runDir = runDirOption ? file_system::NativePath(*runDirOption)
+                                : check::RunDirectoryOf(file_system::NativePath(file));
+  const std::string runDir = file_system::CoreName(request.runDir);
+
+  check::CheckControl control;
+  std::optional<CheckProgressLine> progress;
+  if (StderrIsTerminal()) {
+    progress.emplace(err);
+    control.progress = [&progress](const check::Progress& step) { progress->Update(step); };
+  }
+  const check::CheckReport report = check::RunCheck(request, control);
+  if (progress) progress->Clear();
+
+  if (scanned.Flag("--json")) {
+    WriteJsonReport(report, file, runDir, out);
+  } else {
+    WriteTextReport(report, runDir, out);
+  }
+  return report.tally.errors > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+const CommandEntry kCheckCommand = {
+    "check",
+    "[--formatted] [--separator C] [--run-dir DIR] [--json] FILE",
+    "predict what Trenova will make of a file and its input files",
+    "Reads FILE as Trenova 4 reads it and finds what would stop the run or\n"
+    "silently change its result: keywords in notes or other values, repeated or\n"
+    "misspelt keywords, values Trenova reads differently, missing or out-of-range\n"
+    "values; then the input and output directories and the input files, resolved\n"
+    "as Trenova resolves them from the run directory (FILE's own directory unless\n"
+    "--run-dir says otherwise): missing files, headers, records that do not read,\n"
+    "repeated and unknown ids. Prints one finding a line, FILE:LINE: error:\n"
+    "MESSAGE [CODE], at most 20 of one code for one file, then N errors, M\n"
+    "warnings. Exits 0 without errors (warnings allowed), 1 with errors or when\n"
+    "FILE cannot be read.\n"
+    "\n"
+    "--run-dir DIR     where Trenova will run\n"
+    "--json            print one JSON object instead: \"file\", \"run_dir\",\n"
+    "                  \"findings\" (each with \"severity\", \"code\", \"file\", \"line\",\n"
+    "                  \"keyword\", \"message\"), \"errors\", \"warnings\"\n",
+    1,
+    RunCheckCommand,
+};
+
+}  // namespace velmor::cli

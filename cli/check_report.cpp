@@ -1,0 +1,60 @@
+#include "cli/check_report.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velmor::cli {
+
+namespace {
+
+std::string Counted(std::uint64_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string CountLine(const check::Tally& tally) {
+  return Counted(tally.errors, "error", "errors") + ", " +
+         Counted(tally.warnings, "warning", "warnings");
+}
+
+void WriteTextReport(const check::CheckReport& report, const std::string& runDir,
+                     std::ostream& out) {
+  out << "run directory: " << runDir << '\n';
+  for (const check::Finding& finding : report.findings) {
+    out << finding.file;
+    if (finding.line) out << ':' << *finding.line;
+    out << ": " << check::SeverityName(finding.severity) << ": " << finding.message << " ["
+        << check::CodeName(finding.code) << "]\n";
+  }
+  out << CountLine(report.tally) << '\n';
+}
+
+void WriteJsonReport(const check::CheckReport& report, const std::string& file,
+                     const std::string& runDir, std::ostream& out) {
+  nlohmann::ordered_json findings = nlohmann::ordered_json::array();
+  for (const check::Finding& finding : report.findings) {
+    nlohmann::ordered_json entry;
+    entry["severity"] = check::SeverityName(finding.severity);
+    entry["code"] = check::CodeName(finding.code);
+    entry["file"] = finding.file;
+    entry["line"] =
+        finding.line ? nlohmann::ordered_json(*finding.line) : nlohmann::ordered_json(nullptr);
+    entry["keyword"] = finding.keyword.empty() ? nlohmann::ordered_json(nullptr)
+                                               : nlohmann::ordered_json(finding.keyword);
+    entry["message"] = finding.message;
+    if (finding.IsOmissionCount()) {
+      entry["omitted"] = finding.omittedErrors + finding.omittedWarnings;
+    }
+    findings.push_back(std::move(entry));
+  }
+  nlohmann::ordered_json document;
+  document["file"] = file;
+  document["run_dir"] = runDir;
+  document["findings"] = std::move(findings);
+  document["errors"] = report.tally.errors;
+  document["warnings"] = report.tally.warnings;
+  // File names and notes are bytes; what is no UTF-8 is shown as U+FFFD.
+  out << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace velmor::cli

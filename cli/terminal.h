@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmor::cli {
+
+// Whether the standard error stream goes to a terminal.
+bool StderrIsTerminal();
+
+}  // namespace velmor::cli

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "check/file_segments.h"
+#include "check/input_file_content.h"
+#include "check/pu_species_records.h"
+#include "tests/support/run_directory.h"
+
+namespace velmor::check {
+namespace {
+
+using test::Describe;
+using test::RunDirectory;
+
+constexpr int kUnits = 5000;
+constexpr int kSpecies = 40;
+
+// A run directory whose planning unit versus species file comes in runs of one species, with
+// faults spread over it: unknown planning units, amounts that do not read, repeated pairs at
+// the ends of runs. Returns the number of repeated pairs.
+int WriteLargeRun(const RunDirectory& run) {
+  std::string units = "id,cost\n";
+  for (int id = 1; id <= kUnits; ++id) units += std::to_string(id) + ",1\n";
+  run.Write("input/pu.dat", units);
+  std::string species = "id,target\n";
+  for (int id = 1; id <= kSpecies; ++id) species += std::to_string(id) + ",1\n";
+  run.Write("input/spec.dat", species);
+  std::string records = "species,pu,amount\r\n";
+  int repeated = 0;
+  long n = 0;
+  for (int s = 1; s <= kSpecies; ++s) {
+    for (int pu = 1; pu <= kUnits; ++pu) {
+      ++n;
+      const int unit = n % 997 == 0 ? 99999 : pu;
+      records += std::to_string(s) + "," + std::to_string(unit) + "," +
+                 (n % 1499 == 0 ? "x" : "0.5") + (n % 3 == 0 ? "\r\n" : "\n");
+    }
+    if (s % 3 == 0) {
+      records += std::to_string(s) + ",2,1\n";
+      ++repeated;
+    }
+  }
+  run.Write("input/puvspr2.dat", records);
+  std::string bounds = "id1,id2,boundary\n";
+  for (int id = 1; id < kUnits; ++id) {
+    bounds += std::to_string(id) + "," + std::to_string(id % 1201 == 0 ? 77777 : id + 1) + ",1\n";
+  }
+  run.Write("input/bound.dat", bounds);
+  return repeated;
+}
+
+bool SameFindings(const std::vector<Finding>& a, const std::vector<Finding>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].file != b[i].file || a[i].line != b[i].line || a[i].code != b[i].code ||
+        a[i].message != b[i].message || a[i].omittedErrors != b[i].omittedErrors ||
+        a[i].omittedWarnings != b[i].omittedWarnings) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(Segments, ThreadsFindWhatOneThreadFindsInFileOrder) {
+  RunDirectory run;
+  const int repeated = WriteLargeRun(run);
+  CheckControl one;
+  one.threads = 1;
+  const CheckReport alone = run.Check(test::WrittenLines(test::ValidSet()), one);
+  ASSERT_FALSE(alone.findings.empty());
+  EXPECT_EQ(test::WithCode(alone.findings, Code::IdDuplicate).size(),
+            static_cast<std::size_t>(repeated))
+      << Describe(alone.findings);
+  for (unsigned threads : {2u, 5u, 8u}) {
+    CheckControl several;
+    several.threads = threads;
+    several.segmentBytes = 16 << 10;
+    const CheckReport side = run.Check(test::WrittenLines(test::ValidSet()), several);
+    EXPECT_TRUE(SameFindings(alone.findings, side.findings))
+        << threads << " threads:" << Describe(side.findings)
+        << "\none thread:" << Describe(alone.findings);
+    EXPECT_EQ(side.tally.errors, alone.tally.errors);
+    EXPECT_EQ(side.tally.warnings, alone.tally.warnings);
+  }
+}
+
+TEST(Segments, BeginWhereTheRunsIdChanges) {
+  RunDirectory run;
+  WriteLargeRun(run);
+  const std::string path = run / "input/puvspr2.dat";
+  const std::uint64_t size = std::filesystem::file_size(path);
+  const RunKey key{&ColumnId, ',', 0};
+  const std::vector<std::uint64_t> bounds = SegmentBounds(path, 19, size, 12, &key);
+  ASSERT_GT(bounds.size(), 3u);
+  EXPECT_EQ(bounds.front(), 19u);
+  EXPECT_EQ(bounds.back(), size);
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (std::size_t i = 1; i + 1 < bounds.size(); ++i) {
+    const std::size_t at = bounds[i];
+    ASSERT_EQ(text[at - 1], '\n');
+    const std::size_t previous = text.rfind('\n', at - 2) + 1;
+    const auto before = ColumnId(std::string_view(text).substr(previous, at - previous), ',', 0);
+    const auto after =
+        ColumnId(std::string_view(text).substr(at, text.find('\n', at) - at), ',', 0);
+    EXPECT_NE(before, after) << "bound " << at;
+  }
+}
+
+}  // namespace
+}  // namespace velmor::check
