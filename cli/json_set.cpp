@@ -3,22 +3,45 @@
 #include <cerrno>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "cli/command_line.h"
 #include "params/failures.h"
+#include "params/file_system.h"
 #include "params/file_values.h"
 
 namespace velmor::cli {
 
 namespace {
 
-std::string ReadStream(std::FILE* in, const std::string& path) {
+// The standard input, a C stream: its failure is the C library's errno on every platform.
+std::string ReadStandardInput() {
   std::string text;
   char buffer[65536];
   errno = 0;
   std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, count);
-  if (std::ferror(in)) throw FileSystemFailure(errno != 0 ? errno : EIO, path);
+  while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) text.append(buffer, count);
+  if (std::ferror(stdin)) {
+    const int error = errno != 0 ? errno : EIO;
+    throw FileSystemFailure(std::error_code(error, std::generic_category()), "-");
+  }
+  return text;
+}
+
+// The whole file, every byte of it: JSON knows no end-of-file character.
+std::string ReadWholeFile(const std::string& path) {
+  const file_system::Handle file = file_system::OpenForReading(path);
+  std::string text;
+  try {
+    char buffer[65536];
+    while (const std::size_t count = file_system::ReadSome(file, buffer, sizeof buffer, path)) {
+      text.append(buffer, count);
+    }
+  } catch (...) {
+    file_system::CloseQuietly(file);
+    throw;
+  }
+  file_system::Close(file, path);
   return text;
 }
 
@@ -55,18 +78,7 @@ FieldValue Converted(const FieldInfo& field, const nlohmann::json& value) {
 }  // namespace
 
 std::string ReadJsonInput(const std::string& path) {
-  if (path == "-") return ReadStream(stdin, path);
-  errno = 0;
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) throw FileSystemFailure(errno != 0 ? errno : EIO, path);
-  try {
-    std::string text = ReadStream(in, path);
-    std::fclose(in);
-    return text;
-  } catch (...) {
-    std::fclose(in);
-    throw;
-  }
+  return path == "-" ? ReadStandardInput() : ReadWholeFile(path);
 }
 
 std::vector<FieldAssignment> JsonParameters(const std::string& json, const std::string& source) {

@@ -11,6 +11,7 @@
 #include "cli/sweep_lists.h"
 #include "cli/sweep_plan.h"
 #include "params/failures.h"
+#include "params/file_system.h"
 #include "params/parameter_file.h"
 
 namespace velmor::cli {
@@ -58,8 +59,20 @@ bool EveryRunPasses(const TRunParameters& base, const std::vector<SweepAxis>& ax
 }
 
 std::string DefaultDirectory(const std::string& base) {
-  const fs::path path(base);
-  return (path.parent_path() / (path.stem().string() + "-sweep")).string();
+  const fs::path path = file_system::NativePath(base);
+  fs::path dir = path.parent_path() / path.stem();
+  dir += "-sweep";
+  return file_system::CoreName(dir);
+}
+
+// A relative path with '/' between its parts, as Trenova takes it on every platform.
+std::string SlashSeparated(const fs::path& relative) {
+  std::string text;
+  for (const fs::path& part : relative) {
+    if (!text.empty()) text += '/';
+    text += file_system::CoreName(part);
+  }
+  return text;
 }
 
 void CheckOneLine(const std::string& path) {
@@ -83,18 +96,20 @@ SweepPlace PlaceSweep(const ScannedArguments& scanned, const std::string& base) 
   SweepPlace place;
   place.shownDir = scanned.Value("--out").value_or(DefaultDirectory(base));
   place.dir = SweepDirectoryPath(place.shownDir);
-  place.base = fs::weakly_canonical(fs::absolute(base)).string();
+  const fs::path basePath = fs::weakly_canonical(fs::absolute(file_system::NativePath(base)));
+  place.base = file_system::CoreName(basePath);
   place.replacesEarlier = CheckSweepDirectory(place.dir, place.shownDir, place.base);
-  place.runDir = fs::weakly_canonical(fs::absolute(
-      scanned.Value("--run-dir").value_or(fs::path(place.base).parent_path().string())));
+  const std::optional<std::string> runDir = scanned.Value("--run-dir");
+  place.runDir = fs::weakly_canonical(
+      fs::absolute(runDir ? file_system::NativePath(*runDir) : basePath.parent_path()));
   // Trenova takes a path that starts with '/' for an option: each run's file is relative.
   place.dirFromRun = place.dir.lexically_relative(place.runDir);
   if (place.dirFromRun.empty()) {
     throw SweepRefusal(place.shownDir +
                        " cannot be reached by a relative path from the run directory");
   }
-  CheckOneLine(place.runDir.string());
-  CheckOneLine(place.dirFromRun.string());
+  CheckOneLine(file_system::CoreName(place.runDir));
+  CheckOneLine(file_system::CoreName(place.dirFromRun));
   return place;
 }
 
@@ -125,27 +140,28 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     manifest.files.reserve(runs.size() + 3);
     std::ostringstream written;
     const auto wrote = [&](const std::string& name) {
-      written << (fs::path(place.shownDir) / name).string() << '\n';
+      written << file_system::CoreName(file_system::NativePath(place.shownDir) / name) << '\n';
     };
     for (const SweepRun& run : runs) {
       const std::string name = run.tag + ".dat";
       file.params = baseParams;
       ApplyRun(file.params, axes, run);
       staging.Write(name, ParameterFileText(file, style));
-      const std::string fromRun = (place.dirFromRun / name).generic_string();
+      const std::string fromRun = SlashSeparated(place.dirFromRun / name);
       table += TsvField(fromRun) + '\t' + TsvField(run.scenname);
       for (std::size_t a = 0; a < axes.size(); ++a) {
         table += '\t' + TsvField(FieldValueText(RunValue(axes, a, run.index)));
       }
       table += '\n';
-      jobs += JobLine(place.runDir.string(), fromRun);
+      jobs += JobLine(file_system::CoreName(place.runDir), fromRun);
       manifest.files.push_back(name);
       wrote(name);
     }
     const std::pair<const char*, std::string> beside[] = {
         {kTableName, table},
         {kJobsName, jobs},
-        {kSbatchName, SbatchScript(JobName(base), runs.size(), (place.dir / kJobsName).string())},
+        {kSbatchName,
+         SbatchScript(JobName(base), runs.size(), file_system::CoreName(place.dir / kJobsName))},
     };
     for (const auto& [name, content] : beside) {
       staging.Write(name, content);
@@ -169,7 +185,7 @@ int RunSweep(const std::vector<std::string>& args, std::ostream& out, std::ostre
   try {
     return Sweep(args, out, err);
   } catch (const fs::filesystem_error& error) {
-    throw FileSystemFailure(error.code().value(), error.path1().string());
+    throw FileSystemFailure(error.code(), file_system::CoreName(error.path1()));
   }
 }
 

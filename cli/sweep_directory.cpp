@@ -1,14 +1,15 @@
 #include "cli/sweep_directory.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <set>
+#include <system_error>
 
 #include "cli/command_line.h"
 #include "cli/sweep_files.h"
 #include "cli/sweep_plan.h"
 #include "params/failures.h"
+#include "params/file_system.h"
 #include "params/text_file.h"
 
 namespace velmor::cli {
@@ -18,7 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 FileAccessError Failure(const std::error_code& error, const fs::path& path) {
-  return FileSystemFailure(error.value() != 0 ? error.value() : EIO, path.string());
+  return FileSystemFailure(error ? error : std::make_error_code(std::errc::io_error),
+                           file_system::CoreName(path));
 }
 
 // A name beside `dir` that nothing has yet, made into a directory.
@@ -33,7 +35,7 @@ fs::path NewSibling(const fs::path& dir, const char* kind) {
     if (fs::create_directory(candidate, error)) return candidate;
     if (error) throw Failure(error, candidate);
   }
-  throw FileSystemFailure(EEXIST, dir.string());
+  throw Failure(std::make_error_code(std::errc::file_exists), dir);
 }
 
 std::string Quoted(const std::string& text) {
@@ -43,7 +45,7 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 fs::path SweepDirectoryPath(const std::string& dir) {
-  fs::path path = fs::absolute(dir).lexically_normal();
+  fs::path path = fs::absolute(file_system::NativePath(dir)).lexically_normal();
   if (!path.has_filename()) path = path.parent_path();
   if (!path.has_filename()) throw UsageError("--out needs a directory of its own, not " + dir);
   std::error_code error;
@@ -63,7 +65,7 @@ bool CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
   }
   std::set<std::string> entries;
   for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-    entries.insert(it->path().filename().string());
+    entries.insert(file_system::CoreName(it->path().filename()));
   }
   if (error) throw Failure(error, dir);
   if (entries.empty()) return false;
@@ -73,7 +75,7 @@ bool CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
     throw SweepRefusal(refused + "holds no sweep: choose another --out, or empty it");
   }
   const std::optional<SweepManifest> manifest =
-      ParseManifest(ReadTextFile((dir / kManifestName).string()));
+      ParseManifest(ReadTextFile(file_system::CoreName(dir / kManifestName)));
   if (!manifest) throw SweepRefusal(refused + "its " + kManifestName + " is no sweep manifest");
   if (manifest->base != base) {
     throw SweepRefusal(refused + "holds a sweep of " + Quoted(manifest->base) + ", not of " +
@@ -82,7 +84,8 @@ bool CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
   const std::set<std::string> listed(manifest->files.begin(), manifest->files.end());
   for (const std::string& entry : entries) {
     const bool own = entry == kManifestName || listed.count(entry) != 0;
-    if (!own || !fs::is_regular_file(fs::symlink_status(dir / entry, error))) {
+    if (!own ||
+        !fs::is_regular_file(fs::symlink_status(dir / file_system::NativePath(entry), error))) {
       throw SweepRefusal(refused + "holds " + Quoted(entry) +
                          ", which is no file of the earlier sweep: move it, or choose another "
                          "--out");
@@ -102,19 +105,8 @@ SweepStaging::~SweepStaging() {
 void SweepStaging::Write(const std::string& name, std::string_view content) {
   // No flush to the disk file by file: the directory appears whole or not at all, and
   // thousands of synchronous writes would make a sweep slow.
-  const fs::path path = staging_ / name;
-  errno = 0;
-  std::FILE* file = std::fopen(path.string().c_str(), "wb");
-  if (file == nullptr) throw FileSystemFailure(errno != 0 ? errno : EIO, path.string());
-  const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  const int writeError = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    throw FileSystemFailure(!written && writeError != 0 ? writeError
-                            : errno != 0                ? errno
-                                                        : EIO,
-                            path.string());
-  }
+  file_system::WriteNewFile(file_system::CoreName(staging_ / file_system::NativePath(name)),
+                            content);
 }
 
 void SweepStaging::PutInPlace() {

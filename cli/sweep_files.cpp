@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "params/file_system.h"
+
 namespace velmor::cli {
 
 namespace {
@@ -67,7 +69,7 @@ std::string JobLine(const std::string& runDirectory, const std::string& file) {
 
 std::string JobName(const std::string& baseFile) {
   std::string name;
-  for (const char c : std::filesystem::path(baseFile).stem().string()) {
+  for (const char c : file_system::CoreName(file_system::NativePath(baseFile).stem())) {
     const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                       c == '.' || c == '-' || c == '+' || c == '_';
     name += kept ? c : '-';

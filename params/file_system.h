@@ -34,6 +34,10 @@ void CloseQuietly(Handle file);
 
 // Replaces `path` with `content` as ReplaceFileContent describes. Throws FileAccessError.
 void ReplaceContent(const std::string& path, std::string_view content);
+// Writes `content` to `path`, a file made for it that must not exist yet, and no flush to the
+// disk: for a directory of new files that is put in place whole afterwards. Throws
+// FileAccessError.
+void WriteNewFile(const std::string& path, std::string_view content);
 
 // The named failure (2 to 5) that a system error number on `path` stands for, if any.
 std::optional<int> NamedFailure(int systemError, const std::string& path);

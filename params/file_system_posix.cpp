@@ -251,4 +251,12 @@ void ReplaceContent(const std::string& path, std::string_view content) {
   }
 }
 
+void WriteNewFile(const std::string& path, std::string_view content) {
+  // O_EXCL: never through a file or link that is there already.
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (file.get() < 0) Fail(errno, path);
+  WriteAll(file.get(), content, path);
+  file.Close(path);
+}
+
 }  // namespace velmor::file_system

@@ -339,4 +339,13 @@ void ReplaceContent(const std::string& path, std::string_view content) {
   ReplaceRegular(target, &attributes, content, path);
 }
 
+void WriteNewFile(const std::string& path, std::string_view content) {
+  // CREATE_NEW: never through a file that is there already.
+  OwnedHandle file(CreateFileW(WideName(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) FailWithLastError(path);
+  WriteAll(file.get(), content, path);
+  file.Close(path);
+}
+
 }  // namespace velmor::file_system

@@ -8,6 +8,10 @@
 
 namespace {
 
+#ifdef _WIN32
+const char* const kBashOnly =
+    "the completion is a bash script for bash-completion, which Windows has not";
+#else
 const std::string kScript = std::string(VELMOR_SOURCE_DIR) + "/cli/velmor-cli.bash-completion";
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -37,8 +41,12 @@ std::vector<std::string> Complete(const std::vector<std::string>& words,
 std::set<std::string> AsSet(const std::vector<std::string>& items) {
   return {items.begin(), items.end()};
 }
+#endif
 
 TEST(CliCompletion, OffersTheCommandsHelpLists) {
+#ifdef _WIN32
+  GTEST_SKIP() << kBashOnly;
+#else
   const CliResult help = RunCli({"--help"});
   std::vector<std::string> commands;
   const std::vector<std::string> lines = Lines(help.out);
@@ -51,9 +59,13 @@ TEST(CliCompletion, OffersTheCommandsHelpLists) {
   commands.insert(commands.end(), {"--help", "-h", "--version"});
   EXPECT_EQ(Complete({"velmor-cli", ""}), commands);
   EXPECT_EQ(Complete({"velmor-cli", "s"}), (std::vector<std::string>{"show", "set", "sweep"}));
+#endif
 }
 
 TEST(CliCompletion, OffersEachCommandsOwnOptions) {
+#ifdef _WIN32
+  GTEST_SKIP() << kBashOnly;
+#else
   for (const char* command : {"show", "set", "convert", "sweep", "diff"}) {
     std::set<std::string> options;
     for (const std::string& line : Lines(RunCli({"help", command}).out)) {
@@ -64,9 +76,13 @@ TEST(CliCompletion, OffersEachCommandsOwnOptions) {
   EXPECT_EQ(Complete({"velmor-cli", "convert", "--to", ""}),
             (std::vector<std::string>{"freeform", "formatted"}));
   EXPECT_EQ(Complete({"velmor-cli", "set", "--separator", ""}), std::vector<std::string>{});
+#endif
 }
 
 TEST(CliCompletion, OffersTheFileKeywordsAfterSetAndSweep) {
+#ifdef _WIN32
+  GTEST_SKIP() << kBashOnly;
+#else
   ScratchDir dir;
   const std::string file = (dir / "input.dat").string();
   ASSERT_EQ(RunCli({"set", file, "BLM=1"}).status, 0);
@@ -84,9 +100,13 @@ TEST(CliCompletion, OffersTheFileKeywordsAfterSetAndSweep) {
             std::vector<std::string>{});
   EXPECT_EQ(Complete({"velmor-cli", "sweep", "input.dat", "BLM", "=", "lin", ":", ""}),
             std::vector<std::string>{});
+#endif
 }
 
 TEST(CliCompletion, OffersFilesAndDirectoriesWhereTheyGo) {
+#ifdef _WIN32
+  GTEST_SKIP() << kBashOnly;
+#else
   ScratchDir dir;
   WriteBytes(dir / "a b.dat", "");
   WriteBytes(dir / "other.dat", "");
@@ -103,6 +123,7 @@ TEST(CliCompletion, OffersFilesAndDirectoriesWhereTheyGo) {
             std::vector<std::string>{"other.dat"});
   EXPECT_EQ(Complete({"velmor-cli", "convert", "--to", "freeform", "a b.dat", "o"}, dir.path()),
             std::vector<std::string>{"other.dat"});
+#endif
 }
 
 }  // namespace

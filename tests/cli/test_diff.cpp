@@ -99,7 +99,7 @@ TEST_F(CliDiff, TroubleExitsTwoAsDiffDoes) {
   }
   // A listing that cannot be written is trouble too.
   EXPECT_EQ(Diff("BLM 1\r\n", "BLM 2\r\n").status, 1);
-  EXPECT_EQ(RunCli({"diff", a_.string(), b_.string()}, "/dev/full").status, 2);
+  EXPECT_EQ(RunCliIntoUnwritableOutput({"diff", a_.string(), b_.string()}).status, 2);
 }
 
 }  // namespace

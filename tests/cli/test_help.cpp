@@ -59,11 +59,15 @@ TEST(CliHelp, AskingAboutNoCommandIsAUsageError) {
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("usage: velmor-cli show"), std::string::npos);
   }
-  EXPECT_EQ(RunCli({"--help"}, "/dev/full").status, 1);
+  EXPECT_EQ(RunCliIntoUnwritableOutput({"--help"}).status, 1);
 }
 
 #ifdef VELMOR_CLI_MAN_PAGE
 TEST(CliManPage, IsMadeFromTheHelpWithTheHandWrittenSections) {
+#ifdef _WIN32
+  GTEST_SKIP() << "help2man makes the page by running the program, which a cross build cannot, "
+                  "and Windows has no man pages";
+#else
   const std::string page = ReadBytes(VELMOR_CLI_MAN_PAGE);
   EXPECT_NE(page.find(std::string(".TH VELMOR-CLI \"1\"")), std::string::npos);
   EXPECT_NE(page.find(std::string("velmor-cli ") + VELMOR_PROJECT_VERSION), std::string::npos);
@@ -77,6 +81,7 @@ TEST(CliManPage, IsMadeFromTheHelpWithTheHandWrittenSections) {
       RunBash("groff -man -ww -z " + ShellQuoted(VELMOR_CLI_MAN_PAGE) + " 2>&1");
   EXPECT_EQ(check.status, 0);
   EXPECT_EQ(check.out, "");
+#endif
 }
 #endif
 

@@ -44,7 +44,11 @@ TEST(CliInProcess, AnOutputStreamThatFailsIsNoSuccess) {
   std::ostringstream out, err;
   out.setstate(std::ios::badbit);
   EXPECT_EQ(cli::Run({"show", dir / "input.dat"}, out, err), 1);
-  EXPECT_EQ(err.str(), "I/O error 5.\n");
+#ifdef _WIN32
+  EXPECT_EQ(err.str(), "I/O error 29.\n");  // ERROR_WRITE_FAULT: no system failure to name
+#else
+  EXPECT_EQ(err.str(), "I/O error 5.\n");  // EIO: no system failure to name
+#endif
 }
 
 TEST(CliInProcess, TheSeparatorOptionIsTheSettingForTheCommand) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "params/failures.h"
+#include "params/file_system.h"
 #include "tests/support/cli_runner.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +59,13 @@ std::vector<std::string> Entries(const fs::path& dir) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// A field of sweep.tsv or the manifest: a back-slash (in a Windows path, say) is doubled.
+std::string TsvField(const std::string& text) {
+  std::string field;
+  for (const char c : text) field += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return field;
 }
 
 std::string LowerCase(std::string text) {
@@ -319,7 +328,21 @@ TEST_F(SweepTest, AWriteThatFailsPartWayLeavesNoHalfSweep) {
       Sweep({"INPUTDIR=a," + std::string(200, 'i'), "OUTPUTDIR=" + std::string(60, 'o')});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
+#ifdef _WIN32
+  // The system's own failure for that name, whatever the file system makes of it.
+  std::string systemFailure;
+  try {
+    velmor::file_system::WriteNewFile(
+        velmor::file_system::CoreName(scratch_ / ("INPUTDIR-" + std::string(200, 'i') +
+                                                  "_OUTPUTDIR-" + std::string(60, 'o') + ".dat")),
+        "");
+  } catch (const velmor::FileAccessError& failure) {
+    systemFailure = velmor::FailureText(failure.what()) + "\n";
+  }
+  EXPECT_EQ(result.err, systemFailure);
+#else
   EXPECT_EQ(result.err, "I/O error 36.\n");  // ENAMETOOLONG
+#endif
   EXPECT_EQ(Entries(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
   EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"), earlierManifest);
   EXPECT_TRUE(fs::exists(dir_ / "BLM-7.dat"));
@@ -341,7 +364,7 @@ TEST_F(SweepTest, TheManifestNamesTheBaseAndEveryFile) {
   EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"),
             "velmor-cli sweep manifest 1\n"
             "base\t" +
-                fs::canonical(base_).string() +
+                TsvField(fs::canonical(base_).string()) +
                 "\n"
                 "file\tBLM-1.dat\n"
                 "file\tBLM-2.dat\n"
@@ -429,6 +452,11 @@ TEST_F(SweepTest, FilesAreRelativeToTheRunDirectory) {
                 "'inputs/input-sweep/BLM-1.dat'\n");
 }
 
+#ifdef _WIN32
+const char* const kBashOnly =
+    "jobs.txt and sweep.sbatch are bash for GNU parallel and Slurm, and Windows has no bash";
+#endif
+
 // A stand-in for Trenova: takes a relative file, reads it with the companion, and writes a
 // result named after its SCENNAME into its OUTPUTDIR, as Trenova's outputs are named.
 const char* const kStandIn =
@@ -443,6 +471,9 @@ const char* const kStandIn =
 class SweepJobs : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << kBashOnly;
+#endif
     fs::create_directories(runDir_ / "out");
     fs::create_directories(scratch_ / "tools dir's");
     WriteBytes(standIn_, kStandIn);
@@ -456,11 +487,18 @@ class SweepJobs : public ::testing::Test {
   }
 
   CliResult Bash(const std::string& command) {
+#ifdef _WIN32
+    ADD_FAILURE() << kBashOnly << ": " << command;
+    return {};
+#else
     return RunBash("export VELMOR_CLI=" + ShellQuoted(VELMOR_CLI) +
                    " TRENOVA=" + ShellQuoted(standIn_.string()) + "; cd / && " + command);
+#endif
   }
 
-  fs::path Result(std::size_t row) const { return runDir_ / "out" / (rows_[row][1] + ".result"); }
+  fs::path Result(std::size_t row) const {
+    return runDir_ / "out" / (rows_[row][1] + ".result");
+  }
 
   ScratchDir scratch_;
   // Blanks, quotes and characters a shell would expand, in the run directory's path.

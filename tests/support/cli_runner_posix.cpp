@@ -64,6 +64,10 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
   return result;
 }
 
+CliResult RunCliIntoUnwritableOutput(const std::vector<std::string>& args) {
+  return RunCli(args, "/dev/full");
+}
+
 CliResult RunBash(const std::string& script) {
   return RunProgram("/bin/bash", {"-c", script}, nullptr, nullptr);
 }

@@ -39,7 +39,7 @@ class Handle {
  public:
   explicit Handle(HANDLE handle) : handle_(handle) {
     if (handle_ == INVALID_HANDLE_VALUE || handle_ == nullptr) {
-      throw std::runtime_error("cannot open a handle for velmor-cli: " +
+      throw std::runtime_error("cannot open a handle for the program: " +
                                std::to_string(GetLastError()));
     }
   }
@@ -78,24 +78,23 @@ std::string Drain(HANDLE file) {
   return text;
 }
 
-CliResult Run(const std::vector<std::string>& args, HANDLE output, HANDLE captureOut) {
+CliResult Run(const std::string& programName, const std::vector<std::string>& args, HANDLE input,
+              HANDLE output, HANDLE captureOut) {
   Handle errors(CaptureFile(L"err"));
-  Handle input(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
-                           OPEN_EXISTING, 0, nullptr));
-  const std::wstring program = Wide(VELMOR_CLI);
+  const std::wstring program = Wide(programName);
   std::wstring commandLine = Quoted(program);
   for (const auto& arg : args) commandLine += L' ' + Quoted(Wide(arg));
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = input.get();
+  startup.hStdInput = input;
   startup.hStdOutput = output;
   startup.hStdError = errors.get();
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                       nullptr, &startup, &process)) {
-    throw std::runtime_error("cannot start velmor-cli: " + std::to_string(GetLastError()));
+    throw std::runtime_error("cannot start " + programName + ": " + std::to_string(GetLastError()));
   }
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);
@@ -110,18 +109,26 @@ CliResult Run(const std::vector<std::string>& args, HANDLE output, HANDLE captur
   return result;
 }
 
+// Standard input from the file or the null device.
+HANDLE InputFile(const char* stdinPath) {
+  return CreateFileW(stdinPath ? Wide(stdinPath).c_str() : L"NUL", GENERIC_READ,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
+}
+
 }  // namespace
 
 // Output goes to files, so a large output cannot dead-lock on a full pipe.
-CliResult RunCli(const std::vector<std::string>& args, const char* stdoutPath) {
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const char* stdoutPath, const char* stdinPath) {
+  Handle input(InputFile(stdinPath));
   if (stdoutPath) {
     Handle output(CreateFileW(Wide(stdoutPath).c_str(), GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, CREATE_ALWAYS, 0,
                               nullptr));
-    return Run(args, output.get(), nullptr);
+    return Run(program, args, input.get(), output.get(), nullptr);
   }
   Handle output(CaptureFile(L"out"));
-  return Run(args, output.get(), output.get());
+  return Run(program, args, input.get(), output.get(), output.get());
 }
 
 CliResult RunCliIntoClosedPipe(const std::vector<std::string>& args) {
@@ -130,5 +137,10 @@ CliResult RunCliIntoClosedPipe(const std::vector<std::string>& args) {
   if (!CreatePipe(&reader, &writer, &inheritable, 0)) throw std::runtime_error("no pipe");
   Handle output(writer);
   CloseHandle(reader);
-  return Run(args, output.get(), nullptr);
+  Handle input(InputFile(nullptr));
+  return Run(VELMOR_CLI, args, input.get(), output.get(), nullptr);
+}
+
+CliResult RunCliIntoUnwritableOutput(const std::vector<std::string>& args) {
+  return RunCliIntoClosedPipe(args);
 }
