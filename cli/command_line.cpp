@@ -30,12 +30,12 @@ Assignment ParseAssignment(const std::string& text) {
   Assignment assignment{text.substr(0, equals), text.substr(equals + 1)};
   const FieldInfo* field = FieldByKeyword(assignment.keyword);
   if (field == nullptr) throw UsageError("unknown keyword '" + assignment.keyword + "'");
-  // Inside a stored string a CR would end its line in the file and a Ctrl-Z the whole file,
-  // so the file would read back as something else than was set.
+  // Inside a stored string a CR or LF would end its line in the file and a Ctrl-Z the whole
+  // file, so the file would read back as something else than was set.
   if (KindOf(*field) == ValueKind::String &&
-      FileValueToString(assignment.value, field->capacity).find_first_of("\r\x1a") !=
+      FileValueToString(assignment.value, field->capacity).find_first_of("\r\n\x1a") !=
           std::string::npos) {
-    throw UsageError(assignment.keyword + " takes no CR or Ctrl-Z inside its VALUE");
+    throw UsageError(assignment.keyword + " takes no CR, LF or Ctrl-Z inside its VALUE");
   }
   return assignment;
 }

@@ -80,7 +80,7 @@ class RandomSets {
                                          "\x80",
                                          " ",
                                          "\t",
-                                         "\n",
+                                         "\x0b",
                                          "\x01"};
     const std::size_t length = Pick(3) == 0 ? capacity : Pick(capacity + 1);
     std::vector<std::string> chars;
