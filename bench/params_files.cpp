@@ -146,28 +146,25 @@ void MeasureFreeformRead(benchmark::State& state, const std::string& path) {
 }
 
 // Args: large file (0/1), optional file lines written (0/1).
+void ReadCases(benchmark::internal::Benchmark* read) {
+  read->ArgNames({"large", "optional"})
+      ->Args({0, 1})
+      ->Args({1, 1})
+      ->Args({1, 0})
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+}
+
 void BM_FreeformRead(benchmark::State& state) {
   MeasureFreeformRead(state, FreeformFile(state.range(0) != 0, state.range(1) != 0));
 }
-BENCHMARK(BM_FreeformRead)
-    ->ArgNames({"large", "optional"})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreeformRead)->Apply(ReadCases);
 
 // The same reads of the same files with LF line ends.
 void BM_FreeformReadLf(benchmark::State& state) {
   MeasureFreeformRead(state, LfFile(FreeformFile(state.range(0) != 0, state.range(1) != 0)));
 }
-BENCHMARK(BM_FreeformReadLf)
-    ->ArgNames({"large", "optional"})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreeformReadLf)->Apply(ReadCases);
 
 // The floor alone, for reference beside the reads.
 void BM_FreeformFloor(benchmark::State& state) {

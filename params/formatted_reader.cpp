@@ -4,7 +4,7 @@
 
 #include "failures.h"
 #include "formatted_file.h"
-#include "line_ends.h"
+#include "params/line_ends.h"
 #include "text_file_reader.h"
 #include "value_text.h"
 

@@ -4,7 +4,7 @@
 #include "file_values.h"
 #include "freeform_file.h"
 #include "freeform_lookup.h"
-#include "line_ends.h"
+#include "params/line_ends.h"
 #include "text_file_reader.h"
 
 namespace velmor {

@@ -12,7 +12,7 @@
 
 #include "failures.h"
 #include "file_write_fault.h"
-#include "line_ends.h"
+#include "params/line_ends.h"
 #include "text_file_reader.h"
 
 namespace velmor {
