@@ -86,6 +86,18 @@ std::string FreeformFile(bool large, bool switches) {
   return path;
 }
 
+// The same file with its lines ending in LF alone, as scripts and other tools write it.
+std::string LfFile(const std::string& path) {
+  const std::string lf = path.substr(0, path.size() - 4) + "-lf.dat";
+  if (!std::filesystem::exists(lf)) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::erase(text, '\r');  // the writer's every CR is that of a CR LF
+    std::ofstream(lf, std::ios::binary) << text;
+  }
+  return lf;
+}
+
 std::string FormattedFile() {
   const std::string path = Dir().File("formatted.dat");
   if (!std::filesystem::exists(path)) {
@@ -110,9 +122,8 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
-// Args: large file (0/1), optional file lines written (0/1).
-void BM_FreeformRead(benchmark::State& state) {
-  const std::string path = FreeformFile(state.range(0) != 0, state.range(1) != 0);
+// One freeform read of `path` per iteration, timed, and the floor beside it.
+void MeasureFreeformRead(benchmark::State& state, const std::string& path) {
   std::vector<char> buffer(64 * 1024);
   double reading = 0;
   double floor = 0;
@@ -133,13 +144,27 @@ void BM_FreeformRead(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
-BENCHMARK(BM_FreeformRead)
-    ->ArgNames({"large", "optional"})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+
+// Args: large file (0/1), optional file lines written (0/1).
+void ReadCases(benchmark::internal::Benchmark* read) {
+  read->ArgNames({"large", "optional"})
+      ->Args({0, 1})
+      ->Args({1, 1})
+      ->Args({1, 0})
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+}
+
+void BM_FreeformRead(benchmark::State& state) {
+  MeasureFreeformRead(state, FreeformFile(state.range(0) != 0, state.range(1) != 0));
+}
+BENCHMARK(BM_FreeformRead)->Apply(ReadCases);
+
+// The same reads of the same files with LF line ends.
+void BM_FreeformReadLf(benchmark::State& state) {
+  MeasureFreeformRead(state, LfFile(FreeformFile(state.range(0) != 0, state.range(1) != 0)));
+}
+BENCHMARK(BM_FreeformReadLf)->Apply(ReadCases);
 
 // The floor alone, for reference beside the reads.
 void BM_FreeformFloor(benchmark::State& state) {

@@ -21,8 +21,10 @@ FieldValue ConvertFieldValue(const FieldInfo& field, const std::string& text) {
 }
 
 void CheckStoredString(const FieldInfo& field, const std::string& stored) {
-  if (stored.find_first_of("\r\x1a") != std::string::npos) {
-    throw UsageError(std::string(field.keyword) + " takes no CR or Ctrl-Z inside its VALUE");
+  // Inside a stored string a CR or LF would end its line in the file and a Ctrl-Z the whole
+  // file, so the file would read back as something else than was set.
+  if (stored.find_first_of("\r\n\x1a") != std::string::npos) {
+    throw UsageError(std::string(field.keyword) + " takes no CR, LF or Ctrl-Z inside its VALUE");
   }
 }
 

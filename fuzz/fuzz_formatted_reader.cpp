@@ -1,5 +1,5 @@
 // Arbitrary bytes as a formatted parameter file: the read either completes or fails with one
-// of the two failure types.
+// of the two failure types, and no string read holds a CR or LF.
 
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         velmor::FitToCapacity(params.indir, velmor::kDirectoryCapacity) != params.indir ||
         velmor::FitToCapacity(params.outdir, velmor::kDirectoryCapacity) != params.outdir) {
       std::abort();
+    }
+    for (const std::string* text : {&params.savename, &params.indir, &params.outdir}) {
+      if (text->find_first_of("\r\n") != std::string::npos) std::abort();
     }
   });
   return 0;

@@ -1,5 +1,6 @@
 // Arbitrary bytes as a freeform parameter file: the read either completes or fails with one
-// of the two failure types, under either decimal separator; the kept lines never fail.
+// of the two failure types, under either decimal separator; the kept lines never fail, and
+// neither they nor a string read hold a CR or LF.
 
 #include <cstdint>
 #include <cstdio>
@@ -24,8 +25,9 @@ std::size_t WarningKeywords() {
   return count;
 }
 
-// A read that went through leaves every string within its capacity and without blanks or
-// control characters at its start (its end may be blank where the cut fell).
+// A read that went through leaves every string within its capacity, without blanks or
+// control characters at its start (its end may be blank where the cut fell) and without a
+// line end anywhere.
 void CheckStrings(const velmor::TRunParameters& params) {
   for (const velmor::FieldInfo& field : velmor::DeclaredFields()) {
     const auto* member = std::get_if<velmor::StringMember>(&field.member);
@@ -33,6 +35,7 @@ void CheckStrings(const velmor::TRunParameters& params) {
     const std::string& text = params.*(*member);
     if (velmor::FitToCapacity(text, field.capacity) != text) std::abort();
     if (!text.empty() && static_cast<unsigned char>(text.front()) <= 32) std::abort();
+    if (text.find_first_of("\r\n") != std::string::npos) std::abort();
   }
 }
 
@@ -51,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (missed > WarningKeywords()) std::abort();
     CheckStrings(params);
   });
-  velmor::KeptLinesOf(std::string_view(reinterpret_cast<const char*>(data), size));
+  for (const std::string& line :
+       velmor::KeptLinesOf(std::string_view(reinterpret_cast<const char*>(data), size))) {
+    if (line.find_first_of("\r\n") != std::string::npos) std::abort();
+  }
   return 0;
 }

@@ -1,10 +1,10 @@
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "params/failures.h"
 #include "params/formatted_file.h"
+#include "params/line_ends.h"
 #include "params/parameter_fields.h"
 #include "params/text_file_reader.h"
 #include "params/value_text.h"
@@ -28,18 +28,19 @@ class CharSource {
   }
   void Advance() { ++position_; }
 
-  // Skips up to and including the next CR, and a LF right after it.
+  // Skips up to and including the next line end: a CR LF, a CR or a LF.
   void SkipLine() {
     for (;;) {
       if (position_ == end_ && !Fill()) return;
-      const char* from = block_.data() + position_;
-      const void* cr = std::memchr(from, '\r', end_ - position_);
-      if (cr) {
-        position_ += static_cast<std::size_t>(static_cast<const char*>(cr) - from) + 1;
-        if (Peek() == '\n') Advance();
+      const char* const from = block_.data() + position_;
+      const char* const stop = FindLineEnd(from, block_.data() + end_);
+      position_ += static_cast<std::size_t>(stop - from);
+      if (position_ != end_) {
+        const bool cr = *stop == '\r';
+        Advance();
+        if (cr && Peek() == '\n') Advance();
         return;
       }
-      position_ = end_;
     }
   }
 
@@ -174,13 +175,13 @@ class LineReader {
     field = *value;
   }
 
-  // Up to the next CR, leading blanks and lone LFs included, cut to the capacity.
+  // Up to the next CR or LF, leading blanks included, cut to the capacity.
   void String(std::string& field, std::size_t capacity) {
     std::string text;
     // Enough bytes for `capacity` characters of any encoding; the line's rest is skipped.
     const std::size_t byteLimit = capacity * 4;
     int c;
-    while (text.size() < byteLimit && (c = in_.Peek()) != -1 && c != '\r') {
+    while (text.size() < byteLimit && (c = in_.Peek()) != -1 && !IsLineEnd(static_cast<char>(c))) {
       text += static_cast<char>(c);
       in_.Advance();
     }

@@ -4,6 +4,7 @@
 #include "params/file_values.h"
 #include "params/freeform_file.h"
 #include "params/freeform_lookup.h"
+#include "params/line_ends.h"
 #include "params/text_file_reader.h"
 
 namespace velmor {
@@ -57,37 +58,36 @@ bool FindLine(TextFileReader& file, std::vector<char>& block, std::string_view k
       if (base[begin] == '\n' && ++begin == end) continue;
     }
     if (!lineStart) {
-      const void* cr = std::memchr(base + begin, '\r', end - begin);
-      if (!cr) {
-        begin = end;
-        continue;
-      }
-      begin = static_cast<std::size_t>(static_cast<const char*>(cr) - base) + 1;
-      lineStart = afterCr = true;
+      const char* const stop = FindLineEnd(base + begin, base + end);
+      begin = static_cast<std::size_t>(stop - base);
+      if (begin == end) continue;
+      ++begin;
+      lineStart = true;
+      afterCr = *stop == '\r';
       continue;
     }
     const std::size_t available = end - begin;
-    if (available < k && !std::memchr(base + begin, '\r', available) && !file.AtEnd()) {
+    if (available < k && FindLineEnd(base + begin, base + end) == base + end && !file.AtEnd()) {
       // The line's first characters straddle two blocks: gather them.
       std::memmove(base, base + begin, available);
       begin = 0;
       end = available + file.Read(base + available, capacity - available);
       continue;
     }
+    // The keyword holds no line end, so the line is the keyword's when they agree up to the
+    // keyword's end, or up to the line's end when the line is shorter; most lines differ in
+    // their first character.
+    const char* const first = base + begin;
     const std::size_t window = std::min(available, k);
-    const void* cr = std::memchr(base + begin, '\r', window);
-    const std::size_t prefix =
-        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - (base + begin)) : window;
-    if (prefix > 0 && std::memcmp(base + begin, keyword.data(), prefix) == 0) {
+    std::size_t same = 0;
+    while (same < window && first[same] == keyword[same]) ++same;
+    if (same > 0 && (same == window || IsLineEnd(first[same]))) {
       valuePart.clear();
-      begin += prefix;
+      begin += same;
       for (;;) {
-        const void* stop = std::memchr(base + begin, '\r', end - begin);
-        const std::size_t length =
-            stop ? static_cast<std::size_t>(static_cast<const char*>(stop) - (base + begin))
-                 : end - begin;
-        valuePart.append(base + begin, length);
-        if (stop) return true;
+        const char* const stop = FindLineEnd(base + begin, base + end);
+        valuePart.append(base + begin, static_cast<std::size_t>(stop - (base + begin)));
+        if (stop != base + end) return true;
         begin = 0;
         end = file.Read(base, capacity);
         if (end == 0) return true;

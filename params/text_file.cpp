@@ -6,6 +6,7 @@
 
 #include "params/file_system.h"
 #include "params/file_write_fault.h"
+#include "params/line_ends.h"
 #include "params/text_file_reader.h"
 
 namespace velmor {
@@ -69,16 +70,14 @@ std::string ReadTextFile(const std::string& path) {
 
 std::vector<std::string_view> SplitLines(std::string_view content) {
   std::vector<std::string_view> lines;
-  std::size_t begin = 0;
-  while (begin < content.size()) {
-    const std::size_t cr = content.find('\r', begin);
-    if (cr == std::string_view::npos) {
-      lines.push_back(content.substr(begin));
-      break;
-    }
-    lines.push_back(content.substr(begin, cr - begin));
-    begin = cr + 1;
-    if (begin < content.size() && content[begin] == '\n') ++begin;
+  const char* at = content.data();
+  const char* const end = at + content.size();
+  while (at != end) {
+    const char* const stop = FindLineEnd(at, end);
+    lines.emplace_back(at, static_cast<std::size_t>(stop - at));
+    if (stop == end) break;
+    at = stop + 1;
+    if (*stop == '\r' && at != end && *at == '\n') ++at;
   }
   if (lines.empty()) lines.emplace_back();
   return lines;

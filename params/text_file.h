@@ -10,9 +10,9 @@ namespace velmor {
 // Throws FileAccessError when it cannot be opened or read.
 std::string ReadTextFile(const std::string& path);
 
-// Splits content into lines: a line ends at CR, a LF right after it belongs to the line end,
-// any other LF is an ordinary character. Empty content yields one empty line; content that
-// ends with a line end yields no trailing empty line.
+// Splits content into lines: a line ends at CR LF, at a CR alone or at a LF alone. Empty
+// content yields one empty line; content that ends with a line end yields no trailing empty
+// line.
 std::vector<std::string_view> SplitLines(std::string_view content);
 
 // Joins lines, each followed by CR LF.

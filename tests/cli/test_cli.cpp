@@ -226,8 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"show", "--separator", ",,", "x"},
         std::vector<std::string>{"set", "x"}, std::vector<std::string>{"set", "x", "blm=1"},
         std::vector<std::string>{"set", "x", "BLM"},
-        // A CR inside a name would end its line in the file, a Ctrl-Z the file.
+        // A CR or LF inside a name would end its line in the file, a Ctrl-Z the file.
         std::vector<std::string>{"set", "x", "SCENNAME=a\rRUNMODE 3"},
+        std::vector<std::string>{"set", "x", "PUNAME=pu.dat\nBLM 3"},
         std::vector<std::string>{"set", "x",
                                  "INPUTDIR=in\x1a"
                                  "dir"},

@@ -201,26 +201,26 @@ TEST_P(CliSetJson, RefusesAndLeavesTheFileAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliSetJson,
-    ::testing::Values(SetJsonCase{R"({"parameters": {"FOO": 1}})", 2,
-                                  "velmor-cli: unknown keyword 'FOO' in the JSON parameters\n"},
-                      SetJsonCase{
-                          R"({"parameters": {"NUMITNS": "1000"}})", 2,
-                          "velmor-cli: JSON parameter NUMITNS takes an integer, got \"1000\"\n"},
-                      SetJsonCase{R"({"parameters": {"NUMITNS": 1.5}})", 2,
-                                  "velmor-cli: JSON parameter NUMITNS takes an integer, got 1.5\n"},
-                      SetJsonCase{R"({"parameters": {"BLM": "1"}})", 2,
-                                  "velmor-cli: JSON parameter BLM takes a number, got \"1\"\n"},
-                      SetJsonCase{R"({"parameters": {"SCENNAME": null}})", 2,
-                                  "velmor-cli: JSON parameter SCENNAME takes a string, got null\n"},
-                      SetJsonCase{R"({"parameters": {"SCENNAME": "a\rb"}})", 2,
-                                  "velmor-cli: SCENNAME takes no CR or Ctrl-Z inside its VALUE\n"},
-                      SetJsonCase{R"([1, 2])", 2, "velmor-cli: "},
-                      SetJsonCase{R"({"parameters": )", 2, "velmor-cli: "},
-                      SetJsonCase{R"({"parameters": {"NUMITNS": 99999999999}})", 1,
-                                  "'99999999999' is not a valid integer value.\n"},
-                      SetJsonCase{R"({"parameters": {"BLM": -1}})", 1,
-                                  "Boundary modifier must be greater than or equal to 0\n"
-                                  "1 errors must be corrected before saving.\n"}));
+    ::testing::Values(
+        SetJsonCase{R"({"parameters": {"FOO": 1}})", 2,
+                    "velmor-cli: unknown keyword 'FOO' in the JSON parameters\n"},
+        SetJsonCase{R"({"parameters": {"NUMITNS": "1000"}})", 2,
+                    "velmor-cli: JSON parameter NUMITNS takes an integer, got \"1000\"\n"},
+        SetJsonCase{R"({"parameters": {"NUMITNS": 1.5}})", 2,
+                    "velmor-cli: JSON parameter NUMITNS takes an integer, got 1.5\n"},
+        SetJsonCase{R"({"parameters": {"BLM": "1"}})", 2,
+                    "velmor-cli: JSON parameter BLM takes a number, got \"1\"\n"},
+        SetJsonCase{R"({"parameters": {"SCENNAME": null}})", 2,
+                    "velmor-cli: JSON parameter SCENNAME takes a string, got null\n"},
+        SetJsonCase{R"({"parameters": {"SCENNAME": "a\rb"}})", 2,
+                    "velmor-cli: SCENNAME takes no CR, LF or Ctrl-Z inside its VALUE\n"},
+        SetJsonCase{R"([1, 2])", 2, "velmor-cli: "},
+        SetJsonCase{R"({"parameters": )", 2, "velmor-cli: "},
+        SetJsonCase{R"({"parameters": {"NUMITNS": 99999999999}})", 1,
+                    "'99999999999' is not a valid integer value.\n"},
+        SetJsonCase{R"({"parameters": {"BLM": -1}})", 1,
+                    "Boundary modifier must be greater than or equal to 0\n"
+                    "1 errors must be corrected before saving.\n"}));
 
 TEST(CliSetJsonInput, MessagesNameTheJsonAndAMissingFileFails) {
   ScratchDir dir;

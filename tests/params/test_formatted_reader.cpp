@@ -113,7 +113,6 @@ TEST(ReadFormattedFile, ReadsEachLineByItsKind) {
       {19, "  run one  ", std::string("  run one  ")},  // a string keeps its blanks
       {19, name40, name40.substr(0, 30)},
       {19, "", std::string()},
-      {19, "a\nb", std::string("a\nb")},  // a LF without CR belongs to the string
       {19, "\xe9t\xe9 \xff", std::string("\xe9t\xe9 \xff")},
       {20, "0", std::string("0")},
       {20, std::string(250, 'd'), std::string(200, 'd')},
@@ -168,7 +167,6 @@ TEST(ReadFormattedFile, MissingLinesGiveZeroAndEmpty) {
   const std::string firstTen = FileWith().substr(0, FileWith().find("\r\n0\r\n") + 2);
   const std::string cases[] = {
       "", firstTen,
-      "3.1\n2.5\n0.5\n",  // LF alone: after line 1 the rest of the file is its line
       "3.1\r\n2.5\r\n\x1a"
       "0.5\r\n",  // nothing after a Ctrl-Z is read
   };
@@ -183,7 +181,6 @@ TEST(ReadFormattedFile, MissingLinesGiveZeroAndEmpty) {
     EXPECT_EQ(read.params.verbose, 0);
     EXPECT_EQ(read.params.clumptype, test::NonInitialSet().clumptype);  // not carried
   }
-  EXPECT_EQ(ReadContent("3.1\n2.5\n0.5\n").params.version, 3.1);
   EXPECT_EQ(ReadContent("3.1\r\n2.5\r\n\x1a"
                         "0.5\r\n")
                 .params.blm,
@@ -218,7 +215,7 @@ TEST(ReadFormattedFile, ReadsTheFixtures) {
   EXPECT_EQ(test::FirstDifference(expected, read), "");
 
   // Leading blanks and tabs, a blank line, hexadecimal, words after numbers, a long name,
-  // a LF inside a string, and a Ctrl-Z in the middle of the misslevel line.
+  // a LF ending a string's line, and a Ctrl-Z in the middle of the misslevel line.
   read = test::NonInitialSet();
   ReadFormattedFile(read, test::Fixture("formatted_odd.dat"));
   EXPECT_EQ(read.version, -750);
@@ -229,8 +226,8 @@ TEST(ReadFormattedFile, ReadsTheFixtures) {
   EXPECT_EQ(read.iseed, std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(read.savesumsoln, 1);
   EXPECT_EQ(read.savename, "  spaced name with more than t");
-  EXPECT_EQ(read.indir, "in\nwith a LF");
-  EXPECT_EQ(read.outdir, "");
+  EXPECT_EQ(read.indir, "in");
+  EXPECT_EQ(read.outdir, "with a LF");
   EXPECT_EQ(read.runopts, 2);
   EXPECT_EQ(read.misslevel, 0.75);
   EXPECT_EQ(read.heurotype, 0);

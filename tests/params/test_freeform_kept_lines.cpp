@@ -41,13 +41,13 @@ TEST(KeptLines, KeepsEveryForeignLineInFileOrder) {
       "BLM 5\r\n"   // a second keyword line is never read, and the writer writes its own
       "VERSION 0.1\r\n"
       "Cost Threshold\r\n"
-      "one\ntwo\n\r\n"  // LF alone stays inside the line
+      "one\ntwo\n\r\n"  // a LF alone ends a line too
       "\xe9t\xe9\r\n"
       "\r\n"
       "\x1a"
       "after the end\r\n";
   const Lines expected = {
-      "; tuned for the coast", "blm 3", " NUMREPS 4", "", "FOO 17", "one\ntwo\n", "\xe9t\xe9"};
+      "; tuned for the coast", "blm 3", " NUMREPS 4", "", "FOO 17", "one", "two", "", "\xe9t\xe9"};
   EXPECT_EQ(KeptLinesOf(content.substr(0, content.find('\x1a'))), expected);
 
   ScratchDir dir;

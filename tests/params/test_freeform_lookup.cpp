@@ -102,30 +102,34 @@ TEST(FindVar, AFileThatVanishesMidReadFailsAtTheNextLookup) {
   EXPECT_EQ(missed, std::vector<std::string>{"PROP"});
 }
 
-// The lookup reads in blocks: a CR LF split by a block end, a keyword split by one, and a
-// value part longer than a block read as if the file came in one piece.
+// The lookup reads in blocks: a line end split by a block end (a CR LF's two halves included),
+// a keyword split by one, and a value part longer than a block read as if the file came in one
+// piece, whatever the line ends.
 TEST(FindVar, LinesAcrossReadBlocksReadLikeAnyOther) {
   ScratchDir dir;
   const std::string path = dir / "input.dat";
   const std::size_t block = TextFileReader::kBlockSize;
   const std::string longDirectory(2 * block + 17, 'd');
-  for (std::size_t filler = block - 12; filler <= block + 1; ++filler) {
-    WriteBytes(path, std::string(filler, 'x') + "\r\nNUMREPS 42\r\nINPUTDIR " + longDirectory +
-                         "\r\n\nSCENNAME lf\r\nSCENNAME run\r\n");
-    std::vector<std::string> missed;
-    const MissingKeywordSink sink = [&](const std::string& k) { missed.push_back(k); };
-    std::int32_t repeats = 0;
-    FindVar(&repeats, path, "NUMREPS", ValueKind::Integer, true, sink);
-    EXPECT_EQ(repeats, 42) << filler;
-    std::string directory;
-    FindVar(&directory, path, "INPUTDIR", ValueKind::String, true, sink);
-    EXPECT_EQ(directory, longDirectory) << filler;
-    std::string name;
-    FindVar(&name, path, "SCENNAME", ValueKind::String, true, sink);
-    EXPECT_EQ(name, "run") << filler;  // the LF after a CR LF is part of the next line
-    double prop = 0;
-    FindVar(&prop, path, "PROP", ValueKind::Real, true, sink);
-    EXPECT_EQ(missed, std::vector<std::string>{"PROP"}) << filler;
+  for (const std::string end : {"\r\n", "\r", "\n"}) {
+    for (std::size_t filler = block - 12; filler <= block + 1; ++filler) {
+      WriteBytes(path, std::string(filler, 'x') + end + "NUMREPS 42" + end + "INPUTDIR " +
+                           longDirectory + end + end + "SCENNAME run" + end + "SCENNAME two" + end);
+      const std::string label = testing::PrintToString(end) + " " + std::to_string(filler);
+      std::vector<std::string> missed;
+      const MissingKeywordSink sink = [&](const std::string& k) { missed.push_back(k); };
+      std::int32_t repeats = 0;
+      FindVar(&repeats, path, "NUMREPS", ValueKind::Integer, true, sink);
+      EXPECT_EQ(repeats, 42) << label;
+      std::string directory;
+      FindVar(&directory, path, "INPUTDIR", ValueKind::String, true, sink);
+      EXPECT_EQ(directory, longDirectory) << label;
+      std::string name;
+      FindVar(&name, path, "SCENNAME", ValueKind::String, true, sink);
+      EXPECT_EQ(name, "run") << label;
+      double prop = 0;
+      FindVar(&prop, path, "PROP", ValueKind::Real, true, sink);
+      EXPECT_EQ(missed, std::vector<std::string>{"PROP"}) << label;
+    }
   }
 }
 

@@ -61,8 +61,8 @@ TEST(ReadFreeformFile, OneLineSetsItsFieldAndTheRestFollowTheMissRules) {
 }
 
 TEST(ReadFreeformFile, EmptyOrKeywordlessFilesMissEverything) {
-  // Lines that end in LF alone are one line; text after a Ctrl-Z is never read.
-  for (const std::string content : {"", "\r\n\r\n", "note\nBLM 1\nNUMREPS 3\n",
+  // Text after a Ctrl-Z is never read.
+  for (const std::string content : {"", "\r\n\r\n", "\n\r\r", "note\r\n",
                                     "\x1a"
                                     "BLM 1\r\n",
                                     "blm 1\r\n BLM 1\r\n"}) {
@@ -98,7 +98,7 @@ TEST(ReadFreeformFile, ReadsValuePartsByTheirKind) {
       // Bytes are kept as they are, whatever the encoding.
       {"OUTPUTDIR C:\\Daten\\\xe9t\xe9 \xff\r\n", "OUTPUTDIR",
        std::string("C:\\Daten\\\xe9t\xe9 \xff")},
-      {"SCENNAME a\nb \n\r\n", "SCENNAME", std::string("a\nb")},
+      {"SCENNAME a \nb\r\n", "SCENNAME", std::string("a")},  // a LF ends the value part
       {"NUMREPS 4\r\n\x1a\r\nNUMREPS 5\r\n", "NUMREPS", 4},
       {"BLM 1,5\r\n", "BLM", 1.5, ','},
       // Both writers write '.', so a file value reads with '.' under any separator.
@@ -215,13 +215,13 @@ TEST(ReadFreeformFile, ReadsAForeignFixture) {
   EXPECT_EQ(read.savename, "\xe9t\xe9 run");
   EXPECT_EQ(read.outdir, "C:\\Trenova\\output");  // ended by a lone CR
   EXPECT_EQ(read.specname, "spec.dat");
-  EXPECT_EQ(read.puname, "pu.dat\nPUVSPRNAME is in the PU");  // LF alone: one line, cut to 30
-  EXPECT_EQ(read.puvsprname, "");
+  EXPECT_EQ(read.puname, "pu.dat");  // ended by a lone LF
+  EXPECT_EQ(read.puvsprname, "is in the PUNAME line");
   EXPECT_EQ(read.heurotype, 1);
   EXPECT_EQ(read.verbose, 2);
   EXPECT_EQ(read.clumptype, old.clumptype);
   EXPECT_EQ(missed, (std::vector<std::string>{"SAVELOG", "SAVESNAPSTEPS", "SAVESNAPCHANGES",
-                                              "SAVESNAPFREQUENCY", "PUVSPRNAME", "CLUMPTYPE"}));
+                                              "SAVESNAPFREQUENCY", "CLUMPTYPE"}));
   EXPECT_EQ(KeptLines(test::Fixture("freeform_foreign.dat")),
             (std::vector<std::string>{"; parameters for the coastal run", "blm 9", "MYOWNSETTING 3",
                                       "", "", "end of the settings"}));

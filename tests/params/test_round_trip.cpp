@@ -63,7 +63,8 @@ class RandomSets {
   }
 
   // Up to `capacity` characters: ASCII, multi-byte UTF-8 and bytes of other code pages.
-  // Freeform strings have no character of code 32 or less at their ends.
+  // Freeform strings have no character of code 32 or less at their ends; no string holds a CR
+  // or LF, which end its line.
   std::string Text(std::size_t capacity, bool freeform) {
     static const char* const pieces[] = {"a",
                                          "Z",
@@ -80,7 +81,7 @@ class RandomSets {
                                          "\x80",
                                          " ",
                                          "\t",
-                                         "\n",
+                                         "\x0b",
                                          "\x01"};
     const std::size_t length = Pick(3) == 0 ? capacity : Pick(capacity + 1);
     std::vector<std::string> chars;

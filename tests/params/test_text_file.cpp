@@ -20,23 +20,44 @@ struct SplitCase {
   std::vector<std::string> lines;
 };
 
-TEST(SplitLines, EndsLinesAtCrAndTakesOnlyTheLfRightAfterIt) {
+TEST(SplitLines, EndsLinesAtCrLfCrOrLf) {
   const SplitCase cases[] = {
       {"", {""}},
       {"a", {"a"}},
-      {"a\r\n", {"a"}},
+      {"\r\n", {""}},
+      {"\n", {""}},
       {"a\r\nb", {"a", "b"}},
       {"a\rb\r", {"a", "b"}},
-      {"a\nb\n", {"a\nb\n"}},          // LF alone is an ordinary character
-      {"a\r\n\nb", {"a", "\nb"}},      // only the first LF belongs to the line end
-      {"a\r\r\n\r\n", {"a", "", ""}},  // empty lines in between stay
-      {"\r\n", {""}},
-      {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\n\rb", {"a", "", "b"}},              // a LF then a CR are two line ends
+      {"a\r\n\nb", {"a", "", "b"}},            // only the LF right after a CR belongs to it
+      {"a\r\r\n\n\r\n", {"a", "", "", ""}},    // empty lines in between stay
+      {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},  // mixed line ends
+      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
   };
   for (const auto& c : cases) {
     const auto views = SplitLines(c.content);
     EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.lines)
         << testing::PrintToString(c.content);
+  }
+}
+
+// Lines of every length up to a few times the width the scan takes at once, each line end
+// at every position, and every other byte value inside a line.
+TEST(SplitLines, FindsEachLineEndWhereverItFalls) {
+  std::string bytes;
+  for (int c = 0; c < 256; ++c) {
+    if (c != '\r' && c != '\n') bytes += static_cast<char>(c);
+  }
+  for (const std::string end : {"\r\n", "\r", "\n"}) {
+    for (std::size_t length = 0; length <= 50; ++length) {
+      const std::string line = bytes.substr(length, length);
+      const std::string content = line + end + line + end + "last";
+      const auto views = SplitLines(content);
+      EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()),
+                (std::vector<std::string>{line, line, "last"}))
+          << length << " " << testing::PrintToString(end);
+    }
   }
 }
 
