@@ -4,9 +4,9 @@
 
 #include "params/failures.h"
 #include "params/formatted_file.h"
-#include "params/line_ends.h"
+#include "params/line_ends_p.h"
 #include "params/parameter_fields.h"
-#include "params/text_file_reader.h"
+#include "params/text_file_reader_p.h"
 #include "params/value_text.h"
 
 namespace velmor {

@@ -1,6 +1,6 @@
 #include "params/formatted_file.h"
 #include "params/text_file.h"
-#include "params/written_values.h"
+#include "params/written_values_p.h"
 
 namespace velmor {
 

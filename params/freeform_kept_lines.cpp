@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "params/freeform_file.h"
-#include "params/freeform_layout.h"
-#include "params/freeform_lookup.h"
+#include "params/freeform_layout_p.h"
+#include "params/freeform_lookup_p.h"
 #include "params/text_file.h"
 
 namespace velmor {

@@ -3,9 +3,9 @@
 
 #include "params/file_values.h"
 #include "params/freeform_file.h"
-#include "params/freeform_lookup.h"
-#include "params/line_ends.h"
-#include "params/text_file_reader.h"
+#include "params/freeform_lookup_p.h"
+#include "params/line_ends_p.h"
+#include "params/text_file_reader_p.h"
 
 namespace velmor {
 

@@ -1,5 +1,5 @@
 #include "params/freeform_file.h"
-#include "params/freeform_lookup.h"
+#include "params/freeform_lookup_p.h"
 #include "params/value_text.h"
 
 namespace velmor {

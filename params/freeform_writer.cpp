@@ -1,9 +1,9 @@
 #include <optional>
 
 #include "params/freeform_file.h"
-#include "params/freeform_layout.h"
+#include "params/freeform_layout_p.h"
 #include "params/text_file.h"
-#include "params/written_values.h"
+#include "params/written_values_p.h"
 
 namespace velmor {
 

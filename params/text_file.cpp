@@ -6,8 +6,8 @@
 
 #include "params/file_system.h"
 #include "params/file_write_fault.h"
-#include "params/line_ends.h"
-#include "params/text_file_reader.h"
+#include "params/line_ends_p.h"
+#include "params/text_file_reader_p.h"
 
 namespace velmor {
 

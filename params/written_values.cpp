@@ -1,4 +1,4 @@
-#include "params/written_values.h"
+#include "params/written_values_p.h"
 
 #include "params/value_text.h"
 

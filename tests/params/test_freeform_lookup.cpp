@@ -4,9 +4,9 @@
 
 #include "params/failures.h"
 #include "params/freeform_file.h"
-#include "params/freeform_layout.h"
-#include "params/freeform_lookup.h"
-#include "params/text_file_reader.h"
+#include "params/freeform_layout_p.h"
+#include "params/freeform_lookup_p.h"
+#include "params/text_file_reader_p.h"
 #include "tests/support/scratch_files.h"
 
 namespace velmor {

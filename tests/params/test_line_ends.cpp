@@ -6,7 +6,7 @@
 #include "params/failures.h"
 #include "params/formatted_file.h"
 #include "params/freeform_file.h"
-#include "params/text_file_reader.h"
+#include "params/text_file_reader_p.h"
 #include "tests/support/field_access.h"
 #include "tests/support/fixture_sets.h"
 #include "tests/support/scratch_files.h"
