@@ -1,22 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <filesystem>
 
+#include "params/file_system.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/expected_fields.h"
+#include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
-// name=value lines of `show` keyed by name, in order.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using velmor::file_system::NativePath;
+using velmor::test::LfLines;
+using velmor::test::ReadBytes;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
 
 std::string ValueOf(const std::string& showOutput, const std::string& name) {
-  for (const auto& line : Lines(showOutput)) {
+  for (const auto& line : LfLines(showOutput)) {
     if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
   }
   ADD_FAILURE() << "no line for " << name;
@@ -26,7 +27,7 @@ std::string ValueOf(const std::string& showOutput, const std::string& name) {
 TEST(CliShow, PrintsEveryFieldThenMissingKeywordsThenKeptLines) {
   ScratchDir dir;
   WriteBytes(dir / "input.dat", "NUMREPS 10\r\nmy own note\r\n");
-  const CliResult result = RunCli({"show", (dir / "input.dat").string()});
+  const CliResult result = RunCli({"show", dir / "input.dat"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
 
@@ -46,7 +47,7 @@ TEST(CliShow, PrintsEveryFieldThenMissingKeywordsThenKeptLines) {
 TEST(CliShow, RealsAlwaysPrintWithAPointWhateverTheSeparator) {
   ScratchDir dir;
   WriteBytes(dir / "input.dat", "BLM 1,5\r\nPROP 0.25\r\nSCENNAME  run one \r\n");
-  const CliResult result = RunCli({"show", "--separator", ",", (dir / "input.dat").string()});
+  const CliResult result = RunCli({"show", "--separator", ",", dir / "input.dat"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(ValueOf(result.out, "blm"), "1.5");
   EXPECT_EQ(ValueOf(result.out, "prop"), "0.25");  // a file's '.' reads under ',' too
@@ -56,7 +57,7 @@ TEST(CliShow, RealsAlwaysPrintWithAPointWhateverTheSeparator) {
 TEST(CliShow, ReadsTheFormattedStyle) {
   ScratchDir dir;
   WriteBytes(dir / "old.dat", "3.1\r\n2.5\r\n0.5\r\n1000\r\n");
-  const CliResult result = RunCli({"show", "--formatted", (dir / "old.dat").string()});
+  const CliResult result = RunCli({"show", "--formatted", dir / "old.dat"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(ValueOf(result.out, "version"), "3.1");
   EXPECT_EQ(ValueOf(result.out, "blm"), "2.5");
@@ -67,7 +68,7 @@ TEST(CliShow, ReadsTheFormattedStyle) {
 
 TEST(CliSet, CreatesAFileFromTheInitialSetAndReadsItBack) {
   ScratchDir dir;
-  const std::string file = (dir / "new.dat").string();
+  const std::string file = dir / "new.dat";
   const CliResult set =
       RunCli({"set", file, "BLM=0.5", "NUMITNS=1000000", "SCENNAME=sweep", "BOUNDNAME=bound.dat"});
   ASSERT_EQ(set.status, 0) << set.err;
@@ -88,7 +89,7 @@ TEST(CliSet, CreatesAFileFromTheInitialSetAndReadsItBack) {
 
 TEST(CliSet, KeepsForeignLinesAndLaterAssignmentsWin) {
   ScratchDir dir;
-  const std::string file = (dir / "input.dat").string();
+  const std::string file = dir / "input.dat";
   WriteBytes(file, "BLM 1\r\nFOREIGNKEY 7\r\n\r\nmy note\r\n");
   const CliResult set = RunCli({"set", file, "BLM=2", "BLM=3"});
   ASSERT_EQ(set.status, 0) << set.err;
@@ -101,7 +102,7 @@ TEST(CliSet, KeepsForeignLinesAndLaterAssignmentsWin) {
 
 TEST(CliSet, RefusedSaveReportsEveryRuleAndLeavesTheFileAlone) {
   ScratchDir dir;
-  const std::string file = (dir / "input.dat").string();
+  const std::string file = dir / "input.dat";
   const std::string before = "NUMREPS 10\r\n";
   WriteBytes(file, before);
   const CliResult result = RunCli({"set", file, "BLM=-1", "NUMITNS=-5", "NUMREPS=-1"});
@@ -121,7 +122,7 @@ TEST(CliSet, RefusedSaveReportsEveryRuleAndLeavesTheFileAlone) {
 
 TEST(CliSet, FormattedStyleWritesTwentySixLines) {
   ScratchDir dir;
-  const std::string file = (dir / "old.dat").string();
+  const std::string file = dir / "old.dat";
   ASSERT_EQ(RunCli({"set", "--formatted", file, "RUNMODE=-1", "NUMITNS=1000000"}).status, 0);
   const std::string text = ReadBytes(file);
   std::size_t lines = 0;
@@ -133,14 +134,14 @@ TEST(CliSet, FormattedStyleWritesTwentySixLines) {
 
 TEST(CliConvert, RoundTripsThroughBothStylesInPlace) {
   ScratchDir dir;
-  const std::string file = (dir / "input.dat").string();
+  const std::string file = dir / "input.dat";
   ASSERT_EQ(RunCli({"set", file, "BLM=0.125", "SCENNAME=run1", "SPECNAME=species.dat"}).status, 0);
   ASSERT_EQ(RunCli({"convert", "--to", "formatted", file, file}).status, 0);
   EXPECT_EQ(ReadBytes(file).rfind("3.1\r\n", 0), 0u);
   const CliResult formatted = RunCli({"show", "--formatted", file});
   EXPECT_EQ(ValueOf(formatted.out, "blm"), "0.125");
 
-  const std::string back = (dir / "back.dat").string();
+  const std::string back = dir / "back.dat";
   ASSERT_EQ(RunCli({"convert", "--to", "freeform", file, back}).status, 0);
   const CliResult freeform = RunCli({"show", back});
   EXPECT_EQ(ValueOf(freeform.out, "blm"), "0.125");
@@ -159,16 +160,16 @@ class CliFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(CliFailure, ReportsLikeTheErrorBoxAndWritesNothing) {
   ScratchDir dir;
-  const auto file = dir / "input.dat";
+  const std::string file = dir / "input.dat";
   if (!GetParam().fileBefore.empty()) WriteBytes(file, GetParam().fileBefore);
   std::vector<std::string> args;
-  for (const auto& arg : GetParam().args) args.push_back(arg == "@" ? file.string() : arg);
+  for (const auto& arg : GetParam().args) args.push_back(arg == "@" ? file : arg);
   const CliResult result = RunCli(args);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, GetParam().err);
   if (GetParam().fileBefore.empty()) {
-    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(NativePath(file)));
   } else {
     EXPECT_EQ(ReadBytes(file), GetParam().fileBefore);
   }
@@ -196,14 +197,14 @@ TEST(CliFailure, AnOutputThatCannotBeWrittenIsReported) {
 #endif
   ScratchDir dir;
   WriteBytes(dir / "input.dat", "NUMREPS 10\r\n");
-  const CliResult result = RunCli({"show", (dir / "input.dat").string()}, "/dev/full");
+  const CliResult result = RunCli({"show", dir / "input.dat"}, "/dev/full");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "I/O error 28.\n");
 }
 
 TEST(CliFailure, AFileThatCannotBeWrittenIsReported) {
   ScratchDir dir;
-  const CliResult result = RunCli({"set", (dir / "missing" / "input.dat").string(), "BLM=1"});
+  const CliResult result = RunCli({"set", dir / "missing/input.dat", "BLM=1"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Invalid filename.\n");
 }
@@ -243,7 +244,7 @@ namespace {
 TEST(CliExample, TheShippedExampleIsExactlyWhatTheWriterWrites) {
   ScratchDir dir;
   const std::string example = std::string(VELMOR_SOURCE_DIR) + "/examples/input.dat";
-  const std::string copy = (dir / "copy.dat").string();
+  const std::string copy = dir / "copy.dat";
   const CliResult show = RunCli({"show", example});
   ASSERT_EQ(show.status, 0) << show.err;
   EXPECT_EQ(show.out.find("missing="), std::string::npos);

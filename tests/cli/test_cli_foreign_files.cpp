@@ -5,10 +5,14 @@
 #include "params/parameter_fields.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/foreign_files.h"
+#include "tests/support/scratch_files.h"
 
 namespace {
 
 using velmor::test::ForeignFile;
+using velmor::test::ReadBytes;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
 
 // What `show` prints for `file`: every field, the ones the file does not set at their initial
 // value, then its foreign lines.
@@ -30,7 +34,7 @@ class CliForeignFile : public ::testing::TestWithParam<ForeignFile> {};
 
 TEST_P(CliForeignFile, ShowPrintsTheValuesAndTheForeignLines) {
   ScratchDir dir;
-  const std::string path = (dir / "cloud.dat").string();
+  const std::string path = dir / "cloud.dat";
   WriteBytes(path, GetParam().bytes);
   const CliResult show = RunCli({"show", path});
   ASSERT_EQ(show.status, 0) << show.err;
@@ -40,7 +44,7 @@ TEST_P(CliForeignFile, ShowPrintsTheValuesAndTheForeignLines) {
 
 TEST_P(CliForeignFile, SetWritesTheForeignLinesBack) {
   ScratchDir dir;
-  const std::string path = (dir / "cloud.dat").string();
+  const std::string path = dir / "cloud.dat";
   WriteBytes(path, GetParam().bytes);
   const CliResult set = RunCli({"set", path, "NUMREPS=7"});
   ASSERT_EQ(set.status, 0) << set.err;

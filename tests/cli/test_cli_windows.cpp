@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "params/file_system.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
 
 namespace {
+
+using velmor::file_system::CoreName;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
 
 std::string ValueOf(const std::string& showOutput, const std::string& name) {
   const std::string key = "\n" + name + "=";
@@ -19,24 +26,19 @@ std::string ValueOf(const std::string& showOutput, const std::string& name) {
   return text.substr(begin, text.find('\n', begin) - begin);
 }
 
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 TEST(CliWindows, NamesOutsideTheCodePageReachTheFile) {
   ScratchDir dir;
   // R\u00e9serve/\u00f1and\u00fa.dat, and a Greek name that no western code page holds.
   const std::filesystem::path reserve = dir.path() / u8"R\u00e9serve";
   ASSERT_TRUE(std::filesystem::create_directory(reserve));
   for (const char8_t* name : {u8"\u00f1and\u00fa.dat", u8"\u03a9\u03bc\u03ad\u03b3\u03b1.dat"}) {
-    const std::filesystem::path file = reserve / name;
-    SCOPED_TRACE(Utf8(file));
+    const std::string file = CoreName(reserve / name);
+    SCOPED_TRACE(file);
     WriteBytes(file, "NUMREPS 10\r\nmy own note\r\n");
     // An existing file is read and kept, not replaced by the initial set.
-    const CliResult set = RunCli({"set", Utf8(file), "BLM=2"});
+    const CliResult set = RunCli({"set", file, "BLM=2"});
     ASSERT_EQ(set.status, 0) << set.err;
-    const CliResult show = RunCli({"show", Utf8(file)});
+    const CliResult show = RunCli({"show", file});
     ASSERT_EQ(show.status, 0) << show.err;
     EXPECT_EQ(ValueOf(show.out, "blm"), "2");
     EXPECT_EQ(ValueOf(show.out, "repeats"), "10");
@@ -50,7 +52,7 @@ TEST(CliWindows, NamesOutsideTheCodePageReachTheFile) {
 // Quotes, blanks and back-slashes, a trailing one too, come through the command line whole.
 TEST(CliWindows, ArgumentsComeThroughTheCommandLineWhole) {
   ScratchDir dir;
-  const std::string file = Utf8(dir.path() / "input.dat");
+  const std::string file = dir / "input.dat";
   const CliResult set = RunCli({"set", file, "SCENNAME=my \"first\" run", "INPUTDIR=C:\\data\\in\\",
                                 "OUTPUTDIR=\\\\server\\share\\out"});
   ASSERT_EQ(set.status, 0) << set.err;
@@ -64,7 +66,7 @@ TEST(CliWindows, ArgumentsComeThroughTheCommandLineWhole) {
 TEST(CliWindows, AnOutputThatCannotBeWrittenIsReported) {
   ScratchDir dir;
   WriteBytes(dir / "input.dat", "NUMREPS 10\r\n");
-  const CliResult result = RunCliIntoClosedPipe({"show", Utf8(dir / "input.dat")});
+  const CliResult result = RunCliIntoClosedPipe({"show", dir / "input.dat"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "I/O error " + std::to_string(ERROR_NO_DATA) + ".\n");
 }
@@ -96,7 +98,7 @@ class RegionalSeparator {
 TEST(CliWindows, TakesTheSeparatorFromTheRegionalSettings) {
   if (!UnderWine()) GTEST_SKIP() << "changes the user's regional settings: runs under Wine only";
   ScratchDir dir;
-  const std::string file = Utf8(dir / "input.dat");
+  const std::string file = dir / "input.dat";
   WriteBytes(dir / "input.dat", "BLM 1,5\r\nPROP 0.25\r\n");
   {
     RegionalSeparator comma(L",");

@@ -1,25 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
 
 namespace {
+
+using velmor::test::LfLines;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
 
 #ifdef _WIN32
 const char* const kBashOnly =
     "the completion is a bash script for bash-completion, which Windows has not";
 #else
 const std::string kScript = std::string(VELMOR_SOURCE_DIR) + "/cli/velmor-cli.bash-completion";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // What bash offers for the last of `words`, the completion script sourced as bash-completion
 // would source it, in `directory`.
@@ -33,7 +32,7 @@ std::vector<std::string> Complete(const std::vector<std::string>& words,
               " && _velmor_cli && printf '%s\\n' \"${COMPREPLY[@]}\"");
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
-  std::vector<std::string> offered = Lines(result.out);
+  std::vector<std::string> offered = LfLines(result.out);
   if (offered == std::vector<std::string>{""}) offered.clear();  // printf of no words
   return offered;
 }
@@ -49,7 +48,7 @@ TEST(CliCompletion, OffersTheCommandsHelpLists) {
 #else
   const CliResult help = RunCli({"--help"});
   std::vector<std::string> commands;
-  const std::vector<std::string> lines = Lines(help.out);
+  const std::vector<std::string> lines = LfLines(help.out);
   auto line = std::find(lines.begin(), lines.end(), "Commands:");
   ASSERT_NE(line, lines.end());
   for (++line; line != lines.end() && !line->empty(); ++line) {
@@ -68,7 +67,7 @@ TEST(CliCompletion, OffersEachCommandsOwnOptions) {
 #else
   for (const char* command : {"show", "set", "convert", "sweep", "diff"}) {
     std::set<std::string> options;
-    for (const std::string& line : Lines(RunCli({"help", command}).out)) {
+    for (const std::string& line : LfLines(RunCli({"help", command}).out)) {
       if (line.rfind("  --", 0) == 0) options.insert(line.substr(2, line.find(' ', 2) - 2));
     }
     EXPECT_EQ(AsSet(Complete({"velmor-cli", command, "--"})), options) << command;
@@ -84,7 +83,7 @@ TEST(CliCompletion, OffersTheFileKeywordsAfterSetAndSweep) {
   GTEST_SKIP() << kBashOnly;
 #else
   ScratchDir dir;
-  const std::string file = (dir / "input.dat").string();
+  const std::string file = dir / "input.dat";
   ASSERT_EQ(RunCli({"set", file, "BLM=1"}).status, 0);
   std::vector<std::string> keywords;
   const auto json = nlohmann::ordered_json::parse(RunCli({"show", "--json", file}).out);
@@ -110,7 +109,7 @@ TEST(CliCompletion, OffersFilesAndDirectoriesWhereTheyGo) {
   ScratchDir dir;
   WriteBytes(dir / "a b.dat", "");
   WriteBytes(dir / "other.dat", "");
-  std::filesystem::create_directory(dir / "a dir");
+  std::filesystem::create_directory(dir.path() / "a dir");
   EXPECT_EQ(AsSet(Complete({"velmor-cli", "show", "a"}, dir.path())),
             (std::set<std::string>{"a b.dat", "a dir"}));
   EXPECT_EQ(Complete({"velmor-cli", "sweep", "--out", "a"}, dir.path()),

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
 
 namespace {
+
+using velmor::test::CrLfLines;
+using velmor::test::ReadBytes;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
 
 class CliDiff : public ::testing::Test {
  protected:
@@ -12,33 +19,30 @@ class CliDiff : public ::testing::Test {
     WriteBytes(b_, b);
     std::vector<std::string> args{"diff"};
     args.insert(args.end(), options.begin(), options.end());
-    args.push_back(a_.string());
-    args.push_back(b_.string());
+    args.push_back(a_);
+    args.push_back(b_);
     return RunCli(args);
   }
 
   ScratchDir scratch_;
-  std::filesystem::path a_ = scratch_ / "a.dat";
-  std::filesystem::path b_ = scratch_ / "b.dat";
+  std::string a_ = scratch_ / "a.dat";
+  std::string b_ = scratch_ / "b.dat";
 };
 
 TEST_F(CliDiff, FilesThatSayTheSameInOtherSpellingsAgree) {
-  const std::string file = (scratch_ / "written.dat").string();
+  const std::string file = scratch_ / "written.dat";
   ASSERT_EQ(RunCli({"set", file, "BLM=1", "PROP=0.5", "NUMITNS=1000", "SCENNAME=run"}).status, 0);
   std::string written = ReadBytes(file) + "a note\r\n";
   // The same values without the title lines, other spellings of the reals, in another order.
   std::string respelled;
   std::string moved;
-  for (std::size_t begin = 0; begin < written.size();) {
-    const std::size_t end = written.find("\r\n", begin) + 2;
-    const std::string line = written.substr(begin, end - begin);
-    begin = end;
+  for (const std::string& line : CrLfLines(written)) {
     if (line.rfind("BLM ", 0) == 0) {
       moved = "BLM 1\r\n";
     } else if (line.rfind("PROP ", 0) == 0) {
       respelled += "PROP 0.50\r\n";
-    } else if (line.find(' ') != std::string::npos || line == "a note\r\n") {
-      respelled += line;
+    } else if (line.find(' ') != std::string::npos || line == "a note") {
+      respelled += line + "\r\n";
     }
   }
   const CliResult result = Diff(written, respelled + moved);
@@ -66,8 +70,8 @@ TEST_F(CliDiff, ListsEachKindOfDifferenceInOrder) {
 }
 
 TEST_F(CliDiff, ComparesTheFormattedStyleOverItsOwnLines) {
-  const std::string a = (scratch_ / "a.dat").string();
-  const std::string b = (scratch_ / "b.dat").string();
+  const std::string a = scratch_ / "a.dat";
+  const std::string b = scratch_ / "b.dat";
   ASSERT_EQ(RunCli({"set", "--formatted", a, "NUMITNS=10", "SCENNAME=x"}).status, 0);
   ASSERT_EQ(RunCli({"set", "--formatted", b, "NUMITNS=20", "SCENNAME=x"}).status, 0);
   const CliResult differ = RunCli({"diff", "--formatted", a, b});
@@ -81,13 +85,13 @@ TEST_F(CliDiff, ComparesTheFormattedStyleOverItsOwnLines) {
 TEST_F(CliDiff, TroubleExitsTwoAsDiffDoes) {
   WriteBytes(a_, "BLM 1\r\n");
   WriteBytes(scratch_ / "bad.dat", "NUMITNS many\r\n");
-  const std::string a = a_.string();
+  const std::string& a = a_;
   const struct {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{"diff", a, (scratch_ / "none.dat").string()}, "File not found.\n"},
-      {{"diff", a, (scratch_ / "bad.dat").string()}, "' many' is not a valid integer value.\n"},
+      {{"diff", a, scratch_ / "none.dat"}, "File not found.\n"},
+      {{"diff", a, scratch_ / "bad.dat"}, "' many' is not a valid integer value.\n"},
       {{"diff", a}, "velmor-cli: diff takes two files, A and B\n"},
       {{"diff", "--context", a, a}, "velmor-cli: unknown option '--context'\n"},
   };
@@ -99,7 +103,7 @@ TEST_F(CliDiff, TroubleExitsTwoAsDiffDoes) {
   }
   // A listing that cannot be written is trouble too.
   EXPECT_EQ(Diff("BLM 1\r\n", "BLM 2\r\n").status, 1);
-  EXPECT_EQ(RunCliIntoUnwritableOutput({"diff", a_.string(), b_.string()}).status, 2);
+  EXPECT_EQ(RunCliIntoUnwritableOutput({"diff", a_, b_}).status, 2);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
 
 namespace {
+
+using velmor::test::ReadBytes;
 
 const char* const kCommands[] = {"show", "set", "convert", "sweep", "diff"};
 

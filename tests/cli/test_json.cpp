@@ -1,50 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "params/file_system.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/expected_fields.h"
+#include "tests/support/scratch_files.h"
 
 namespace {
 
 using nlohmann::ordered_json;
+using velmor::file_system::NativePath;
+using velmor::test::ReadBytes;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
 
-const std::vector<std::string> kKeywords = {"VERSION",
-                                            "BLM",
-                                            "PROP",
-                                            "NUMITNS",
-                                            "NUMTEMP",
-                                            "STARTTEMP",
-                                            "COOLFAC",
-                                            "RANDSEED",
-                                            "NUMREPS",
-                                            "VERBOSITY",
-                                            "MISSLEVEL",
-                                            "BESTSCORE",
-                                            "RUNMODE",
-                                            "ITIMPTYPE",
-                                            "HEURTYPE",
-                                            "COSTTHRESH",
-                                            "THRESHPEN1",
-                                            "THRESHPEN2",
-                                            "SAVERUN",
-                                            "SAVEBEST",
-                                            "SAVESUMMARY",
-                                            "SAVESCEN",
-                                            "SAVETARGMET",
-                                            "SAVESUMSOLN",
-                                            "SAVELOG",
-                                            "SAVESNAPSTEPS",
-                                            "SAVESNAPCHANGES",
-                                            "SAVESNAPFREQUENCY",
-                                            "CLUMPTYPE",
-                                            "SCENNAME",
-                                            "INPUTDIR",
-                                            "OUTPUTDIR",
-                                            "SPECNAME",
-                                            "PUNAME",
-                                            "PUVSPRNAME",
-                                            "BOUNDNAME",
-                                            "BLOCKDEFNAME"};
+// Every freeform keyword, in declared order.
+std::vector<std::string> DeclaredKeywords() {
+  std::vector<std::string> keywords;
+  for (const auto& field : velmor::test::kDeclaredFields) keywords.push_back(field.second);
+  return keywords;
+}
 
 std::vector<std::string> Keys(const ordered_json& object) {
   std::vector<std::string> keys;
@@ -59,11 +36,10 @@ class CliJson : public ::testing::Test {
     return ShowJsonOf(file_, options);
   }
 
-  ordered_json ShowJsonOf(const std::filesystem::path& file,
-                          std::vector<std::string> options = {}) {
+  ordered_json ShowJsonOf(const std::string& file, std::vector<std::string> options = {}) {
     std::vector<std::string> args{"show", "--json"};
     args.insert(args.end(), options.begin(), options.end());
-    args.push_back(file.string());
+    args.push_back(file);
     const CliResult result = RunCli(args);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
@@ -72,7 +48,7 @@ class CliJson : public ::testing::Test {
   }
 
   ScratchDir scratch_;
-  std::filesystem::path file_ = scratch_ / "input.dat";
+  std::string file_ = scratch_ / "input.dat";
   std::string lastText_;
 };
 
@@ -81,7 +57,7 @@ TEST_F(CliJson, ShowsEveryKeywordInDeclaredOrderWithItsKind) {
       ShowJson("NUMITNS 1000\r\nBLM 0.5\r\nSCENNAME run one\r\nFOREIGN 1\r\nmy note\r\n");
   EXPECT_EQ(Keys(json), (std::vector<std::string>{"style", "parameters", "missing", "extra"}));
   EXPECT_EQ(json["style"], "freeform");
-  EXPECT_EQ(Keys(json["parameters"]), kKeywords);
+  EXPECT_EQ(Keys(json["parameters"]), DeclaredKeywords());
   EXPECT_TRUE(json["parameters"]["NUMITNS"].is_number_integer());
   EXPECT_EQ(json["parameters"]["NUMITNS"], 1000);
   EXPECT_TRUE(json["parameters"]["BLM"].is_number_float());
@@ -94,7 +70,7 @@ TEST_F(CliJson, ShowsEveryKeywordInDeclaredOrderWithItsKind) {
 }
 
 TEST_F(CliJson, TheFormattedStyleShowsOnlyWhatItHolds) {
-  ASSERT_EQ(RunCli({"set", "--formatted", file_.string(), "NUMITNS=7"}).status, 0);
+  ASSERT_EQ(RunCli({"set", "--formatted", file_, "NUMITNS=7"}).status, 0);
   const ordered_json json = ShowJsonOf(file_, {"--formatted"});
   EXPECT_EQ(json["style"], "formatted");
   EXPECT_EQ(Keys(json["parameters"]),
@@ -133,26 +109,26 @@ TEST_F(CliJson, StringsThatAreNotUtf8ReadAsLatin1) {
 
 // A file the companion wrote comes back byte for byte through its JSON.
 TEST_F(CliJson, ShowThenSetGivesTheSameBytes) {
-  const std::string original = (scratch_ / "original.dat").string();
+  const std::string original = scratch_ / "original.dat";
   ASSERT_EQ(RunCli({"set", original, "BLM=0.1", "PROP=0.3", "STARTTEMP=123456.789",
                     "COOLFAC=0.99999999999999", "MISSLEVEL=1e-300", "BESTSCORE=-1", "RANDSEED=-7",
                     "NUMITNS=2147483647", "SCENNAME=run \"x\" \\ y", "INPUTDIR=dir with blanks",
                     "BOUNDNAME=bound.dat"})
                 .status,
             0);
-  const std::string json = (scratch_ / "set.json").string();
+  const std::string json = scratch_ / "set.json";
   ASSERT_EQ(RunCli({"show", "--json", original}, json.c_str()).status, 0);
 
-  const std::string fromFile = (scratch_ / "from-file.dat").string();
+  const std::string fromFile = scratch_ / "from-file.dat";
   ASSERT_EQ(RunCli({"set", "--json", json, fromFile}).status, 0);
   EXPECT_EQ(ReadBytes(fromFile), ReadBytes(original));
-  const std::string fromStdin = (scratch_ / "from-stdin.dat").string();
+  const std::string fromStdin = scratch_ / "from-stdin.dat";
   const CliResult piped = RunCli({"set", "--json", "-", fromStdin}, nullptr, json.c_str());
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(ReadBytes(fromStdin), ReadBytes(original));
 
   // Into a file with lines of its own, which stay.
-  const std::string noted = (scratch_ / "noted.dat").string();
+  const std::string noted = scratch_ / "noted.dat";
   WriteBytes(noted, ReadBytes(original) + "a note\r\n");
   ASSERT_EQ(RunCli({"set", noted, "VERSION=0"}).status, 0);  // as the companion writes it
   const std::string notedBefore = ReadBytes(noted);
@@ -166,12 +142,12 @@ TEST_F(CliJson, ShowThenSetGivesTheSameBytes) {
 }
 
 TEST_F(CliJson, TheFormattedStyleRoundTripsToo) {
-  const std::string original = (scratch_ / "old.dat").string();
+  const std::string original = scratch_ / "old.dat";
   ASSERT_EQ(RunCli({"set", "--formatted", original, "BLM=0.7", "SCENNAME=f", "NUMREPS=3"}).status,
             0);
-  const std::string json = (scratch_ / "old.json").string();
+  const std::string json = scratch_ / "old.json";
   ASSERT_EQ(RunCli({"show", "--json", "--formatted", original}, json.c_str()).status, 0);
-  const std::string copy = (scratch_ / "copy.dat").string();
+  const std::string copy = scratch_ / "copy.dat";
   ASSERT_EQ(RunCli({"set", "--formatted", "--json", json, copy}).status, 0);
   EXPECT_EQ(ReadBytes(copy), ReadBytes(original));
 }
@@ -186,8 +162,8 @@ class CliSetJson : public ::testing::TestWithParam<SetJsonCase> {};
 
 TEST_P(CliSetJson, RefusesAndLeavesTheFileAlone) {
   ScratchDir dir;
-  const std::string file = (dir / "input.dat").string();
-  const std::string json = (dir / "in.json").string();
+  const std::string file = dir / "input.dat";
+  const std::string json = dir / "in.json";
   const std::string before = "BLM 1\r\n";
   WriteBytes(file, before);
   WriteBytes(json, GetParam().json);
@@ -224,18 +200,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliSetJsonInput, MessagesNameTheJsonAndAMissingFileFails) {
   ScratchDir dir;
-  const std::string json = (dir / "in.json").string();
+  const std::string json = dir / "in.json";
   WriteBytes(json, "[1]");
-  CliResult result = RunCli({"set", "--json", json, (dir / "x.dat").string()});
+  CliResult result = RunCli({"set", "--json", json, dir / "x.dat"});
   EXPECT_EQ(result.err.rfind("velmor-cli: " + json + " holds no object with \"parameters\"\n", 0),
             0u);
   WriteBytes(json, "{");
-  result = RunCli({"set", "--json", json, (dir / "x.dat").string()});
+  result = RunCli({"set", "--json", json, dir / "x.dat"});
   EXPECT_EQ(result.err.rfind("velmor-cli: " + json + " is no JSON: parse error", 0), 0u);
-  result = RunCli({"set", "--json", (dir / "none.json").string(), (dir / "x.dat").string()});
+  result = RunCli({"set", "--json", dir / "none.json", dir / "x.dat"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "File not found.\n");
-  EXPECT_FALSE(std::filesystem::exists(dir / "x.dat"));
+  EXPECT_FALSE(std::filesystem::exists(NativePath(dir / "x.dat")));
 }
 
 }  // namespace

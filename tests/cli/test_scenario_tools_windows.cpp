@@ -3,7 +3,6 @@
 // system in UTF-16.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,24 +10,19 @@
 
 #include "params/file_system.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using velmor::file_system::CoreName;
+using velmor::test::EntryNames;
+using velmor::test::ReadBytes;
+using velmor::test::ScratchDir;
 
 std::string Utf8(std::u8string_view text) {
   return std::string(text.begin(), text.end());
-}
-
-std::vector<std::string> Entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    names.push_back(CoreName(entry.path().filename()));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::string Doubled(const std::string& text, char c) {
@@ -62,18 +56,18 @@ TEST_F(ScenarioToolsWindows, ASweepGoesBesideItsBaseAndNamesItInUtf8) {
       RunCli({"sweep", "--run-dir", CoreName(scratch_.path()), CoreName(base_), "BLM=1,2"});
   ASSERT_EQ(sweep.status, 0) << sweep.err;
   EXPECT_EQ(FirstLine(sweep.out), CoreName(dir / "BLM-1.dat"));
-  EXPECT_EQ(Entries(dir),
+  EXPECT_EQ(EntryNames(dir),
             (std::vector<std::string>{"BLM-1.dat", "BLM-2.dat", "jobs.txt", "sweep.manifest",
                                       "sweep.sbatch", "sweep.tsv"}));
   const std::string fromRun = Utf8(u8"R\u00e9serve/\u00f1and\u00fa-sweep/BLM-2.dat");
-  EXPECT_NE(ReadBytes(dir / "sweep.tsv").find("\n" + fromRun + "\tnandu_blm-2\t2\n"),
+  EXPECT_NE(ReadBytes(CoreName(dir / "sweep.tsv")).find("\n" + fromRun + "\tnandu_blm-2\t2\n"),
             std::string::npos);
-  const std::string jobs = ReadBytes(dir / "jobs.txt");
+  const std::string jobs = ReadBytes(CoreName(dir / "jobs.txt"));
   EXPECT_EQ(FirstLine(jobs).rfind("cd '" + CoreName(fs::canonical(scratch_.path())) + "' && ", 0),
             0u)
       << jobs;
   EXPECT_NE(jobs.find("'" + fromRun + "'\n"), std::string::npos) << jobs;
-  EXPECT_NE(ReadBytes(dir / "sweep.manifest")
+  EXPECT_NE(ReadBytes(CoreName(dir / "sweep.manifest"))
                 .find("\nbase\t" + Doubled(CoreName(fs::canonical(base_)), '\\') + "\n"),
             std::string::npos);
   const CliResult show = RunCli({"show", CoreName(dir / "BLM-2.dat")});
@@ -83,10 +77,10 @@ TEST_F(ScenarioToolsWindows, ASweepGoesBesideItsBaseAndNamesItInUtf8) {
   const CliResult again = RunCli({"sweep", CoreName(base_), "BLM=3"});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_NE(again.out.find(", in place of the earlier sweep\n"), std::string::npos);
-  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"BLM-3.dat", "jobs.txt", "sweep.manifest",
-                                                    "sweep.sbatch", "sweep.tsv"}));
-  EXPECT_EQ(Entries(reserve_), (std::vector<std::string>{Utf8(u8"\u00f1and\u00fa-sweep"),
-                                                         Utf8(u8"\u00f1and\u00fa.dat")}));
+  EXPECT_EQ(EntryNames(dir), (std::vector<std::string>{"BLM-3.dat", "jobs.txt", "sweep.manifest",
+                                                       "sweep.sbatch", "sweep.tsv"}));
+  EXPECT_EQ(EntryNames(reserve_), (std::vector<std::string>{Utf8(u8"\u00f1and\u00fa-sweep"),
+                                                            Utf8(u8"\u00f1and\u00fa.dat")}));
 }
 
 TEST_F(ScenarioToolsWindows, ASweepGoesWhereOutSays) {
@@ -94,9 +88,10 @@ TEST_F(ScenarioToolsWindows, ASweepGoesWhereOutSays) {
   const fs::path out = scratch_.path() / u8"\u03a9\u03bc\u03ad\u03b3\u03b1";
   const CliResult sweep = RunCli({"sweep", "--out", CoreName(out), CoreName(base_), "NUMREPS=3"});
   ASSERT_EQ(sweep.status, 0) << sweep.err;
-  EXPECT_EQ(Entries(out), (std::vector<std::string>{"NUMREPS-3.dat", "jobs.txt", "sweep.manifest",
-                                                    "sweep.sbatch", "sweep.tsv"}));
-  EXPECT_NE(ReadBytes(out / "sweep.tsv")
+  EXPECT_EQ(EntryNames(out),
+            (std::vector<std::string>{"NUMREPS-3.dat", "jobs.txt", "sweep.manifest", "sweep.sbatch",
+                                      "sweep.tsv"}));
+  EXPECT_NE(ReadBytes(CoreName(out / "sweep.tsv"))
                 .find(Utf8(u8"\n../\u03a9\u03bc\u03ad\u03b3\u03b1/NUMREPS-3.dat\t")),
             std::string::npos);
 }
@@ -107,7 +102,7 @@ TEST_F(ScenarioToolsWindows, JsonInputAndDiffReadTheirFiles) {
   ASSERT_EQ(RunCli({"show", "--json", CoreName(base_)}, CoreName(json).c_str()).status, 0);
   const CliResult set = RunCli({"set", "--json", CoreName(json), CoreName(other)});
   ASSERT_EQ(set.status, 0) << set.err;
-  EXPECT_EQ(ReadBytes(other), ReadBytes(base_));
+  EXPECT_EQ(ReadBytes(CoreName(other)), ReadBytes(CoreName(base_)));
 
   const CliResult same = RunCli({"diff", CoreName(base_), CoreName(other)});
   EXPECT_EQ(same.status, 0) << same.err;

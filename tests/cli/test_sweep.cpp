@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <sstream>
 
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using velmor::file_system::CoreName;
+using velmor::test::EntryNames;
+using velmor::test::LfLines;
+using velmor::test::ReadBytes;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> fields;
@@ -33,7 +33,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 // sweep.tsv's rows after the header, split at tabs.
 std::vector<std::vector<std::string>> TableRows(const fs::path& dir) {
   std::vector<std::vector<std::string>> rows;
-  const std::vector<std::string> lines = SplitLines(ReadBytes(dir / "sweep.tsv"));
+  const std::vector<std::string> lines = LfLines(ReadBytes(CoreName(dir / "sweep.tsv")));
   for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(SplitTabs(lines[i]));
   return rows;
 }
@@ -42,23 +42,14 @@ std::string ShowValue(const fs::path& file, const std::string& name,
                       const std::vector<std::string>& options = {}) {
   std::vector<std::string> args{"show"};
   args.insert(args.end(), options.begin(), options.end());
-  args.push_back(file.string());
+  args.push_back(CoreName(file));
   const CliResult show = RunCli(args);
   EXPECT_EQ(show.status, 0) << show.err;
-  for (const std::string& line : SplitLines(show.out)) {
+  for (const std::string& line : LfLines(show.out)) {
     if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
   }
   ADD_FAILURE() << "no " << name << " in " << file;
   return {};
-}
-
-std::vector<std::string> Entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // A field of sweep.tsv or the manifest: a back-slash (in a Windows path, say) is doubled.
@@ -79,24 +70,24 @@ class SweepTest : public ::testing::Test {
   void SetUp() override { MakeBase(base_, "calib"); }
 
   void MakeBase(const fs::path& path, const std::string& scenname) {
-    ASSERT_EQ(RunCli({"set", path.string(), "SCENNAME=" + scenname, "INPUTDIR=in", "OUTPUTDIR=out",
+    ASSERT_EQ(RunCli({"set", CoreName(path), "SCENNAME=" + scenname, "INPUTDIR=in", "OUTPUTDIR=out",
                       "NUMREPS=10", "NUMITNS=1000"})
                   .status,
               0);
-    WriteBytes(path, ReadBytes(path) + "my note\r\n");
+    WriteBytes(CoreName(path), ReadBytes(CoreName(path)) + "my note\r\n");
   }
 
   CliResult Sweep(std::vector<std::string> lists, std::vector<std::string> options = {}) {
     std::vector<std::string> args{"sweep"};
     args.insert(args.end(), options.begin(), options.end());
-    args.push_back(base_.string());
+    args.push_back(CoreName(base_));
     args.insert(args.end(), lists.begin(), lists.end());
     return RunCli(args);
   }
 
   ScratchDir scratch_;
-  fs::path base_ = scratch_ / "base.dat";
-  fs::path dir_ = scratch_ / "base-sweep";
+  fs::path base_ = scratch_.path() / "base.dat";
+  fs::path dir_ = scratch_.path() / "base-sweep";
 };
 
 struct ListCase {
@@ -168,30 +159,30 @@ TEST_F(SweepTest, TheProductVariesTheLastKeywordFastest) {
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> tags = {"BLM-1_NUMREPS-3", "BLM-1_NUMREPS-4", "BLM-1_NUMREPS-5",
                                          "BLM-2_NUMREPS-3", "BLM-2_NUMREPS-4", "BLM-2_NUMREPS-5"};
-  EXPECT_EQ(SplitLines(ReadBytes(dir_ / "sweep.tsv"))[0], "file\tscenname\tBLM\tNUMREPS");
+  EXPECT_EQ(LfLines(ReadBytes(CoreName(dir_ / "sweep.tsv")))[0], "file\tscenname\tBLM\tNUMREPS");
   const auto rows = TableRows(dir_);
   ASSERT_EQ(rows.size(), tags.size());
   std::string expectedOut;
   for (std::size_t i = 0; i < tags.size(); ++i) {
     EXPECT_EQ(rows[i][0], "base-sweep/" + tags[i] + ".dat");
     EXPECT_EQ(ShowValue(dir_ / (tags[i] + ".dat"), "repeats"), rows[i][3]);
-    expectedOut += (dir_ / (tags[i] + ".dat")).string() + "\n";
+    expectedOut += CoreName(dir_ / (tags[i] + ".dat")) + "\n";
   }
   for (const char* name : {"sweep.tsv", "jobs.txt", "sweep.sbatch", "sweep.manifest"}) {
-    expectedOut += (dir_ / name).string() + "\n";
+    expectedOut += CoreName(dir_ / name) + "\n";
   }
-  expectedOut += "6 runs of " + base_.string() + " in " + dir_.string() + "\n";
+  expectedOut += "6 runs of " + CoreName(base_) + " in " + CoreName(dir_) + "\n";
   EXPECT_EQ(result.out, expectedOut);
 }
 
 // Each run is what `set` makes of a copy of the base: its values, lines and style.
 TEST_F(SweepTest, EachRunIsTheBaseAsSetWouldWriteIt) {
   ASSERT_EQ(Sweep({"BLM=3"}).status, 0);
-  const fs::path copy = scratch_ / "copy.dat";
-  WriteBytes(copy, ReadBytes(base_));
-  ASSERT_EQ(RunCli({"set", copy.string(), "BLM=3", "SCENNAME=calib_blm-3"}).status, 0);
-  EXPECT_EQ(ReadBytes(dir_ / "BLM-3.dat"), ReadBytes(copy));
-  EXPECT_NE(ReadBytes(copy).find("VERBOSITY 0\r\nmy note\r\n"), std::string::npos);
+  const fs::path copy = scratch_.path() / "copy.dat";
+  WriteBytes(CoreName(copy), ReadBytes(CoreName(base_)));
+  ASSERT_EQ(RunCli({"set", CoreName(copy), "BLM=3", "SCENNAME=calib_blm-3"}).status, 0);
+  EXPECT_EQ(ReadBytes(CoreName(dir_ / "BLM-3.dat")), ReadBytes(CoreName(copy)));
+  EXPECT_NE(ReadBytes(CoreName(copy)).find("VERBOSITY 0\r\nmy note\r\n"), std::string::npos);
 }
 
 TEST_F(SweepTest, TableFieldsEscapeWhatWouldBreakTheirRow) {
@@ -201,12 +192,12 @@ TEST_F(SweepTest, TableFieldsEscapeWhatWouldBreakTheirRow) {
 }
 
 TEST_F(SweepTest, AFormattedBaseMakesFormattedRuns) {
-  const fs::path old = scratch_ / "old.dat";
-  ASSERT_EQ(RunCli({"set", "--formatted", old.string(), "SCENNAME=f", "NUMITNS=5"}).status, 0);
-  const CliResult result = RunCli({"sweep", "--formatted", old.string(), "BLM=1,2"});
+  const fs::path old = scratch_.path() / "old.dat";
+  ASSERT_EQ(RunCli({"set", "--formatted", CoreName(old), "SCENNAME=f", "NUMITNS=5"}).status, 0);
+  const CliResult result = RunCli({"sweep", "--formatted", CoreName(old), "BLM=1,2"});
   ASSERT_EQ(result.status, 0) << result.err;
-  const fs::path run = scratch_ / "old-sweep" / "BLM-2.dat";
-  EXPECT_EQ(ReadBytes(run).rfind("3.1\r\n", 0), 0u);
+  const fs::path run = scratch_.path() / "old-sweep" / "BLM-2.dat";
+  EXPECT_EQ(ReadBytes(CoreName(run)).rfind("3.1\r\n", 0), 0u);
   EXPECT_EQ(ShowValue(run, "blm", {"--formatted"}), "2");
   EXPECT_EQ(ShowValue(run, "savename", {"--formatted"}), "f_blm-2");
 }
@@ -249,7 +240,7 @@ TEST_P(SweepUsage, IsRefusedWithExitTwoAndWritesNothing) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err.rfind("velmor-cli: " + GetParam().message + "\n", 0), 0u) << result.err;
   EXPECT_NE(result.err.find("usage: velmor-cli show"), std::string::npos);
-  EXPECT_EQ(Entries(scratch_.path()), std::vector<std::string>{"base.dat"});
+  EXPECT_EQ(EntryNames(scratch_.path()), std::vector<std::string>{"base.dat"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,10 +275,10 @@ TEST_F(SweepTest, AFormattedSweepTakesOnlyWhatTheStyleHolds) {
 }
 
 TEST_F(SweepTest, AMissingBaseFailsAsSetWould) {
-  const CliResult result = RunCli({"sweep", (scratch_ / "none.dat").string(), "BLM=1"});
+  const CliResult result = RunCli({"sweep", scratch_ / "none.dat", "BLM=1"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "File not found.\n");
-  EXPECT_EQ(Entries(scratch_.path()), std::vector<std::string>{"base.dat"});
+  EXPECT_EQ(EntryNames(scratch_.path()), std::vector<std::string>{"base.dat"});
 }
 
 TEST_F(SweepTest, AValueThatDoesNotConvertWritesNothing) {
@@ -298,13 +289,13 @@ TEST_F(SweepTest, AValueThatDoesNotConvertWritesNothing) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, message);
-    EXPECT_EQ(Entries(scratch_.path()), std::vector<std::string>{"base.dat"});
+    EXPECT_EQ(EntryNames(scratch_.path()), std::vector<std::string>{"base.dat"});
   }
 }
 
 TEST_F(SweepTest, TheFirstRefusedCombinationStopsTheSweepBeforeAnyWrite) {
   ASSERT_EQ(Sweep({"BLM=7"}).status, 0);
-  const std::string earlierManifest = ReadBytes(dir_ / "sweep.manifest");
+  const std::string earlierManifest = ReadBytes(CoreName(dir_ / "sweep.manifest"));
 
   const CliResult result = Sweep({"BLM=1,-1", "NUMREPS=2,-1"});
   EXPECT_EQ(result.status, 1);
@@ -314,16 +305,16 @@ TEST_F(SweepTest, TheFirstRefusedCombinationStopsTheSweepBeforeAnyWrite) {
             "Run BLM=1 NUMREPS=-1:\n"
             "repeat runs should be at least 0\n"
             "1 errors must be corrected before saving.\n");
-  EXPECT_EQ(Entries(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
-  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"BLM-7.dat", "jobs.txt", "sweep.manifest",
-                                                     "sweep.sbatch", "sweep.tsv"}));
-  EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"), earlierManifest);
+  EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
+  EXPECT_EQ(EntryNames(dir_), (std::vector<std::string>{"BLM-7.dat", "jobs.txt", "sweep.manifest",
+                                                        "sweep.sbatch", "sweep.tsv"}));
+  EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")), earlierManifest);
 }
 
 // The second run's file name is too long for the file system, after the first was written.
 TEST_F(SweepTest, AWriteThatFailsPartWayLeavesNoHalfSweep) {
   ASSERT_EQ(Sweep({"BLM=7"}).status, 0);
-  const std::string earlierManifest = ReadBytes(dir_ / "sweep.manifest");
+  const std::string earlierManifest = ReadBytes(CoreName(dir_ / "sweep.manifest"));
   const CliResult result =
       Sweep({"INPUTDIR=a," + std::string(200, 'i'), "OUTPUTDIR=" + std::string(60, 'o')});
   EXPECT_EQ(result.status, 1);
@@ -333,8 +324,9 @@ TEST_F(SweepTest, AWriteThatFailsPartWayLeavesNoHalfSweep) {
   std::string systemFailure;
   try {
     velmor::file_system::WriteNewFile(
-        velmor::file_system::CoreName(scratch_ / ("INPUTDIR-" + std::string(200, 'i') +
-                                                  "_OUTPUTDIR-" + std::string(60, 'o') + ".dat")),
+        velmor::file_system::CoreName(
+            scratch_.path() /
+            ("INPUTDIR-" + std::string(200, 'i') + "_OUTPUTDIR-" + std::string(60, 'o') + ".dat")),
         "");
   } catch (const velmor::FileAccessError& failure) {
     systemFailure = velmor::FailureText(failure.what()) + "\n";
@@ -343,8 +335,8 @@ TEST_F(SweepTest, AWriteThatFailsPartWayLeavesNoHalfSweep) {
 #else
   EXPECT_EQ(result.err, "I/O error 36.\n");  // ENAMETOOLONG
 #endif
-  EXPECT_EQ(Entries(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
-  EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"), earlierManifest);
+  EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
+  EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")), earlierManifest);
   EXPECT_TRUE(fs::exists(dir_ / "BLM-7.dat"));
 }
 
@@ -361,10 +353,10 @@ TEST_F(SweepTest, RunsThatWouldShareACutScenarioNameAreRefused) {
 
 TEST_F(SweepTest, TheManifestNamesTheBaseAndEveryFile) {
   ASSERT_EQ(Sweep({"BLM=1,2"}).status, 0);
-  EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"),
+  EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")),
             "velmor-cli sweep manifest 1\n"
             "base\t" +
-                TsvField(fs::canonical(base_).string()) +
+                TsvField(CoreName(fs::canonical(base_))) +
                 "\n"
                 "file\tBLM-1.dat\n"
                 "file\tBLM-2.dat\n"
@@ -377,30 +369,30 @@ TEST_F(SweepTest, ASecondSweepOfTheSameBaseReplacesTheFirstWhole) {
   ASSERT_EQ(Sweep({"BLM=1,2"}).status, 0);
   const CliResult again = Sweep({"BLM=5"});
   ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_NE(again.out.find("1 runs of " + base_.string() + " in " + dir_.string() +
+  EXPECT_NE(again.out.find("1 runs of " + CoreName(base_) + " in " + CoreName(dir_) +
                            ", in place of the earlier sweep\n"),
             std::string::npos);
-  EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"BLM-5.dat", "jobs.txt", "sweep.manifest",
-                                                     "sweep.sbatch", "sweep.tsv"}));
+  EXPECT_EQ(EntryNames(dir_), (std::vector<std::string>{"BLM-5.dat", "jobs.txt", "sweep.manifest",
+                                                        "sweep.sbatch", "sweep.tsv"}));
   // Nothing is left beside it either.
-  EXPECT_EQ(Entries(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
+  EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
 
-  fs::create_directory(scratch_ / "empty");
-  const CliResult intoEmpty = Sweep({"BLM=5"}, {"--out", (scratch_ / "empty").string()});
+  fs::create_directory(scratch_.path() / "empty");
+  const CliResult intoEmpty = Sweep({"BLM=5"}, {"--out", scratch_ / "empty"});
   EXPECT_EQ(intoEmpty.status, 0);
   EXPECT_EQ(intoEmpty.out.find("earlier"), std::string::npos);
-  EXPECT_TRUE(fs::exists(scratch_ / "empty" / "BLM-5.dat"));
+  EXPECT_TRUE(fs::exists(scratch_.path() / "empty" / "BLM-5.dat"));
 }
 
 TEST_F(SweepTest, ADirectoryThatHoldsAnythingElseIsRefused) {
-  const fs::path other = scratch_ / "other.dat";
+  const fs::path other = scratch_.path() / "other.dat";
   MakeBase(other, "other");
-  ASSERT_EQ(RunCli({"sweep", other.string(), "BLM=1"}).status, 0);
+  ASSERT_EQ(RunCli({"sweep", CoreName(other), "BLM=1"}).status, 0);
   ASSERT_EQ(Sweep({"BLM=1"}).status, 0);
-  fs::create_directory(scratch_ / "notes");
-  WriteBytes(scratch_ / "notes" / "notes.txt", "mine");
+  fs::create_directory(scratch_.path() / "notes");
+  WriteBytes(scratch_ / "notes/notes.txt", "mine");
   WriteBytes(scratch_ / "plain", "a file");
-  const std::string slurmLog = (dir_ / "slurm-7_1.out").string();
+  const std::string slurmLog = CoreName(dir_ / "slurm-7_1.out");
 
   struct Case {
     std::string out;
@@ -408,46 +400,46 @@ TEST_F(SweepTest, ADirectoryThatHoldsAnythingElseIsRefused) {
     bool withLog;
   };
   const std::vector<Case> cases = {
-      {(scratch_ / "notes").string(),
+      {scratch_ / "notes",
        "is not empty and holds no sweep: choose another --out, "
        "or empty it",
        false},
-      {(scratch_ / "other-sweep").string(),
-       "is not empty and holds a sweep of '" + fs::canonical(other).string() + "', not of '" +
-           fs::canonical(base_).string() + "'",
+      {scratch_ / "other-sweep",
+       "is not empty and holds a sweep of '" + CoreName(fs::canonical(other)) + "', not of '" +
+           CoreName(fs::canonical(base_)) + "'",
        false},
-      {dir_.string(),
+      {CoreName(dir_),
        "is not empty and holds 'slurm-7_1.out', which is no file of the earlier "
        "sweep: move it, or choose another --out",
        true},
-      {(scratch_ / "plain").string(), "is no directory", false},
+      {scratch_ / "plain", "is no directory", false},
   };
   for (const Case& c : cases) {
     if (c.withLog) WriteBytes(slurmLog, "log");
-    const auto before = Entries(scratch_.path());
-    const std::string manifest = ReadBytes(dir_ / "sweep.manifest");
+    const auto before = EntryNames(scratch_.path());
+    const std::string manifest = ReadBytes(CoreName(dir_ / "sweep.manifest"));
     const CliResult result = Sweep({"BLM=2"}, {"--out", c.out});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "velmor-cli: '" + c.out + "' " + c.refusal + "\n");
-    EXPECT_EQ(Entries(scratch_.path()), before);
-    EXPECT_EQ(ReadBytes(dir_ / "sweep.manifest"), manifest);
+    EXPECT_EQ(EntryNames(scratch_.path()), before);
+    EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")), manifest);
   }
-  EXPECT_EQ(ReadBytes(scratch_ / "notes" / "notes.txt"), "mine");
+  EXPECT_EQ(ReadBytes(scratch_ / "notes/notes.txt"), "mine");
   EXPECT_EQ(ReadBytes(slurmLog), "log");
 }
 
 TEST_F(SweepTest, FilesAreRelativeToTheRunDirectory) {
-  fs::create_directories(scratch_ / "project" / "inputs");
-  const fs::path base = scratch_ / "project" / "inputs" / "input.dat";
+  fs::create_directories(scratch_.path() / "project" / "inputs");
+  const fs::path base = scratch_.path() / "project" / "inputs" / "input.dat";
   MakeBase(base, "p");
   const CliResult result =
-      RunCli({"sweep", "--run-dir", (scratch_ / "project").string(), base.string(), "BLM=1"});
+      RunCli({"sweep", "--run-dir", scratch_ / "project", CoreName(base), "BLM=1"});
   ASSERT_EQ(result.status, 0) << result.err;
-  const fs::path dir = scratch_ / "project" / "inputs" / "input-sweep";
+  const fs::path dir = scratch_.path() / "project" / "inputs" / "input-sweep";
   EXPECT_EQ(TableRows(dir)[0][0], "inputs/input-sweep/BLM-1.dat");
-  EXPECT_EQ(ReadBytes(dir / "jobs.txt"),
-            "cd '" + fs::canonical(scratch_ / "project").string() +
+  EXPECT_EQ(ReadBytes(CoreName(dir / "jobs.txt")),
+            "cd '" + CoreName(fs::canonical(scratch_.path() / "project")) +
                 "' && OMP_NUM_THREADS=${TRENOVA_THREADS:-1} \"${TRENOVA:-trenova}\" "
                 "'inputs/input-sweep/BLM-1.dat'\n");
 }
@@ -475,12 +467,12 @@ class SweepJobs : public ::testing::Test {
     GTEST_SKIP() << kBashOnly;
 #endif
     fs::create_directories(runDir_ / "out");
-    fs::create_directories(scratch_ / "tools dir's");
-    WriteBytes(standIn_, kStandIn);
+    fs::create_directories(scratch_.path() / "tools dir's");
+    WriteBytes(CoreName(standIn_), kStandIn);
     fs::permissions(standIn_, fs::perms::owner_all, fs::perm_options::add);
     ASSERT_EQ(
-        RunCli({"set", base_.string(), "SCENNAME=job", "INPUTDIR=in", "OUTPUTDIR=out"}).status, 0);
-    const CliResult sweep = RunCli({"sweep", base_.string(), "BLM=1,2", "NUMREPS=3,4"});
+        RunCli({"set", CoreName(base_), "SCENNAME=job", "INPUTDIR=in", "OUTPUTDIR=out"}).status, 0);
+    const CliResult sweep = RunCli({"sweep", CoreName(base_), "BLM=1,2", "NUMREPS=3,4"});
     ASSERT_EQ(sweep.status, 0) << sweep.err;
     rows_ = TableRows(dir_);
     ASSERT_EQ(rows_.size(), 4u);
@@ -492,7 +484,7 @@ class SweepJobs : public ::testing::Test {
     return {};
 #else
     return RunBash("export VELMOR_CLI=" + ShellQuoted(VELMOR_CLI) +
-                   " TRENOVA=" + ShellQuoted(standIn_.string()) + "; cd / && " + command);
+                   " TRENOVA=" + ShellQuoted(CoreName(standIn_)) + "; cd / && " + command);
 #endif
   }
 
@@ -502,37 +494,37 @@ class SweepJobs : public ::testing::Test {
 
   ScratchDir scratch_;
   // Blanks, quotes and characters a shell would expand, in the run directory's path.
-  fs::path runDir_ = scratch_ / "run dir's \"quoted\" $HOME `date` \\";
+  fs::path runDir_ = scratch_.path() / "run dir's \"quoted\" $HOME `date` \\";
   fs::path base_ = runDir_ / "base.dat";
   fs::path dir_ = runDir_ / "base-sweep";
-  fs::path standIn_ = scratch_ / "tools dir's" / "trenova stand-in";
+  fs::path standIn_ = scratch_.path() / "tools dir's" / "trenova stand-in";
   std::vector<std::vector<std::string>> rows_;
 };
 
 TEST_F(SweepJobs, EveryLineOfTheJobListRunsItsFileFromTheRunDirectory) {
-  const CliResult run = Bash("TRENOVA_THREADS=3 bash " + ShellQuoted((dir_ / "jobs.txt").string()));
+  const CliResult run = Bash("TRENOVA_THREADS=3 bash " + ShellQuoted(CoreName(dir_ / "jobs.txt")));
   ASSERT_EQ(run.status, 0) << run.err;
   for (std::size_t row = 0; row < rows_.size(); ++row) {
-    EXPECT_EQ(ReadBytes(Result(row)), "3 " + rows_[row][0] + "\n");
+    EXPECT_EQ(ReadBytes(CoreName(Result(row))), "3 " + rows_[row][0] + "\n");
   }
 }
 
 TEST_F(SweepJobs, TheSlurmTaskRunsItsOwnLine) {
-  const std::string script = ShellQuoted((dir_ / "sweep.sbatch").string());
-  const std::string sbatch = ReadBytes(dir_ / "sweep.sbatch");
+  const std::string script = ShellQuoted(CoreName(dir_ / "sweep.sbatch"));
+  const std::string sbatch = ReadBytes(CoreName(dir_ / "sweep.sbatch"));
   EXPECT_NE(sbatch.find("#SBATCH --array=1-4\n"), std::string::npos);
   EXPECT_NE(sbatch.find("#SBATCH --job-name=base\n"), std::string::npos);
   EXPECT_NE(sbatch.find("#SBATCH --cpus-per-task=1\n"), std::string::npos);
 
   const CliResult task = Bash("SLURM_ARRAY_TASK_ID=2 SLURM_CPUS_PER_TASK=4 bash " + script);
   ASSERT_EQ(task.status, 0) << task.err;
-  EXPECT_EQ(ReadBytes(Result(1)), "4 " + rows_[1][0] + "\n");
+  EXPECT_EQ(ReadBytes(CoreName(Result(1))), "4 " + rows_[1][0] + "\n");
   EXPECT_FALSE(fs::exists(Result(0)));
   EXPECT_FALSE(fs::exists(Result(2)));
 
   // A sweep too large for one array is submitted in parts with an offset.
   ASSERT_EQ(Bash("SLURM_ARRAY_TASK_ID=1 SWEEP_TASK_OFFSET=2 bash " + script).status, 0);
-  EXPECT_EQ(ReadBytes(Result(2)), "1 " + rows_[2][0] + "\n");
+  EXPECT_EQ(ReadBytes(CoreName(Result(2))), "1 " + rows_[2][0] + "\n");
 
   for (const char* id : {"0", "5", "x", ""}) {
     const CliResult wrong = Bash(std::string("SLURM_ARRAY_TASK_ID=") + id + " bash " + script);

@@ -66,16 +66,6 @@ void Put(const std::string& name, const std::string& content) {
   CloseHandle(file);
 }
 
-// The names in `dir`, as the system lists them, in UTF-8.
-std::vector<std::string> Listed(const ScratchDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    names.push_back(file_system::CoreName(entry.path().filename()));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Another program's handle on a file, with the sharing it allows.
 class HeldOpen {
  public:
@@ -153,16 +143,11 @@ TEST(WindowsNames, ANameOutsideTheCodePageIsWrittenAndReadBack) {
     EXPECT_EQ(ContentOf(path), kPrevious);
   }
   // The system lists exactly those names, not their bytes in another code page.
-  std::vector<std::string> names;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(file_system::NativePath(directory))) {
-    names.push_back(file_system::CoreName(entry.path().filename()));
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"\xc3\xb1"
-                                             "and\xc3\xba.dat",
-                                             "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1.dat",
-                                             "\xe6\x95\xb0\xe6\x8d\xae.dat"}));
+  EXPECT_EQ(test::EntryNames(file_system::NativePath(directory)),
+            (std::vector<std::string>{"\xc3\xb1"
+                                      "and\xc3\xba.dat",
+                                      "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1.dat",
+                                      "\xe6\x95\xb0\xe6\x8d\xae.dat"}));
 
   // Both writers and the freeform reader take such a name too.
   const std::string input = directory + "\\input.dat";
@@ -194,7 +179,7 @@ TEST(WindowsPaths, ForwardSlashesAndDriveLettersOpenTheSameFile) {
   EXPECT_EQ(ReadTextFile(back), "through slashes");
   ReplaceFileContent("\\\\?\\" + back, "through the long form");
   EXPECT_EQ(ReadTextFile(forward), "through the long form");
-  EXPECT_EQ(Listed(dir), std::vector<std::string>{"input.dat"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
 }
 
 struct HoldCase {
@@ -223,7 +208,7 @@ TEST(WindowsSave, ATargetHeldOpenByAnotherProgramIsNotTouched) {
       EXPECT_EQ(FailureOf([&] { WriteFreeformFile(params, {}, path, "", false, false); }),
                 "I/O error 32");
       EXPECT_EQ(FailureOf([&] { WriteFormattedFile(params, {}, path); }), "I/O error 32");
-      EXPECT_EQ(Listed(dir), std::vector<std::string>{"input.dat"});
+      EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
     }
     EXPECT_EQ(ContentOf(path), kPrevious);
   }
@@ -247,7 +232,7 @@ TEST(WindowsSave, AHolderThatComesLateMakesTheReplaceFailCleanly) {
   EXPECT_EQ(failure.rfind("I/O error ", 0), 0u) << failure;
   late.reset();
   EXPECT_EQ(ContentOf(path), kPrevious);
-  EXPECT_EQ(Listed(dir), std::vector<std::string>{"input.dat"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
 }
 
 // A reader that lets others write and delete does not stand in the way. It goes on reading the
@@ -262,7 +247,7 @@ TEST(WindowsSave, AReaderThatSharesEverythingDoesNotStopTheSave) {
     ReplaceFileContent(path, "new");
     EXPECT_EQ(ContentOf(path), "new");
   }
-  EXPECT_EQ(Listed(dir), std::vector<std::string>{"input.dat"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
 }
 
 TEST(WindowsSave, ReadingDoesNotLockOthersOut) {
@@ -306,7 +291,7 @@ TEST(WindowsSave, KeepsTheTargetsAttributesAndRefusesAReadOnlyOne) {
   ASSERT_TRUE(SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
   EXPECT_EQ(FailureOf([&] { ReplaceFileContent(path, "newer"); }), "File access denied");
   EXPECT_EQ(ContentOf(path), "new");
-  EXPECT_EQ(Listed(dir), std::vector<std::string>{"input.dat"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
   SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -327,7 +312,7 @@ TEST(WindowsSave, BadTargetsFailWithTheSystemsCodeAndTouchNothing) {
   }
   EXPECT_EQ(ContentOf(In(dir, "plain")), kPrevious);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "folder"));
-  EXPECT_EQ(Listed(dir), (std::vector<std::string>{"folder", "plain"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "plain"}));
 }
 
 struct FaultCase {
@@ -357,12 +342,12 @@ TEST(WindowsSave, AFaultAtAnyStepKeepsThePreviousFile) {
         [&](Step step) { return step == c.step ? static_cast<int>(c.error) : 0; });
     EXPECT_EQ(FailureOf([&] { ReplaceFileContent(path, "new content"); }), c.message);
     EXPECT_EQ(ContentOf(path), kPrevious);
-    EXPECT_EQ(Listed(dir), std::vector<std::string>{"input.dat"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
     EXPECT_TRUE(GetFileAttributesW(Wide(path).c_str()) & FILE_ATTRIBUTE_HIDDEN);
 
     // A new file is not left behind either.
     EXPECT_EQ(FailureOf([&] { ReplaceFileContent(In(dir, "new.dat"), "x"); }), c.message);
-    EXPECT_EQ(Listed(dir), std::vector<std::string>{"input.dat"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
   }
 }
 

@@ -3,6 +3,7 @@
 #include "params/formatted_file.h"
 #include "tests/support/fixture_sets.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
 
 namespace velmor {
 namespace {

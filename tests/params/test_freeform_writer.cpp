@@ -5,6 +5,7 @@
 #include "params/freeform_file.h"
 #include "tests/support/fixture_sets.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
 
 namespace velmor {
 namespace {

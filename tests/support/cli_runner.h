@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,19 +32,6 @@ CliResult RunBash(const std::string& script);
 // `text` in single quotes for a shell.
 std::string ShellQuoted(const std::string& text);
 
-std::string ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
-
-// A fresh directory removed at the end of the test.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// The spelling of the scratch directory that tests/cli/test_check_command.cpp still uses, over
+// velmor::test::ScratchDir: goes when that file takes the shared one.
+#include "tests/support/legacy_scratch_dir.h"

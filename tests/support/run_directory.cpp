@@ -1,10 +1,7 @@
 #include "tests/support/run_directory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <fstream>
 #include <sstream>
 
 #include "check/parameter_file_check.h"
@@ -13,26 +10,6 @@
 #include "params/text_file.h"
 
 namespace velmor::check::test {
-
-namespace {
-
-std::filesystem::path FreshDirectory(const char* stem) {
-  static std::atomic<int> counter{0};
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() /
-      (std::string(stem) + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-  std::filesystem::remove_all(path);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
-void WriteFile(const std::filesystem::path& path, std::string_view content) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-}  // namespace
 
 TRunParameters ValidSet() {
   TRunParameters p;
@@ -73,12 +50,10 @@ std::vector<std::string> WrittenLines(const TRunParameters& params, std::string_
 }
 
 TRunParameters VelmorSet(const std::vector<std::string>& lines) {
-  const std::filesystem::path dir = FreshDirectory("velmor-check-set-");
-  const std::string file = (dir / "input.dat").string();
-  WriteFile(file, JoinLines(lines));
-  const TRunParameters params = ReadVelmorSet(file);
-  std::filesystem::remove_all(dir);
-  return params;
+  const velmor::test::ScratchDir dir;
+  const std::string file = dir / "input.dat";
+  velmor::test::WriteBytes(file, JoinLines(lines));
+  return ReadVelmorSet(file);
 }
 
 std::size_t LineOf(const std::vector<std::string>& lines, std::string_view prefix) {
@@ -111,9 +86,9 @@ std::string Describe(const std::vector<Finding>& findings) {
   return text.str();
 }
 
-RunDirectory::RunDirectory() : path_(FreshDirectory("velmor-check-run-")) {
-  std::filesystem::create_directories(path_ / "input");
-  std::filesystem::create_directories(path_ / "output");
+RunDirectory::RunDirectory() {
+  std::filesystem::create_directories(dir_.path() / "input");
+  std::filesystem::create_directories(dir_.path() / "output");
   Write("input/pu.dat", "id,cost,status\n1,10,0\n2,10,0\n3,12.5,0\n4,8,0\n5,10,2\n6,10,0\n");
   Write("input/spec.dat",
         "id,type,target,spf,name\n1,1,2,10,heath\n2,1,1.5,10,fen\n3,1,1,10,dune\n");
@@ -122,13 +97,8 @@ RunDirectory::RunDirectory() : path_(FreshDirectory("velmor-check-run-")) {
   Write("input/bound.dat", "id1,id2,boundary\n1,2,1\n2,3,1\n3,4,1\n4,5,1\n5,6,1\n1,1,2\n");
 }
 
-RunDirectory::~RunDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 void RunDirectory::Write(std::string_view relative, std::string_view content) const {
-  WriteFile(path_ / relative, content);
+  velmor::test::WriteBytes(dir_ / relative, content);
 }
 
 CheckReport RunDirectory::Check(const std::vector<std::string>& lines,
@@ -136,8 +106,8 @@ CheckReport RunDirectory::Check(const std::vector<std::string>& lines,
   CheckRequest request;
   request.params = VelmorSet(lines);
   request.lines = lines;
-  request.parameterFile = (path_ / "input.dat").string();
-  request.runDir = path_;
+  request.parameterFile = dir_ / "input.dat";
+  request.runDir = dir_.path();
   return RunCheck(request, control);
 }
 

@@ -8,6 +8,7 @@
 #include "check/finding.h"
 #include "check/run_check.h"
 #include "params/run_parameters.h"
+#include "tests/support/scratch_files.h"
 
 namespace velmor::check::test {
 
@@ -37,12 +38,10 @@ std::string Describe(const std::vector<Finding>& findings);
 class RunDirectory {
  public:
   RunDirectory();
-  ~RunDirectory();
-  RunDirectory(const RunDirectory&) = delete;
-  RunDirectory& operator=(const RunDirectory&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
-  std::string operator/(std::string_view relative) const { return (path_ / relative).string(); }
+  const std::filesystem::path& path() const { return dir_.path(); }
+  // The core's name of `relative` in the directory, as velmor::test::ScratchDir gives it.
+  std::string operator/(std::string_view relative) const { return dir_ / relative; }
   void Write(std::string_view relative, std::string_view content) const;
 
   // The check of `lines` (by default the valid set's) with this directory as run directory.
@@ -50,7 +49,7 @@ class RunDirectory {
   CheckReport Check() const;
 
  private:
-  std::filesystem::path path_;
+  velmor::test::ScratchDir dir_;
 };
 
 }  // namespace velmor::check::test

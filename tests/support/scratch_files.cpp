@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "params/decimal_separator.h"
+#include "params/file_system.h"
 
 namespace velmor::test {
 
@@ -26,24 +27,32 @@ ScratchDir::~ScratchDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string ScratchDir::operator/(std::string_view relative) const {
+  return file_system::CoreName(path_ / file_system::NativePath(std::string(relative)));
+}
+
 std::vector<std::string> ScratchDir::Names() const {
+  return EntryNames(path_);
+}
+
+std::vector<std::string> EntryNames(const std::filesystem::path& dir) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(file_system::CoreName(entry.path().filename()));
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
-void WriteBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+void WriteBytes(const std::string& name, std::string_view bytes) {
+  std::ofstream out(file_system::NativePath(name), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
+  if (!out) throw std::runtime_error("cannot write " + name);
 }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
+std::string ReadBytes(const std::string& name) {
+  std::ifstream in(file_system::NativePath(name), std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + name);
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
@@ -55,21 +64,6 @@ DecimalSeparatorScope::DecimalSeparatorScope(char separator) : saved_(DecimalSep
 
 DecimalSeparatorScope::~DecimalSeparatorScope() {
   SetDecimalSeparator(saved_);
-}
-
-std::vector<std::string> CrLfLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const std::size_t end = text.find("\r\n", begin);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(begin));
-      break;
-    }
-    lines.emplace_back(text.substr(begin, end - begin));
-    begin = end + 2;
-  }
-  return lines;
 }
 
 }  // namespace velmor::test

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmor::test {
+
+// Lines of `text` split at CR LF, for readable comparisons of written files: a lone CR or LF
+// stays in its line.
+std::vector<std::string> CrLfLines(std::string_view text);
+// Lines of `text` split at LF, for what the companion prints.
+std::vector<std::string> LfLines(std::string_view text);
+
+}  // namespace velmor::test
