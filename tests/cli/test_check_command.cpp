@@ -2,21 +2,27 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using velmor::test::LfLines;
+using velmor::test::ReadBytes;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
+
 const fs::path kExample = fs::path(VELMOR_SOURCE_DIR) / "examples";
 
 // A copy of the shipped example's run in a scratch directory: input.dat, input/ and output/.
 void CopyExample(const ScratchDir& dir) {
-  fs::copy(kExample / "input.dat", dir / "input.dat");
-  fs::copy(kExample / "input", dir / "input", fs::copy_options::recursive);
-  fs::create_directory(dir / "output");
+  fs::copy(kExample / "input.dat", dir.path() / "input.dat");
+  fs::copy(kExample / "input", dir.path() / "input", fs::copy_options::recursive);
+  fs::create_directory(dir.path() / "output");
 }
 
 // The example's parameter file with `from` replaced by `to` once.
@@ -26,13 +32,6 @@ void Edit(const ScratchDir& dir, const std::string& from, const std::string& to)
   ASSERT_NE(at, std::string::npos) << from;
   text.replace(at, from.size(), to);
   WriteBytes(dir / "input.dat", text);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 TEST(CliCheck, TheShippedExampleChecksClean) {
@@ -48,11 +47,11 @@ TEST(CliCheck, ReportsOneFindingALineThenTheCounts) {
   ScratchDir dir;
   CopyExample(dir);
   Edit(dir, "NUMREPS 10\r\n", "NUMREPS 10\r\n  NUMREPS 3\r\nnumitns 5\r\n");
-  const CliResult result = RunCli({"check", (dir / "input.dat").string()});
+  const CliResult result = RunCli({"check", dir / "input.dat"});
   EXPECT_EQ(result.status, 1);
-  const std::vector<std::string> lines = Lines(result.out);
+  const std::vector<std::string> lines = LfLines(result.out);
   ASSERT_EQ(lines.size(), 4u) << result.out;
-  const std::string file = (dir / "input.dat").string();
+  const std::string file = dir / "input.dat";
   EXPECT_EQ(lines[0], "run directory: " + dir.path().string());
   EXPECT_EQ(lines[1].rfind(file + ":15: error: ", 0), 0u) << lines[1];
   EXPECT_TRUE(lines[1].ends_with(" [keyword-elsewhere]")) << lines[1];
@@ -66,18 +65,18 @@ TEST(CliCheck, WarningsAloneExitWithZero) {
   ScratchDir dir;
   CopyExample(dir);
   Edit(dir, "BLM  1.00000000000000E+0000", "BLM 0");
-  fs::remove(dir / "input/bound.dat");
-  const CliResult result = RunCli({"check", (dir / "input.dat").string()});
+  fs::remove(dir.path() / "input/bound.dat");
+  const CliResult result = RunCli({"check", dir / "input.dat"});
   EXPECT_EQ(result.status, 0) << result.out;
-  const std::vector<std::string> lines = Lines(result.out);
+  const std::vector<std::string> lines = LfLines(result.out);
   ASSERT_EQ(lines.size(), 3u) << result.out;
   EXPECT_TRUE(lines[1].ends_with("[file-missing]")) << lines[1];
   EXPECT_NE(lines[1].find(":32: warning: "), std::string::npos) << lines[1];
   EXPECT_EQ(lines[2], "0 errors, 1 warning");
 
   // A directory where the file should be is no file either.
-  fs::create_directory(dir / "input/bound.dat");
-  const std::vector<std::string> again = Lines(RunCli({"check", (dir / "input.dat").string()}).out);
+  fs::create_directory(dir.path() / "input/bound.dat");
+  const std::vector<std::string> again = LfLines(RunCli({"check", dir / "input.dat"}).out);
   ASSERT_EQ(again.size(), 3u);
   EXPECT_NE(again[1].find("is a directory"), std::string::npos) << again[1];
 }
@@ -87,7 +86,7 @@ TEST(CliCheck, JsonIsOneObjectWithTheFindings) {
   CopyExample(dir);
   Edit(dir, "RUNMODE 1\r\n", "");
   WriteBytes(dir / "input/puvspr2.dat", "species,pu,amount\n1,1,1\n1,99,0.5\n");
-  const std::string file = (dir / "input.dat").string();
+  const std::string file = dir / "input.dat";
   const CliResult result = RunCli({"check", "--json", file});
   EXPECT_EQ(result.status, 1);
   const nlohmann::json report = nlohmann::json::parse(result.out);
@@ -103,7 +102,7 @@ TEST(CliCheck, JsonIsOneObjectWithTheFindings) {
   EXPECT_TRUE(findings[0]["line"].is_null());
   EXPECT_EQ(findings[0]["keyword"], "RUNMODE");
   EXPECT_EQ(findings[1]["code"], "id-unknown");
-  EXPECT_EQ(findings[1]["file"], (dir / "input/puvspr2.dat").string());
+  EXPECT_EQ(findings[1]["file"], dir / "input/puvspr2.dat");
   EXPECT_EQ(findings[1]["line"], 3);
   EXPECT_EQ(findings[1]["keyword"], "pu");
   EXPECT_TRUE(findings[1]["message"].get<std::string>().find("Planning unit 99") == 0);
@@ -117,13 +116,13 @@ TEST(CliCheck, JsonIsOneObjectWithTheFindings) {
 TEST(CliCheck, TheRunDirectoryIsTheFilesOwnOrTheOneGiven) {
   ScratchDir dir;
   CopyExample(dir);
-  fs::create_directory(dir / "scenarios");
-  fs::rename(dir / "input.dat", dir / "scenarios/a.dat");
-  const std::string file = (dir / "scenarios/a.dat").string();
+  fs::create_directory(dir.path() / "scenarios");
+  fs::rename(dir.path() / "input.dat", dir.path() / "scenarios/a.dat");
+  const std::string file = dir / "scenarios/a.dat";
   // From its own directory the inputs are not there.
   const CliResult own = RunCli({"check", file});
   EXPECT_EQ(own.status, 1);
-  EXPECT_EQ(Lines(own.out)[0], "run directory: " + (dir / "scenarios").string());
+  EXPECT_EQ(LfLines(own.out)[0], "run directory: " + (dir / "scenarios"));
   EXPECT_NE(own.out.find("[dir-missing]"), std::string::npos);
   // Given absolutely, or relative to the working directory.
   const std::string relative = fs::relative(dir.path(), fs::current_path()).string();
@@ -140,14 +139,11 @@ TEST(CliCheck, TheRunDirectoryIsTheFilesOwnOrTheOneGiven) {
 TEST(CliCheck, AFormattedFileIsCheckedOnItsValues) {
   ScratchDir dir;
   CopyExample(dir);
-  ASSERT_EQ(RunCli({"convert", "--to", "formatted", (dir / "input.dat").string(),
-                    (dir / "old.dat").string()})
-                .status,
-            0);
-  const CliResult result = RunCli({"check", "--formatted", (dir / "old.dat").string()});
-  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(RunCli({"convert", "--to", "formatted", dir / "input.dat", dir / "old.dat"}).status, 0);
+  const CliResult result = RunCli({"check", "--formatted", dir / "old.dat"});
+  const std::vector<std::string> lines = LfLines(result.out);
   ASSERT_GE(lines.size(), 3u) << result.out;
-  EXPECT_EQ(lines[1].rfind((dir / "old.dat").string() + ": warning: ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind((dir / "old.dat") + ": warning: ", 0), 0u) << lines[1];
   EXPECT_TRUE(lines[1].ends_with("[formatted-style]"));
   // The formatted style names no input files: Velmor's freeform file would name its defaults.
   EXPECT_NE(result.out.find("PU.dat"), std::string::npos) << result.out;
@@ -157,16 +153,16 @@ TEST(CliCheck, TheSeparatorDecidesWhatVelmorReads) {
   ScratchDir dir;
   CopyExample(dir);
   Edit(dir, "PROP  5.00000000000000E-0001", "PROP 0,5");
-  const CliResult comma = RunCli({"check", "--separator", ",", (dir / "input.dat").string()});
+  const CliResult comma = RunCli({"check", "--separator", ",", dir / "input.dat"});
   EXPECT_NE(comma.out.find("Trenova reads PROP as 0 "), std::string::npos) << comma.out;
   EXPECT_NE(comma.out.find("Velmor as 0.5"), std::string::npos) << comma.out;
-  const CliResult point = RunCli({"check", "--separator", ".", (dir / "input.dat").string()});
+  const CliResult point = RunCli({"check", "--separator", ".", dir / "input.dat"});
   EXPECT_NE(point.out.find("Velmor refuses '0,5'"), std::string::npos) << point.out;
 }
 
 TEST(CliCheck, AParameterFileThatCannotBeReadFailsAsShowDoes) {
   ScratchDir dir;
-  const CliResult result = RunCli({"check", (dir / "none.dat").string()});
+  const CliResult result = RunCli({"check", dir / "none.dat"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "File not found.\n");

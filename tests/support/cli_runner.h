@@ -31,7 +31,3 @@ CliResult RunBash(const std::string& script);
 
 // `text` in single quotes for a shell.
 std::string ShellQuoted(const std::string& text);
-
-// The spelling of the scratch directory that tests/cli/test_check_command.cpp still uses, over
-// velmor::test::ScratchDir: goes when that file takes the shared one.
-#include "tests/support/legacy_scratch_dir.h"
