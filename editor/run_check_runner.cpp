@@ -49,6 +49,10 @@ void RunCheckRunner::start(RunCheckJob job) {
   emit started();
 }
 
+bool RunCheckRunner::anyThreadWorking() const {
+  return std::any_of(runs_.begin(), runs_.end(), [](const Run& run) { return !run.done->load(); });
+}
+
 void RunCheckRunner::forget() {
   cache_.Forget();
 }

@@ -30,6 +30,8 @@ class RunCheckRunner : public QObject {
   void forget();
   // Whether the report of the latest run is still to come.
   bool isRunning() const { return running_; }
+  // Whether any run's thread is still at work: the latest, or an older one finishing.
+  bool anyThreadWorking() const;
   // The latest run's report, once finished() has told it.
   const WindowCheckReport& report() const { return report_; }
 
