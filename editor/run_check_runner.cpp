@@ -1,14 +1,15 @@
 #include "editor/run_check_runner.h"
 
+#include <QThread>
 #include <algorithm>
 
 namespace velmor {
 namespace {
 
-// A large input file is read on every core but one, which the window keeps.
+// A large input file is read on every core the program may use but one, which the window
+// keeps; beyond four threads the read gets no faster, and the window would share its core.
 unsigned ReadThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 1 ? cores - 1 : 1;
+  return static_cast<unsigned>(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
 }
 
 }  // namespace
