@@ -54,6 +54,15 @@ RunCheckWindow::RunCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   findings_->setColumnWidth(0, 150);
   findings_->installEventFilter(this);
 
+  findingText_ = new QLabel(this);
+  findingText_->setObjectName(QStringLiteral("FindingText"));
+  findingText_->setTextFormat(Qt::PlainText);
+  findingText_->setWordWrap(true);
+  findingText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Room for three lines, so that the list keeps its place from one finding to the next.
+  findingText_->setMinimumHeight(3 * findingText_->fontMetrics().lineSpacing());
+  findingText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
   checkAgain_ = new QPushButton(QStringLiteral("Check Again"), this);
   checkAgain_->setObjectName(QStringLiteral("CheckAgain"));
 
@@ -63,11 +72,15 @@ RunCheckWindow::RunCheckWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(runDirectory_);
   layout->addWidget(findings_, 1);
+  layout->addWidget(findingText_);
   layout->addLayout(bottom);
 
   connect(checkAgain_, &QPushButton::clicked, this, &RunCheckWindow::checkAgainClicked);
   connect(findings_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { choose(item); });
+  connect(findings_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    findingText_->setText(item ? item->text(0) + QStringLiteral(": ") + item->text(1) : QString());
+  });
 }
 
 void RunCheckWindow::showChecking() {

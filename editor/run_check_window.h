@@ -28,6 +28,8 @@ class RunCheckWindow : public QWidget {
   QPushButton* checkAgainButton() const { return checkAgain_; }
   QLabel* runDirectoryLabel() const { return runDirectory_; }
   QLabel* summaryLabel() const { return summary_; }
+  // The chosen finding's whole message, which its row may cut short.
+  QLabel* findingText() const { return findingText_; }
 
  signals:
   void checkAgainClicked();
@@ -43,6 +45,7 @@ class RunCheckWindow : public QWidget {
   QLabel* runDirectory_;
   QLabel* summary_;
   QTreeWidget* findings_;
+  QLabel* findingText_;
   QPushButton* checkAgain_;
 };
 

@@ -262,6 +262,12 @@ TEST_F(RunCheckTest, TheListShowsEachFindingWithItsPlaceAndSeverity) {
       list->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16).toImage();
   EXPECT_EQ(rowStarting("BLM -1")->icon(0).pixmap(16).toImage(), error);
   EXPECT_EQ(rowStarting("Trenova does not know")->icon(0).pixmap(16).toImage(), warning);
+  // A row may cut its message short; the chosen one is shown whole below the list.
+  clickRow(rowStarting("PROP 2"));
+  EXPECT_EQ(window->findingText()->text(),
+            "input.dat:11: PROP 2 is out of range: the starting proportion of planning units is 0 "
+            "to 1. Trenova runs with a value it cannot use as meant; choose 0 to 1.");
+  EXPECT_TRUE(window->findingText()->wordWrap());
 }
 
 struct Jump {
