@@ -27,6 +27,7 @@
 #include <fstream>
 #include <vector>
 
+#include "bench/app_typical_file.h"
 #include "bench/check_run_files.h"
 #include "editor/run_check_runner.h"
 #include "editor/tmain.h"
@@ -97,27 +98,13 @@ int BurstsOption(int argc, char** argv) {
 // directory of its own.
 void WriteParameterFile(const QString& path, const velmor::bench::CheckRunFiles& run,
                         const QString& output) {
-  velmor::TRunParameters p;
+  velmor::TRunParameters p = velmor::bench::TypicalSet();
   p.blm = 0;
-  p.prop = 0.5;
-  p.iterations = 1000000;
-  p.Titns = 100;
-  p.Tinit = 1000;
-  p.Tcool = 0.9;
-  p.iseed = -1;
-  p.repeats = 10;
-  p.verbose = 1;
-  p.misslevel = 0.95;
-  p.runopts = 1;
-  p.heurotype = 1;
-  p.savename = "run";
+  p.boundaryname.clear();
   p.indir = run.dir;
   p.outdir = output.toStdString();
-  p.puname = "pu.dat";
-  p.specname = "spec.dat";
-  p.puvsprname = "puvspr2.dat";
   std::ofstream out(path.toStdString(), std::ios::binary);
-  out << velmor::FreeformFileText(p, {0, 0, 0}, "", false, false);
+  out << velmor::FreeformFileText(p, {p.costthresh, p.tpf1, p.tpf2}, "", false, false);
 }
 
 }  // namespace
@@ -225,8 +212,9 @@ int main(int argc, char** argv) {
               static_cast<long long>(duringRead));
   std::printf("  first check, from the show to its report %5lld ms\n",
               static_cast<long long>(firstReport));
-  std::printf("  until every check had reported          %5lld ms, %d reports\n",
-              static_cast<long long>(total), reports);
+  std::printf("  until every check had reported          %5lld ms, %d reports, the last: %s\n",
+              static_cast<long long>(total), reports,
+              velmor::check::TallyText(runner.report().tally).c_str());
   if (!latencies.empty()) {
     std::printf("  a later edit's check, start to report   %7.1f ms (median of %zu)\n",
                 latencies[latencies.size() / 2], latencies.size());

@@ -30,6 +30,16 @@ const std::vector<KeywordControl>& Controls(RunCheckState& state, const Tmain& w
   return state.controls;
 }
 
+// A check replaces the one pending after the edits and any still running.
+void Start(RunCheckState& state, RunCheckJob job, bool onDisk) {
+  state.lastOnDisk = onDisk;
+  state.editPause.stop();
+  state.runDirectory = QDir::currentPath();
+  state.indicator->showChecking();
+  if (state.window) state.window->showChecking();
+  state.runner.start(std::move(job));
+}
+
 }  // namespace
 
 void Tmain::buildRunCheck() {
@@ -80,12 +90,7 @@ void Tmain::startDiskCheck(bool probeDirectories) {
   job.request.parameterFile = NameForFindings(filename);
   job.diskFile = CoreFileName(filename);
   job.probeDirectories = probeDirectories;
-  state.lastOnDisk = true;
-  state.editPause.stop();
-  state.runDirectory = QDir::currentPath();
-  state.indicator->showChecking();
-  if (state.window) state.window->showChecking();
-  state.runner.start(std::move(job));
+  Start(state, std::move(job), true);
 }
 
 // The lines the freeform writer would write for the window as it stands, from a copy of its
@@ -122,12 +127,7 @@ void Tmain::startWindowCheck(bool probeDirectories) {
       set, threshold, keptLines_.bytes(*Memo1), CheckBox13.isChecked(), CheckBox12.isChecked()));
   job.request.params = std::move(set);
 
-  state.lastOnDisk = false;
-  state.editPause.stop();
-  state.runDirectory = QDir::currentPath();
-  state.indicator->showChecking();
-  if (state.window) state.window->showChecking();
-  state.runner.start(std::move(job));
+  Start(state, std::move(job), false);
 }
 
 void Tmain::checkAgain() {
