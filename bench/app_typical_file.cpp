@@ -4,7 +4,7 @@
 
 namespace velmor::bench {
 
-std::string TypicalFreeformFile() {
+TRunParameters TypicalSet() {
   TRunParameters p;
   p.blm = 1;
   p.prop = 0.5;
@@ -36,6 +36,11 @@ std::string TypicalFreeformFile() {
   p.puname = "pu.dat";
   p.puvsprname = "puvspr2.dat";
   p.boundaryname = "bound.dat";
+  return p;
+}
+
+std::string TypicalFreeformFile() {
+  TRunParameters p = TypicalSet();
   return FreeformFileText(p, {0, 14, 1},
                           "Calibration run for the eastern planning region.\r\n"
                           "BLM chosen from the sweep of 2 March; see notes/blm-sweep.txt",

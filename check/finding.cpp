@@ -44,4 +44,17 @@ Tally TallyOf(const std::vector<Finding>& findings) {
   return tally;
 }
 
+namespace {
+
+std::string Counted(std::uint64_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string TallyText(const Tally& tally) {
+  return Counted(tally.errors, "error", "errors") + ", " +
+         Counted(tally.warnings, "warning", "warnings");
+}
+
 }  // namespace velmor::check

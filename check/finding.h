@@ -58,5 +58,7 @@ struct Tally {
   std::uint64_t warnings = 0;
 };
 Tally TallyOf(const std::vector<Finding>& findings);
+// "1 error, 2 warnings".
+std::string TallyText(const Tally& tally);
 
 }  // namespace velmor::check

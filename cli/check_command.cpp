@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "check/check_input.h"
 #include "check/trenova_paths.h"
 #include "cli/argument_scan.h"
-#include "cli/check_input.h"
 #include "cli/check_progress.h"
 #include "cli/check_report.h"
 #include "cli/command_line.h"
@@ -27,7 +27,7 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
   const FileStyle style = scanned.Flag("--formatted") ? FileStyle::Formatted : FileStyle::Freeform;
 
   // A parameter file that cannot be read fails as for show.
-  check::CheckRequest request = ReadCheckInput(file, style);
+  check::CheckRequest request = check::ReadCheckInput(file, style);
   request.runDir = runDirOption ? file_system::NativePath(*runDirOption)
                                 : check::RunDirectoryOf(file_system::NativePath(file));
   const std::string runDir = file_system::CoreName(request.runDir);

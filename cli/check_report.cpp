@@ -4,19 +4,6 @@
 
 namespace velmor::cli {
 
-namespace {
-
-std::string Counted(std::uint64_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-}  // namespace
-
-std::string CountLine(const check::Tally& tally) {
-  return Counted(tally.errors, "error", "errors") + ", " +
-         Counted(tally.warnings, "warning", "warnings");
-}
-
 void WriteTextReport(const check::CheckReport& report, const std::string& runDir,
                      std::ostream& out) {
   out << "run directory: " << runDir << '\n';
@@ -26,7 +13,7 @@ void WriteTextReport(const check::CheckReport& report, const std::string& runDir
     out << ": " << check::SeverityName(finding.severity) << ": " << finding.message << " ["
         << check::CodeName(finding.code) << "]\n";
   }
-  out << CountLine(report.tally) << '\n';
+  out << check::TallyText(report.tally) << '\n';
 }
 
 void WriteJsonReport(const check::CheckReport& report, const std::string& file,

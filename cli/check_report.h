@@ -16,7 +16,4 @@ void WriteTextReport(const check::CheckReport& report, const std::string& runDir
 void WriteJsonReport(const check::CheckReport& report, const std::string& file,
                      const std::string& runDir, std::ostream& out);
 
-// "1 error, 2 warnings".
-std::string CountLine(const check::Tally& tally);
-
 }  // namespace velmor::cli

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "editor/controls/control_builders.h"
+#include "editor/run_check_state.h"
 #include "ui/main_window_style.h"
 #include "ui/window_fonts.h"
 
@@ -75,9 +76,12 @@ Tmain::Tmain(Interaction& interaction, QWidget* parent)
   connectCommands();
   bindShortcuts();
   acceptFileDrops();
+  buildRunCheck();
 }
 
 Tmain::~Tmain() {
+  // A running check stops before the controls it reports on go.
+  runCheck_.reset();
   // The controls go before the style they are drawn with.
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
   setStyle(nullptr);
@@ -172,6 +176,7 @@ void Tmain::connectCommands() {
 
 void Tmain::NumbersChanged() {
   ButtonSave->setEnabled(true);
+  checkWindowSoon();
 }
 
 bool Tmain::hasUnsavedChanges() const {

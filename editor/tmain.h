@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "editor/controls/control_wrappers.h"
 #include "editor/controls/kept_lines_memo.h"
+#include "params/failures.h"
 #include "params/file_identity.h"
 #include "params/file_style.h"
 #include "params/parameter_file.h"
@@ -26,8 +28,10 @@ class QTabWidget;
 
 namespace velmor {
 
+class RunCheckRunner;
 class TFdir;
 class TfrmWarning;
+struct RunCheckState;
 
 // The main window (module velmorp): seven pages of controls over the one parameter set, the
 // control rules, the annealing calculator and the transfer between window and set. Controls
@@ -56,6 +60,12 @@ class Tmain : public QWidget {
   void SetControls();
   bool CheckChoice();
   ThresholdValues GatherParameters(FileStyle style);
+  // The fields' values into `into`, in the order GatherParameters takes them. With `refused`, a
+  // text that does not convert leaves its value in `into` and is handed to `refused` in place of
+  // ending the gather.
+  using RefusedText = std::function<void(const FieldControl& field, const ConversionError& why)>;
+  ThresholdValues GatherInto(TRunParameters& into, FileStyle style,
+                             const RefusedText& refused) const;
 
   // The unsaved-changes state is the enabled state of ButtonSave.
   void NumbersChanged();
@@ -117,6 +127,11 @@ class Tmain : public QWidget {
 
   // The full path of the current parameter file: empty until the first show.
   QString filename;
+
+  // The run check (tmain_run_check.cpp): of the file on disk after each load and save, of the
+  // window as it stands once its edits pause; its window opens with F5 or the indicator.
+  void showRunCheckWindow();
+  RunCheckRunner& runCheckRunner();
 
   // The seven Browse buttons (tmain_browse.cpp).
   void Button4Click();
@@ -225,7 +240,7 @@ class Tmain : public QWidget {
   QPlainTextEdit* Memo1 = nullptr;
 
  signals:
-  // F5: the run-check window is asked for. Nothing opens it yet.
+  // F5: the run-check window is asked for.
   void runCheckWindowRequested();
 
  protected:
@@ -265,6 +280,16 @@ class Tmain : public QWidget {
   void rememberDiskFile();
   bool mayOverwriteDiskFile();
   void placeStatusBar();
+  void buildRunCheck();
+  // Asks for the check of the file on disk once the command running now is over.
+  void checkFileOnDisk();
+  // Restarts the pause after which the window as it stands is checked.
+  void checkWindowSoon();
+  void startDiskCheck(bool probeDirectories);
+  void startWindowCheck(bool probeDirectories);
+  void checkAgain();
+  void showCheckReport();
+  void showFindingControl(const QString& keyword);
   void browseInputFile(FieldControl& field);
 
   Interaction& interaction_;
@@ -280,6 +305,7 @@ class Tmain : public QWidget {
   bool exitConfirmed_ = false;
   QString startFile_ = QStringLiteral("input.dat");
   FileIdentity diskFile_;
+  std::unique_ptr<RunCheckState> runCheck_;
 };
 
 }  // namespace velmor

@@ -13,12 +13,6 @@ std::int32_t RunMode(bool annealing, bool heuristic, bool improvement) {
   return improvement ? 4 : -1;
 }
 
-double Real(const FieldControl& field) {
-  return TextToReal(field.textUtf8());
-}
-std::int32_t Int(const FieldControl& field) {
-  return TextToInt(field.textUtf8());
-}
 std::string Name(const FieldControl& field) {
   return FitToCapacity(field.textBytes(), kNameCapacity);
 }
@@ -31,12 +25,30 @@ std::string Directory(const FieldControl& field) {
 // Field by field into the set, in this order; a text that does not convert stops the gather
 // there with the fields before it already stored. The threshold values go to the writer only.
 ThresholdValues Tmain::GatherParameters(FileStyle style) {
-  const bool freeform = style == FileStyle::Freeform;
-  TRunParameters& p = params_;
+  return GatherInto(params_, style, nullptr);
+}
 
-  p.blm = Real(Edit3);
-  p.prop = Real(Edit8);
-  p.misslevel = Real(Edit19);
+ThresholdValues Tmain::GatherInto(TRunParameters& p, FileStyle style,
+                                  const RefusedText& refused) const {
+  const bool freeform = style == FileStyle::Freeform;
+  const auto convert = [&refused](const FieldControl& field, auto& into, auto conversion) {
+    try {
+      into = conversion(field.textUtf8());
+    } catch (const ConversionError& why) {
+      if (!refused) throw;
+      refused(field, why);
+    }
+  };
+  const auto real = [&convert](const FieldControl& field, double& into) {
+    convert(field, into, [](const std::string& text) { return TextToReal(text); });
+  };
+  const auto integer = [&convert](const FieldControl& field, std::int32_t& into) {
+    convert(field, into, [](const std::string& text) { return TextToInt(text); });
+  };
+
+  real(Edit3, p.blm);
+  real(Edit8, p.prop);
+  real(Edit19, p.misslevel);
 
   const std::int32_t on = CheckBox10.isChecked() ? 2 : 1;
   const auto flag = [on](const CheckControl& box) { return box.isChecked() ? on : 0; };
@@ -50,17 +62,17 @@ ThresholdValues Tmain::GatherParameters(FileStyle style) {
     p.savelog = flag(CheckBox18);
     p.savesnapsteps = flag(CheckBox19);
     p.savesnapchanges = flag(CheckBox20);
-    p.savesnapfrequency = Int(Edit23);
+    integer(Edit23, p.savesnapfrequency);
   }
   p.savename = Name(Edit16);
 
-  p.iterations = Int(Edit5);
-  p.Tinit = Real(Edit4);
-  p.Tcool = Real(Edit6);
-  p.Titns = Int(Edit2);
-  p.iseed = Int(Edit9);
-  p.outbest = Real(Edit10);
-  p.repeats = Int(Edit11);
+  integer(Edit5, p.iterations);
+  real(Edit4, p.Tinit);
+  real(Edit6, p.Tcool);
+  integer(Edit2, p.Titns);
+  integer(Edit9, p.iseed);
+  real(Edit10, p.outbest);
+  integer(Edit11, p.repeats);
 
   p.verbose = ComboBox2.itemIndex();
   p.runopts = RunMode(cbxAnnealOn.isChecked(), cbxHeuroOn.isChecked(), cbxItImpOn.isChecked());
@@ -79,10 +91,10 @@ ThresholdValues Tmain::GatherParameters(FileStyle style) {
     p.blockdefname = Name(Edit21);
   }
 
-  ThresholdValues threshold;
-  threshold.costthresh = Real(Edit13);
-  threshold.tpf1 = Real(Edit14);
-  threshold.tpf2 = Real(Edit1);
+  ThresholdValues threshold{p.costthresh, p.tpf1, p.tpf2};
+  real(Edit13, threshold.costthresh);
+  real(Edit14, threshold.tpf1);
+  real(Edit1, threshold.tpf2);
   return threshold;
 }
 

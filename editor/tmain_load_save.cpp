@@ -17,6 +17,7 @@ LoadedFile Tmain::readFile(FileStyle style, const MissingKeywordSink& sink) {
   LoadedFile loaded{params_, {}, {}};
   // Taken before the read, so that a change made while it reads is asked about at the next save.
   rememberDiskFile();
+  checkFileOnDisk();
   try {
     ReadParameterFile(loaded, CoreFileName(filename), style, sink);
   } catch (...) {
@@ -55,6 +56,7 @@ bool Tmain::SaveFile2() {
   WriteFreeformFile(params_, threshold, CoreFileName(filename), keptLines_.bytes(*Memo1),
                     CheckBox13.isChecked(), CheckBox12.isChecked());
   rememberDiskFile();
+  checkFileOnDisk();
   return true;
 }
 
@@ -63,6 +65,7 @@ bool Tmain::SaveFile() {
   const ThresholdValues threshold = GatherParameters(FileStyle::Formatted);
   WriteFormattedFile(params_, threshold, CoreFileName(filename));
   rememberDiskFile();
+  checkFileOnDisk();
   return true;
 }
 

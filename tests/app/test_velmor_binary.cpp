@@ -79,10 +79,11 @@ class VelmorProcess {
 };
 
 // The start-up load opens the file once to note what is on disk, once per keyword lookup and
-// once for the lines it keeps.
-constexpr int kOpensOfOneLoad = 1 + 37 + 1;
+// once for the lines it keeps; then the run check reads it as it is on disk, once for its lines
+// and once per keyword lookup.
+constexpr int kOpensOfOneLoad = (1 + 37 + 1) + (1 + 37);
 
-// Waits until `opens` has seen one whole load, or five seconds.
+// Waits until `opens` has seen one whole load and its check, or five seconds.
 void AwaitOneLoad(QProcess& velmor, OpenCounter& opens) {
   QElapsedTimer clock;
   clock.start();

@@ -2,6 +2,7 @@
 // caption or initial text, hint, place, keyboard position, initial state and list items.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -26,7 +28,20 @@
 namespace velmor::test {
 namespace {
 
-enum class Kind { Button, Field, Check, List, Label, Group, Radio, Memo, Pages, Page, Status };
+enum class Kind {
+  Button,
+  Field,
+  Check,
+  List,
+  Label,
+  Group,
+  Radio,
+  Memo,
+  Pages,
+  Page,
+  Status,
+  Indicator
+};
 
 constexpr int kAuto = -1;  // a label that sizes itself to its caption
 constexpr int kNone = -1;  // no keyboard position
@@ -65,6 +80,8 @@ const std::vector<Control>& Controls() {
        {216, 368, 75, 25},
        4},
       {"StatusBar1", Kind::Status, "main", "", "", {0, 403, 409, 19}, kNone},
+      // Laid out by the status bar; its caption follows the run check.
+      {"RunCheckIndicator", Kind::Indicator, "StatusBar1", nullptr, "", {}, kNone},
       {"TabSheet1", Kind::Page, "PageControl1", "Problem", "", {}, kNone},
       {"TabSheet2", Kind::Page, "PageControl1", "Run Options", "", {}, kNone},
       {"TabSheet3", Kind::Page, "PageControl1", "Annealing", "", {}, kNone},
@@ -484,6 +501,8 @@ QString Caption(QWidget* widget, Kind kind) {
       return static_cast<QPlainTextEdit*>(widget)->toPlainText();
     case Kind::Status:
       return static_cast<QStatusBar*>(widget)->currentMessage();
+    case Kind::Indicator:
+      return static_cast<QToolButton*>(widget)->text();
     case Kind::Pages:
       return {};
     case Kind::Page: {
@@ -518,6 +537,8 @@ bool IsKind(QWidget* widget, Kind kind) {
       return widget->metaObject() == &QWidget::staticMetaObject;
     case Kind::Status:
       return qobject_cast<QStatusBar*>(widget);
+    case Kind::Indicator:
+      return qobject_cast<QToolButton*>(widget);
   }
   return false;
 }
@@ -572,7 +593,7 @@ TEST_F(StructureTest, EveryControlIsWhereItsTableSays) {
       EXPECT_EQ(Caption(widget, c.kind), QString::fromUtf8(c.caption));
     }
     EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint));
-    if (c.kind != Kind::Page) {
+    if (c.kind != Kind::Page && c.kind != Kind::Indicator) {
       const QRect place = widget->geometry();
       EXPECT_EQ(place.topLeft(), c.place.topLeft());
       const QSize size = c.place.width() == kAuto ? widget->sizeHint() : c.place.size();
@@ -645,10 +666,30 @@ TEST_F(StructureTest, OnlyTheStatusBarFollowsAResize) {
   w.resize(600, 500);
   EXPECT_EQ(w.StatusBar1->geometry(), QRect(0, 481, 600, 19));
   for (const Control& c : Controls()) {
-    if (c.kind == Kind::Status || c.kind == Kind::Page) continue;
+    if (c.kind == Kind::Status || c.kind == Kind::Page || c.kind == Kind::Indicator) continue;
     QWidget* widget = w.findChild<QWidget*>(QString::fromLatin1(c.name));
     EXPECT_EQ(widget->geometry(), before[widget]) << c.name;
   }
+}
+
+// The run check's indicator at the right end of the status bar, whole within it at any width,
+// leaving the rest of the bar to the file path on its left.
+TEST_F(StructureTest, TheRunCheckIndicatorEndsTheStatusBar) {
+  Tmain& w = window();
+  auto* indicator = w.findChild<QToolButton*>(QStringLiteral("RunCheckIndicator"));
+  ASSERT_NE(indicator, nullptr);
+  for (const QSize size : {QSize(409, 422), QSize(600, 500)}) {
+    w.resize(size);
+    QApplication::sendPostedEvents();
+    const QRect bar = w.StatusBar1->rect();
+    const QRect place = indicator->geometry();
+    EXPECT_TRUE(bar.contains(place))
+        << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    EXPECT_GE(place.right(), bar.right() - 24);
+    EXPECT_GE(place.left(), bar.width() / 2);
+    EXPECT_GE(place.height(), indicator->fontMetrics().height());
+  }
+  EXPECT_EQ(indicator->focusPolicy(), Qt::NoFocus) << "Tab passes it by";
 }
 
 // Each caption must read whole in the room its place leaves, with the window's face.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "editor/run_check_job.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace velmor {
+
+// The run-check window: the findings of the latest check, one a row (severity icon,
+// file:line, message), the run directory it used, and Check Again. Not modal; closing it only
+// hides it. Enter or a double-click on a finding asks for the control it concerns.
+class RunCheckWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RunCheckWindow(QWidget* parent = nullptr);
+
+  void showChecking();
+  void showReport(const WindowCheckReport& report, const QString& runDirectory);
+
+  QTreeWidget* findings() const { return findings_; }
+  QPushButton* checkAgainButton() const { return checkAgain_; }
+  QLabel* runDirectoryLabel() const { return runDirectory_; }
+  QLabel* summaryLabel() const { return summary_; }
+  // The chosen finding's whole message, which its row may cut short.
+  QLabel* findingText() const { return findingText_; }
+
+ signals:
+  void checkAgainClicked();
+  // The keyword the chosen finding concerns; empty for none.
+  void findingChosen(const QString& keyword);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void choose(QTreeWidgetItem* item);
+
+  QLabel* runDirectory_;
+  QLabel* summary_;
+  QTreeWidget* findings_;
+  QLabel* findingText_;
+  QPushButton* checkAgain_;
+};
+
+// "file:line", or the file alone for a finding without a line.
+QString FindingPlace(const check::Finding& finding);
+
+}  // namespace velmor

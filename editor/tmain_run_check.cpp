@@ -1,0 +1,191 @@
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "check/parameter_file_check.h"
+#include "editor/run_check_indicator.h"
+#include "editor/run_check_state.h"
+#include "editor/run_check_window.h"
+#include "editor/tmain.h"
+#include "params/freeform_file.h"
+#include "ui/core_file_name.h"
+
+namespace velmor {
+namespace {
+
+// How long the edits must pause before the window as it stands is checked.
+constexpr int kEditPauseMilliseconds = 400;
+
+// The parameter file as the findings name it: from the run directory when it lies there.
+std::string NameForFindings(const QString& filename) {
+  const QString relative = QDir::current().relativeFilePath(filename);
+  const bool below = !relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative);
+  return CoreFileName(QDir::toNativeSeparators(below ? relative : filename));
+}
+
+const std::vector<KeywordControl>& Controls(RunCheckState& state, const Tmain& window) {
+  if (state.controls.empty()) state.controls = KeywordControls(window);
+  return state.controls;
+}
+
+// A check replaces the one pending after the edits and any still running.
+void Start(RunCheckState& state, RunCheckJob job, bool onDisk) {
+  state.lastOnDisk = onDisk;
+  state.editPause.stop();
+  state.runDirectory = QDir::currentPath();
+  state.indicator->showChecking();
+  if (state.window) state.window->showChecking();
+  state.runner.start(std::move(job));
+}
+
+}  // namespace
+
+void Tmain::buildRunCheck() {
+  runCheck_ = std::make_unique<RunCheckState>();
+  RunCheckState& state = *runCheck_;
+  state.indicator = new RunCheckIndicator(StatusBar1);
+  StatusBar1->addPermanentWidget(state.indicator);
+  state.editPause.setSingleShot(true);
+  state.editPause.setInterval(kEditPauseMilliseconds);
+
+  const auto entry = [this](void (Tmain::*command)()) {
+    return [this, command] { boundary_.run([this, command] { (this->*command)(); }); };
+  };
+  connect(&state.editPause, &QTimer::timeout, this,
+          [this] { boundary_.run([this] { startWindowCheck(false); }); });
+  // The memo has no rule of its own, yet its lines are part of what a save writes.
+  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { checkWindowSoon(); });
+  connect(&state.runner, &RunCheckRunner::finished, this, [this] { showCheckReport(); });
+  connect(state.indicator, &QToolButton::clicked, this, entry(&Tmain::showRunCheckWindow));
+  connect(this, &Tmain::runCheckWindowRequested, this, entry(&Tmain::showRunCheckWindow));
+}
+
+RunCheckRunner& Tmain::runCheckRunner() {
+  return runCheck_->runner;
+}
+
+void Tmain::checkFileOnDisk() {
+  RunCheckState& state = *runCheck_;
+  if (state.diskCheckDue) return;
+  state.diskCheckDue = true;
+  state.editPause.stop();
+  // Also when the command fails part-way: the file on disk is what Trenova would read.
+  QTimer::singleShot(0, this, [this] {
+    runCheck_->diskCheckDue = false;
+    boundary_.run([this] { startDiskCheck(true); });
+  });
+}
+
+void Tmain::checkWindowSoon() {
+  if (!runCheck_ || !shown_ || runCheck_->diskCheckDue) return;
+  runCheck_->editPause.start();
+}
+
+void Tmain::startDiskCheck(bool probeDirectories) {
+  RunCheckState& state = *runCheck_;
+  RunCheckJob job;
+  job.request.style = fileStyle();
+  job.request.parameterFile = NameForFindings(filename);
+  job.diskFile = CoreFileName(filename);
+  job.probeDirectories = probeDirectories;
+  Start(state, std::move(job), true);
+}
+
+// The lines the freeform writer would write for the window as it stands, from a copy of its
+// set: the window's own set and its unsaved-changes state stay as they are.
+void Tmain::startWindowCheck(bool probeDirectories) {
+  RunCheckState& state = *runCheck_;
+  const FileStyle style = fileStyle();
+  RunCheckJob job;
+  job.request.style = style;
+  job.request.parameterFile = NameForFindings(filename);
+  job.probeDirectories = probeDirectories;
+
+  const std::vector<KeywordControl>& controls = Controls(state, *this);
+  TRunParameters set = params_;
+  const ThresholdValues threshold =
+      GatherInto(set, style, [&](const FieldControl& field, const ConversionError& why) {
+        WindowFinding refused;
+        for (const KeywordControl& entry : controls) {
+          if (entry.controls.front() == field.widget()) refused.keyword = entry.keyword;
+        }
+        check::Finding& finding = refused.finding;
+        finding.severity = check::Severity::Error;
+        finding.code = check::Code::ValueMisread;
+        finding.file = job.request.parameterFile;
+        finding.keyword = refused.keyword;
+        finding.message = FailureText(why.what()) +
+                          " Velmor cannot save the file until the field holds a number.";
+        job.unconverted.push_back(std::move(refused));
+      });
+  set.costthresh = threshold.costthresh;
+  set.tpf1 = threshold.tpf1;
+  set.tpf2 = threshold.tpf2;
+  job.request.lines = check::ParameterFileLines(FreeformFileText(
+      set, threshold, keptLines_.bytes(*Memo1), CheckBox13.isChecked(), CheckBox12.isChecked()));
+  job.request.params = std::move(set);
+
+  Start(state, std::move(job), false);
+}
+
+void Tmain::checkAgain() {
+  RunCheckState& state = *runCheck_;
+  state.runner.forget();
+  if (state.lastOnDisk)
+    startDiskCheck(true);
+  else
+    startWindowCheck(true);
+}
+
+void Tmain::showCheckReport() {
+  RunCheckState& state = *runCheck_;
+  const WindowCheckReport& report = state.runner.report();
+  state.indicator->showTally(report.tally);
+  const std::vector<KeywordControl>& controls = Controls(state, *this);
+  std::vector<ControlMarks::Mark> marks;
+  for (const WindowFinding& shown : report.findings) {
+    if (const KeywordControl* entry = FindKeywordControl(controls, shown.keyword))
+      marks.push_back({entry->controls.front(), shown.finding.severity});
+  }
+  state.marks.show(marks);
+  if (state.window) state.window->showReport(report, state.runDirectory);
+}
+
+void Tmain::showRunCheckWindow() {
+  RunCheckState& state = *runCheck_;
+  if (!state.window) {
+    state.window = new RunCheckWindow(this);
+    connect(state.window, &RunCheckWindow::checkAgainClicked, this,
+            [this] { boundary_.run([this] { checkAgain(); }); });
+    connect(state.window, &RunCheckWindow::findingChosen, this, [this](const QString& keyword) {
+      boundary_.run([this, &keyword] { showFindingControl(keyword); });
+    });
+    if (state.runner.isRunning())
+      state.window->showChecking();
+    else
+      state.window->showReport(state.runner.report(), state.runDirectory);
+  }
+  state.window->show();
+  state.window->raise();
+  state.window->activateWindow();
+}
+
+// The finding's control on its page, with the focus; while it cannot take the focus, the box
+// that enables or shows it.
+void Tmain::showFindingControl(const QString& keyword) {
+  const KeywordControl* entry =
+      FindKeywordControl(Controls(*runCheck_, *this), keyword.toStdString());
+  if (entry == nullptr) return;
+  QWidget* target = FocusableControl(*entry);
+  if (target == nullptr) return;
+  for (int page = 0; page < PageControl1->count(); ++page) {
+    if (PageControl1->widget(page)->isAncestorOf(target)) PageControl1->setCurrentIndex(page);
+  }
+  raise();
+  activateWindow();
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace velmor
