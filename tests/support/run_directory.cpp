@@ -1,14 +1,15 @@
 #include "tests/support/run_directory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "check/parameter_file_check.h"
 #include "check/velmor_set.h"
+#include "params/file_system.h"
 #include "params/freeform_file.h"
 #include "params/text_file.h"
 
@@ -18,9 +19,11 @@ namespace {
 
 std::filesystem::path FreshDirectory(const char* stem) {
   static std::atomic<int> counter{0};
+  // Random, for every process gets the same id under Wine.
+  static const unsigned run = std::random_device()();
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() /
-      (std::string(stem) + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+      (std::string(stem) + std::to_string(run) + "-" + std::to_string(++counter));
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
   return path;
@@ -29,7 +32,7 @@ std::filesystem::path FreshDirectory(const char* stem) {
 void WriteFile(const std::filesystem::path& path, std::string_view content) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!out) throw std::runtime_error("cannot write " + file_system::CoreName(path));
 }
 
 }  // namespace
@@ -74,7 +77,7 @@ std::vector<std::string> WrittenLines(const TRunParameters& params, std::string_
 
 TRunParameters VelmorSet(const std::vector<std::string>& lines) {
   const std::filesystem::path dir = FreshDirectory("velmor-check-set-");
-  const std::string file = (dir / "input.dat").string();
+  const std::string file = file_system::CoreName(dir / "input.dat");
   WriteFile(file, JoinLines(lines));
   const TRunParameters params = ReadVelmorSet(file);
   std::filesystem::remove_all(dir);
@@ -111,7 +114,11 @@ std::string Describe(const std::vector<Finding>& findings) {
   return text.str();
 }
 
-RunDirectory::RunDirectory() : path_(FreshDirectory("velmor-check-run-")) {
+RunDirectory::RunDirectory() : RunDirectory("") {}
+
+RunDirectory::RunDirectory(std::string_view name)
+    : scratch_(FreshDirectory("velmor-check-run-")),
+      path_(name.empty() ? scratch_ : scratch_ / file_system::NativePath(std::string(name))) {
   std::filesystem::create_directories(path_ / "input");
   std::filesystem::create_directories(path_ / "output");
   Write("input/pu.dat", "id,cost,status\n1,10,0\n2,10,0\n3,12.5,0\n4,8,0\n5,10,2\n6,10,0\n");
@@ -124,11 +131,15 @@ RunDirectory::RunDirectory() : path_(FreshDirectory("velmor-check-run-")) {
 
 RunDirectory::~RunDirectory() {
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  std::filesystem::remove_all(scratch_, ignored);
+}
+
+std::string RunDirectory::operator/(std::string_view relative) const {
+  return file_system::CoreName(path_ / file_system::NativePath(std::string(relative)));
 }
 
 void RunDirectory::Write(std::string_view relative, std::string_view content) const {
-  WriteFile(path_ / relative, content);
+  WriteFile(file_system::NativePath(*this / relative), content);
 }
 
 CheckReport RunDirectory::Check(const std::vector<std::string>& lines,
@@ -136,7 +147,7 @@ CheckReport RunDirectory::Check(const std::vector<std::string>& lines,
   CheckRequest request;
   request.params = VelmorSet(lines);
   request.lines = lines;
-  request.parameterFile = (path_ / "input.dat").string();
+  request.parameterFile = *this / "input.dat";
   request.runDir = path_;
   return RunCheck(request, control);
 }

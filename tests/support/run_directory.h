@@ -37,12 +37,15 @@ std::string Describe(const std::vector<Finding>& findings);
 class RunDirectory {
  public:
   RunDirectory();
+  // The run in a directory of that name (UTF-8), in a fresh scratch directory.
+  explicit RunDirectory(std::string_view name);
   ~RunDirectory();
   RunDirectory(const RunDirectory&) = delete;
   RunDirectory& operator=(const RunDirectory&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::string operator/(std::string_view relative) const { return (path_ / relative).string(); }
+  // A path in the run directory as a name of the core (UTF-8), joined as the system joins it.
+  std::string operator/(std::string_view relative) const;
   void Write(std::string_view relative, std::string_view content) const;
 
   // The check of `lines` (by default the valid set's) with this directory as run directory.
@@ -50,6 +53,7 @@ class RunDirectory {
   CheckReport Check() const;
 
  private:
+  std::filesystem::path scratch_;
   std::filesystem::path path_;
 };
 
