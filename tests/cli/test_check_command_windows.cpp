@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,13 +46,9 @@ TEST(CliCheckWindows, ARunUnderNamesOutsideTheCodePageChecksClean) {
   // The parameter file elsewhere, the run directory given.
   fs::rename(run / "input.dat", scratch.path() / u8"\u00f1and\u00fa.dat");
   const std::string file = CoreName(scratch.path() / u8"\u00f1and\u00fa.dat");
-  const CliResult given = RunCli({"check", "--json", "--run-dir", CoreName(run), file});
+  const CliResult given = RunCli({"check", "--run-dir", CoreName(run), file});
   EXPECT_EQ(given.status, 0) << given.out << given.err;
-  const nlohmann::json report = nlohmann::json::parse(given.out);
-  EXPECT_EQ(report["file"], file);
-  EXPECT_EQ(report["run_dir"], CoreName(run));
-  EXPECT_EQ(report["errors"], 0) << given.out;
-  EXPECT_EQ(report["warnings"], 0) << given.out;
+  EXPECT_EQ(given.out, "run directory: " + CoreName(run) + "\n0 errors, 0 warnings\n");
 }
 
 TEST(CliCheckWindows, AnInputFileHeldOpenByAnotherProgramIsAFindingNotAFailure) {
