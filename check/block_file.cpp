@@ -1,33 +1,47 @@
 #include "check/block_file.h"
 
+#include "params/failures.h"
+
 namespace velmor::check {
 
-BlockFile::BlockFile(const std::filesystem::path& path) {
-  // Unbuffered: every read is one block straight into the caller's buffer.
-  in_.rdbuf()->pubsetbuf(nullptr, 0);
-  in_.open(path, std::ios::binary);
-  open_ = in_.is_open();
+BlockFile::BlockFile(const std::string& path) : path_(path) {
+  try {
+    file_ = file_system::OpenForReading(path_);
+  } catch (const FileAccessError& error) {
+    failure_ = error.code();
+  }
+}
+
+BlockFile::~BlockFile() {
+  if (IsOpen()) file_system::CloseQuietly(file_);
 }
 
 bool BlockFile::Seek(std::uint64_t offset) {
-  in_.clear();
-  in_.seekg(static_cast<std::streamoff>(offset));
-  if (!in_) {
-    failed_ = true;
+  if (!IsOpen() || Failed()) return false;
+  try {
+    file_system::Seek(file_, offset, path_);
+    return true;
+  } catch (const FileAccessError& error) {
+    failure_ = error.code();
     return false;
   }
-  return true;
 }
 
 std::size_t BlockFile::Read(char* destination, std::size_t capacity) {
-  if (!open_ || failed_) return 0;
-  in_.read(destination, static_cast<std::streamsize>(capacity));
-  const auto count = static_cast<std::size_t>(in_.gcount());
-  if (in_.bad()) {
-    failed_ = true;
+  if (!IsOpen() || Failed()) return 0;
+  // The system hands out less than asked near the end, or from a pipe: read on to fill.
+  std::size_t count = 0;
+  try {
+    while (count < capacity) {
+      const std::size_t got =
+          file_system::ReadSome(file_, destination + count, capacity - count, path_);
+      if (got == 0) break;
+      count += got;
+    }
+  } catch (const FileAccessError& error) {
+    failure_ = error.code();
     return 0;
   }
-  if (count < capacity) in_.clear();  // the end of the file, for now
   return count;
 }
 

@@ -6,12 +6,13 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stop_token>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "params/file_system.h"
 
 namespace velmor::check {
 
@@ -23,20 +24,25 @@ class BlockFile {
   // record; it is reported and passed over.
   static constexpr std::size_t kLongLine = std::size_t{64} << 10;
 
-  explicit BlockFile(const std::filesystem::path& path);
+  // Opens `path`, a name of the core, through the core's platform layer: other programs may
+  // go on using the file.
+  explicit BlockFile(const std::string& path);
+  ~BlockFile();
   BlockFile(const BlockFile&) = delete;
   BlockFile& operator=(const BlockFile&) = delete;
 
-  bool IsOpen() const { return open_; }
+  bool IsOpen() const { return file_ != file_system::kNoHandle; }
   bool Seek(std::uint64_t offset);
   // Up to `capacity` bytes; 0 at the end or on a failure, which Failed() tells apart.
   std::size_t Read(char* destination, std::size_t capacity);
-  bool Failed() const { return failed_; }
+  bool Failed() const { return failure_ != 0; }
+  // The failure code of the failed open or read (FileAccessError's), 0 for none.
+  int FailureCode() const { return failure_; }
 
  private:
-  std::ifstream in_;
-  bool open_ = false;
-  bool failed_ = false;
+  std::string path_;
+  file_system::Handle file_ = file_system::kNoHandle;
+  int failure_ = 0;
 };
 
 enum class RangeEnd {

@@ -1,9 +1,12 @@
 #include "check/directory_check.h"
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
+
+#include "params/failures.h"
+#include "params/file_system.h"
+#include "params/path_split.h"
 
 namespace velmor::check {
 
@@ -23,13 +26,23 @@ Finding DirectoryFinding(const InputPlan& plan, const NamedPath& where, Code cod
   return finding;
 }
 
+// `path` without the separators it ends in (the one Trenova appends, say), so that a file there
+// is told from nothing. A root keeps its own: "/", and on Windows "C:\".
+std::string WithoutEndSeparators(std::string path) {
+  const auto driveRoot = [&path] {
+    return kNativePathStyle == PathStyle::Windows && path[path.size() - 2] == ':';
+  };
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\') && !driveRoot()) {
+    path.pop_back();
+  }
+  return path;
+}
+
 // What is wrong with a directory's path, or nothing when it is a directory.
 std::optional<std::string> NotADirectory(const NamedPath& where) {
-  // Without the separator Trenova appends, so that a file there is told from nothing.
-  std::string path = where.path;
-  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
+  const fs::file_status status =
+      fs::status(file_system::NativePath(WithoutEndSeparators(where.path)), error);
   if (fs::is_directory(status)) return std::nullopt;
   const std::string named =
       where.keyword + " '" + where.value + "' names " + where.path + ", which ";
@@ -37,24 +50,23 @@ std::optional<std::string> NotADirectory(const NamedPath& where) {
   return named + "does not exist";
 }
 
-// Creates and removes a file in the directory; the failure's description, if any.
+// Creates and removes a file in the directory, through the core's platform layer as every
+// file the check opens; the failure's description, if any.
 std::optional<std::string> CannotWrite(const std::string& directory) {
   std::random_device seed;
   std::mt19937_64 random(seed());
+  const fs::path native = file_system::NativePath(directory);
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const fs::path probe =
-        fs::path(directory) / (".velmor-check-" + std::to_string(random()) + ".tmp");
+    const fs::path probe = native / (".velmor-check-" + std::to_string(random()) + ".tmp");
     std::error_code error;
     if (fs::exists(probe, error)) continue;
-    {
-      std::ofstream out(probe, std::ios::binary);
-      if (!out.is_open()) return "a file cannot be created there";
-      out << "velmor";
-      out.close();
-      if (!out) {
-        fs::remove(probe, error);
-        return "a file cannot be written there";
-      }
+    try {
+      file_system::WriteNewFile(file_system::CoreName(probe), "velmor");
+    } catch (const FileAccessError&) {
+      // The name was free a moment ago: a file there now is the probe, written in part.
+      if (!fs::exists(probe, error)) return "a file cannot be created there";
+      fs::remove(probe, error);
+      return "a file cannot be written there";
     }
     if (!fs::remove(probe, error) || error) return "a file created there cannot be removed";
     return std::nullopt;

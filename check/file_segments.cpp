@@ -72,7 +72,7 @@ std::optional<std::uint64_t> SplitNear(BlockFile& file, std::uint64_t nominal, s
 
 }  // namespace
 
-std::vector<std::uint64_t> SegmentBounds(const std::filesystem::path& path, std::uint64_t begin,
+std::vector<std::uint64_t> SegmentBounds(const std::string& path, std::uint64_t begin,
                                          std::uint64_t end, unsigned parts, const RunKey* runKey) {
   std::vector<std::uint64_t> bounds{begin};
   if (parts > 1 && end > begin) {

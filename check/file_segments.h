@@ -8,9 +8,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -49,12 +49,13 @@ unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least
 
 // The segment bounds of bytes [begin, end): `parts` + 1 offsets or fewer, each a line start
 // (and with `runKey`, a change of key), the first `begin` and the last `end`.
-std::vector<std::uint64_t> SegmentBounds(const std::filesystem::path& path, std::uint64_t begin,
+std::vector<std::uint64_t> SegmentBounds(const std::string& path, std::uint64_t begin,
                                          std::uint64_t end, unsigned parts, const RunKey* runKey);
 
 struct SegmentRun {
   RangeEnd end = RangeEnd::Complete;
   bool opened = true;
+  int failure = 0;  // the file's failure code when it could not be opened or read
   std::uint64_t lines = 0;
 };
 
@@ -63,7 +64,7 @@ struct SegmentRun {
 // then tells how many lines it saw. One segment runs on the calling thread; several run on their
 // own threads while the calling thread reports progress. Rethrows what a worker threw.
 template <class Worker>
-std::vector<SegmentRun> RunSegments(const std::filesystem::path& path,
+std::vector<SegmentRun> RunSegments(const std::string& path,
                                     const std::vector<std::uint64_t>& bounds,
                                     std::vector<Worker>& workers, const CheckControl& control,
                                     ProgressPacer& pacer, std::uint64_t doneBefore) {
@@ -74,6 +75,7 @@ std::vector<SegmentRun> RunSegments(const std::filesystem::path& path,
     BlockFile file(path);
     if (!file.IsOpen()) {
       runs[i].opened = false;
+      runs[i].failure = file.FailureCode();
       runs[i].end = RangeEnd::ReadFailed;
       return;
     }
@@ -84,6 +86,7 @@ std::vector<SegmentRun> RunSegments(const std::filesystem::path& path,
         [&worker](const char* first, const char* last) { worker.Lines(first, last); },
         [&worker] { worker.LongLine(); }, onBlock);
     runs[i].lines = worker.LineCount();
+    runs[i].failure = file.FailureCode();
   };
   if (count == 1) {
     runOne(0, [&] { pacer.Report(doneBefore + bytes.load(std::memory_order_relaxed)); });

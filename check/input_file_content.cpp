@@ -5,9 +5,11 @@
 
 #include "check/file_segments.h"
 #include "check/finding_list.h"
+#include "check/held_open_file.h"
 #include "check/pu_species_records.h"
 #include "check/table_header.h"
 #include "check/table_records.h"
+#include "params/file_system.h"
 
 namespace velmor::check {
 
@@ -49,7 +51,7 @@ std::optional<FirstLine> ReadFirstLine(BlockFile& file, std::uint64_t size) {
 
 // The id whose runs a planning unit versus species file comes in: the column whose value
 // changes less often over the first records.
-std::size_t RunColumn(const fs::path& path, std::uint64_t begin, std::uint64_t size,
+std::size_t RunColumn(const std::string& path, std::uint64_t begin, std::uint64_t size,
                       char delimiter) {
   BlockFile file(path);
   std::vector<char> buffer(
@@ -84,12 +86,12 @@ class FileContentCheck {
 
   // Returns false when the check was cancelled.
   bool Run() {
-    if (control_.beforeOpen) control_.beforeOpen(path_);
+    if (control_.beforeOpen) control_.beforeOpen(file_system::NativePath(path_));
     BlockFile file(path_);
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path_, error);
+    const std::uintmax_t size = fs::file_size(file_system::NativePath(path_), error);
     if (!file.IsOpen() || error) {
-      Vanished("could not be opened");
+      Vanished("could not be opened", file.FailureCode());
       return true;
     }
     ProgressPacer pacer(control_, findings_.file(), size);
@@ -102,7 +104,15 @@ class FileContentCheck {
   std::vector<Finding> Take() && { return std::move(findings_).Take(); }
 
  private:
-  void Vanished(const std::string& what) {
+  // A file that was there when the check began, and then could not be read: `failure` is the
+  // code of the failed open or read, 0 when there was none.
+  void Vanished(const std::string& what, int failure) {
+    if (HeldOpenElsewhere(failure)) {
+      findings_.Add(Severity::Error, Code::FileMissing, std::nullopt, file_.where.keyword,
+                    "The file " + what + " during the check: " + HeldOpenText(failure) +
+                        ". While it does, Trenova cannot open it either. " + kCloseItThere);
+      return;
+    }
     findings_.Add(Severity::Error, Code::FileMissing, std::nullopt, file_.where.keyword,
                   "The file " + what +
                       " during the check: it disappeared or changed meanwhile. Check again "
@@ -118,7 +128,7 @@ class FileContentCheck {
     }
     const std::optional<FirstLine> first = ReadFirstLine(file, size);
     if (!first) {
-      Vanished("could not be read");
+      Vanished("could not be read", file.FailureCode());
       return true;
     }
     if (first->tooLong) {
@@ -203,6 +213,7 @@ class FileContentCheck {
     std::uint64_t offset = lineBase;
     bool cancelled = false;
     std::optional<RangeEnd> failure;
+    int failureCode = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
       FindingList& part = workers[i].Findings();
       part.ShiftLines(offset);
@@ -210,16 +221,19 @@ class FileContentCheck {
       offset += runs[i].lines;
       if (runs[i].end == RangeEnd::Cancelled) cancelled = true;
       if (runs[i].end == RangeEnd::ReadFailed || runs[i].end == RangeEnd::EndedEarly) {
-        if (!failure) failure = runs[i].end;
+        if (!failure) {
+          failure = runs[i].end;
+          failureCode = runs[i].failure;
+        }
       }
     }
-    if (failure == RangeEnd::ReadFailed) Vanished("could not be read to its end");
-    if (failure == RangeEnd::EndedEarly) Vanished("became shorter");
+    if (failure == RangeEnd::ReadFailed) Vanished("could not be read to its end", failureCode);
+    if (failure == RangeEnd::EndedEarly) Vanished("became shorter", 0);
     return !cancelled;
   }
 
   const InputFile& file_;
-  fs::path path_;
+  std::string path_;
   ReadIds& ids_;
   const CheckControl& control_;
   FindingList findings_;

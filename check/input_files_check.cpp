@@ -5,7 +5,10 @@
 
 #include "check/block_file.h"
 #include "check/directory_check.h"
+#include "check/held_open_file.h"
 #include "check/input_file_content.h"
+#include "params/failures.h"
+#include "params/file_system.h"
 
 namespace velmor::check {
 
@@ -13,34 +16,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Why `path` is no file Trenova can read, or nothing.
-std::optional<std::string> NotReadable(const std::string& path) {
+// Why a path is no file Trenova can read.
+struct Unreadable {
+  std::string problem;    // follows "which"
+  bool heldOpen = false;  // another program holds it open and shares it with none
+};
+
+std::optional<Unreadable> NotReadable(const std::string& path) {
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (!fs::exists(status)) return "does not exist";
-  if (fs::is_directory(status)) return "is a directory, not a file";
-  if (!fs::is_regular_file(status)) return "is not a regular file";
-  BlockFile file{fs::path(path)};
-  if (!file.IsOpen()) return "cannot be read";
-  return std::nullopt;
+  const fs::file_status status = fs::status(file_system::NativePath(path), error);
+  if (!fs::exists(status)) return Unreadable{"does not exist"};
+  if (fs::is_directory(status)) return Unreadable{"is a directory, not a file"};
+  if (!fs::is_regular_file(status)) return Unreadable{"is not a regular file"};
+  const BlockFile file(path);
+  if (file.IsOpen()) return std::nullopt;
+  const int code = file.FailureCode();
+  if (HeldOpenElsewhere(code)) {
+    return Unreadable{
+        "another program holds open without sharing it (" + FileAccessMessage(code) + ")", true};
+  }
+  return Unreadable{"cannot be read (" + FileAccessMessage(code) + ")"};
 }
 
-std::string MissingMessage(const InputPlan& plan, const InputFile& file,
-                           const std::string& problem) {
+std::string MissingMessage(const InputPlan& plan, const InputFile& file, const Unreadable& why) {
   const NamedPath& where = file.where;
-  std::string message =
-      where.keyword + " '" + where.value + "' names " + where.path + ", which " + problem + ": ";
+  std::string message = where.keyword + " '" + where.value + "' names " + where.path + ", which " +
+                        why.problem + ": ";
+  message += why.heldOpen ? "while it does, Trenova cannot open it either and " : "Trenova ";
   if (file.kind != InputKind::Boundaries) {
-    return message + "Trenova stops the run. Correct " + where.keyword +
-           " or INPUTDIR, or put the file there.";
+    message += "stops the run. ";
+    return message + (why.heldOpen
+                          ? std::string(kCloseItThere)
+                          : "Correct " + where.keyword + " or INPUTDIR, or put the file there.");
   }
-  if (plan.boundaryCounts) {
-    return message +
-           "Trenova runs without boundaries, so the boundary modifier does nothing. Correct " +
-           where.keyword + " or put the file there.";
-  }
-  return message + "Trenova runs without boundaries (with BLM 0 that changes nothing). Correct " +
-         where.keyword + " or remove it.";
+  message += plan.boundaryCounts
+                 ? "runs without boundaries, so the boundary modifier does nothing. "
+                 : "runs without boundaries (with BLM 0 that changes nothing). ";
+  if (why.heldOpen) return message + kCloseItThere;
+  return message + "Correct " + where.keyword +
+         (plan.boundaryCounts ? " or put the file there." : " or remove it.");
 }
 
 }  // namespace
@@ -50,7 +64,7 @@ std::vector<std::vector<Finding>> CheckFilesPresent(const InputPlan& plan) {
   if (!InputDirectoryExists(plan)) return byFile;
   for (std::size_t i = 0; i < plan.files.size(); ++i) {
     const InputFile& file = plan.files[i];
-    const std::optional<std::string> problem = NotReadable(file.where.path);
+    const std::optional<Unreadable> problem = NotReadable(file.where.path);
     if (!problem) continue;
     Finding finding;
     finding.severity = file.missing;
@@ -93,11 +107,12 @@ InputFilesKey InputFilesKeyOf(const InputPlan& plan) {
     stamp.kind = file.kind;
     stamp.path = file.where.path;
     std::error_code error;
-    const fs::file_status status = fs::status(stamp.path, error);
+    const fs::path native = file_system::NativePath(stamp.path);
+    const fs::file_status status = fs::status(native, error);
     stamp.regularFile = fs::is_regular_file(status);
     if (stamp.regularFile) {
-      stamp.size = fs::file_size(stamp.path, error);
-      stamp.modified = fs::last_write_time(stamp.path, error);
+      stamp.size = fs::file_size(native, error);
+      stamp.modified = fs::last_write_time(native, error);
     }
     key.files.push_back(std::move(stamp));
   }

@@ -26,6 +26,9 @@ inline constexpr Handle kNoHandle = -1;
 Handle OpenForReading(const std::string& path);
 // Up to `capacity` bytes; 0 at the end. Throws FileAccessError.
 std::size_t ReadSome(Handle file, char* destination, std::size_t capacity, const std::string& path);
+// Moves to `offset` bytes from the start, where the next ReadSome begins. Throws
+// FileAccessError.
+void Seek(Handle file, std::uint64_t offset, const std::string& path);
 // The size the file reports, 0 when unknown.
 std::size_t SizeHint(Handle file);
 // Closes and reports a failure. Throws FileAccessError.

@@ -42,6 +42,10 @@ std::size_t ReadSome(Handle file, char* destination, std::size_t capacity,
   return static_cast<std::size_t>(count);
 }
 
+void Seek(Handle file, std::uint64_t offset, const std::string& path) {
+  if (::lseek(static_cast<int>(file), static_cast<off_t>(offset), SEEK_SET) < 0) Fail(errno, path);
+}
+
 std::size_t SizeHint(Handle file) {
   struct stat info {};
   if (::fstat(static_cast<int>(file), &info) != 0 || !S_ISREG(info.st_mode)) return 0;

@@ -83,6 +83,12 @@ std::size_t ReadSome(Handle file, char* destination, std::size_t capacity,
   return count;
 }
 
+void Seek(Handle file, std::uint64_t offset, const std::string& path) {
+  LARGE_INTEGER distance{};
+  distance.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(AsHandle(file), distance, nullptr, FILE_BEGIN)) FailWithLastError(path);
+}
+
 std::size_t SizeHint(Handle file) {
   LARGE_INTEGER size{};
   if (GetFileType(AsHandle(file)) != FILE_TYPE_DISK || !GetFileSizeEx(AsHandle(file), &size)) {

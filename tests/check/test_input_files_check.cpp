@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -8,6 +7,7 @@
 #include "check/input_files_check.h"
 #include "check/input_plan.h"
 #include "tests/support/run_directory.h"
+#include "tests/support/working_directory.h"
 
 namespace velmor::check {
 namespace {
@@ -188,16 +188,27 @@ TEST(InputFilesCheck, FindsEachFaultOfARunDirectory) {
   }
 }
 
+// Nobody, root included, creates a file in Linux's /proc, which Wine shows as Z:\proc.
+#ifdef _WIN32
+constexpr const char* kUnwritableDirectory = "Z:\\proc";
+#else
+constexpr const char* kUnwritableDirectory = "/proc";
+#endif
+
 TEST(InputFilesCheck, AnOutputDirectoryThatCannotBeWrittenIsAnError) {
-  // Nobody, root included, creates a file in /proc.
-  if (!std::filesystem::is_directory("/proc")) GTEST_SKIP() << "no /proc";
+  if (!std::filesystem::is_directory(std::filesystem::path(kUnwritableDirectory) / "self")) {
+    GTEST_SKIP() << "no " << kUnwritableDirectory
+                 << ": only Linux's /proc refuses new files to every user, root included";
+  }
   RunDirectory run;
   Lines lines = WrittenLines(ValidSet());
-  SetLine(lines, "OUTPUTDIR", "OUTPUTDIR /proc");
+  SetLine(lines, "OUTPUTDIR", std::string("OUTPUTDIR ") + kUnwritableDirectory);
   const CheckReport report = run.Check(lines);
   ASSERT_EQ(report.findings.size(), 1u) << Describe(report.findings);
   EXPECT_EQ(report.findings[0].code, Code::DirNotWritable);
   EXPECT_EQ(report.findings[0].line, LineOf(lines, "OUTPUTDIR") + 1);
+  EXPECT_NE(report.findings[0].message.find("a file cannot be created there"), std::string::npos)
+      << report.findings[0].message;
 }
 
 TEST(InputFilesCheck, TheWritingTestLeavesNothingBehind) {
@@ -278,16 +289,11 @@ TEST(InputFilesCheck, ResolvesRelativeAndAbsoluteDirectoriesAsTrenovaDoes) {
   RunDirectory run;
   std::filesystem::create_directories(run / "data");
   std::filesystem::rename(run / "input", run / "data/in");
-  for (const std::string& directory : {std::string("data/in"), std::string("./data/in/"),
-                                       run / "data/in", run / "data" + "\\in"}) {
+  for (const std::string& directory :
+       {std::string("data/in"), std::string("./data/in/"), run / "data/in"}) {
     Lines lines = WrittenLines(ValidSet());
     SetLine(lines, "INPUTDIR", "INPUTDIR " + directory);
     const CheckReport report = run.Check(lines);
-    if (directory.back() == 'n' && directory.find('\\') != std::string::npos) {
-      // A backslash is no separator here: "data\in" is one name, and it is not there.
-      ASSERT_EQ(WithCode(report.findings, Code::DirMissing).size(), 1u) << directory;
-      continue;
-    }
     EXPECT_TRUE(report.findings.empty()) << directory << Describe(report.findings);
   }
   // A fault names the file as the user opens it: from the run directory, or absolute.
@@ -297,12 +303,29 @@ TEST(InputFilesCheck, ResolvesRelativeAndAbsoluteDirectoriesAsTrenovaDoes) {
   EXPECT_EQ(run.Check(lines).findings.at(0).file, run / "data/in" + "/pu.dat");
 }
 
+TEST(InputFilesCheck, ABackslashIsAnOrdinaryCharacterOnLinux) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a backslash separates on Windows (test_trenova_paths_windows.cpp)";
+#endif
+  RunDirectory run;
+  std::filesystem::create_directories(run / "data");
+  std::filesystem::rename(run / "input", run / "data/in");
+  for (const std::string& directory : {std::string("data\\in"), run / "data" + "\\in"}) {
+    Lines lines = WrittenLines(ValidSet());
+    SetLine(lines, "INPUTDIR", "INPUTDIR " + directory);
+    // "data\in" is one name, and it is not there.
+    const CheckReport report = run.Check(lines);
+    ASSERT_EQ(WithCode(report.findings, Code::DirMissing).size(), 1u) << directory;
+  }
+}
+
 TEST(InputFilesCheck, ARelativeRunDirectoryIsTakenFromTheWorkingDirectory) {
   RunDirectory run;
   run.Write("input/pu.dat", "id\n1\n2\n3\n4\n5\n6\n1\n");
+  const velmor::test::WorkingDirectoryOnDriveOf sameDrive(run.path().parent_path());
   const std::filesystem::path relative =
       std::filesystem::relative(run.path(), std::filesystem::current_path());
-  ASSERT_TRUE(relative.is_relative());
+  ASSERT_TRUE(!relative.empty() && relative.is_relative()) << relative;
   CheckRequest request;
   request.lines = WrittenLines(ValidSet());
   request.params = ValidSet();

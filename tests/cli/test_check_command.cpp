@@ -6,6 +6,7 @@
 #include "tests/support/cli_runner.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/text_lines.h"
+#include "tests/support/working_directory.h"
 
 namespace {
 
@@ -125,7 +126,9 @@ TEST(CliCheck, TheRunDirectoryIsTheFilesOwnOrTheOneGiven) {
   EXPECT_EQ(LfLines(own.out)[0], "run directory: " + (dir / "scenarios"));
   EXPECT_NE(own.out.find("[dir-missing]"), std::string::npos);
   // Given absolutely, or relative to the working directory.
+  const velmor::test::WorkingDirectoryOnDriveOf sameDrive(dir.path().parent_path());
   const std::string relative = fs::relative(dir.path(), fs::current_path()).string();
+  ASSERT_FALSE(relative.empty());
   for (const std::string& runDir : {dir.path().string(), relative}) {
     const CliResult given = RunCli({"check", "--run-dir", runDir, file});
     EXPECT_EQ(given.status, 0) << given.out;
@@ -133,7 +136,13 @@ TEST(CliCheck, TheRunDirectoryIsTheFilesOwnOrTheOneGiven) {
   }
   WriteBytes(dir / "input/pu.dat", "id\n1\n");
   const CliResult fault = RunCli({"check", "--run-dir", relative, file});
-  EXPECT_NE(fault.out.find(relative + "/input/puvspr2.dat:"), std::string::npos) << fault.out;
+  // The run directory and the path Trenova opens from it join as the system joins them.
+#ifdef _WIN32
+  const std::string joined = relative + "\\input/puvspr2.dat:";
+#else
+  const std::string joined = relative + "/input/puvspr2.dat:";
+#endif
+  EXPECT_NE(fault.out.find(joined), std::string::npos) << fault.out;
 }
 
 TEST(CliCheck, AFormattedFileIsCheckedOnItsValues) {
@@ -145,8 +154,14 @@ TEST(CliCheck, AFormattedFileIsCheckedOnItsValues) {
   ASSERT_GE(lines.size(), 3u) << result.out;
   EXPECT_EQ(lines[1].rfind((dir / "old.dat") + ": warning: ", 0), 0u) << lines[1];
   EXPECT_TRUE(lines[1].ends_with("[formatted-style]"));
-  // The formatted style names no input files: Velmor's freeform file would name its defaults.
+  // The formatted style names no input files: Velmor's freeform file would name its defaults,
+  // PU.dat among them. On Windows, where names ignore case for Trenova too, that is the
+  // example's pu.dat.
+#ifdef _WIN32
+  EXPECT_EQ(lines.back(), "0 errors, 1 warning") << result.out;
+#else
   EXPECT_NE(result.out.find("PU.dat"), std::string::npos) << result.out;
+#endif
 }
 
 TEST(CliCheck, TheSeparatorDecidesWhatVelmorReads) {
@@ -186,7 +201,7 @@ TEST(CliCheck, UsageErrorsExitWithTwo) {
 }
 
 TEST(CliCheck, AReportThatCannotBeWrittenIsAFailure) {
-  const CliResult result = RunCli({"check", (kExample / "input.dat").string()}, "/dev/full");
+  const CliResult result = RunCliIntoUnwritableOutput({"check", (kExample / "input.dat").string()});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err, "");
 }

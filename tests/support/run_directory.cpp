@@ -6,6 +6,7 @@
 
 #include "check/parameter_file_check.h"
 #include "check/velmor_set.h"
+#include "params/file_system.h"
 #include "params/freeform_file.h"
 #include "params/text_file.h"
 
@@ -86,9 +87,12 @@ std::string Describe(const std::vector<Finding>& findings) {
   return text.str();
 }
 
-RunDirectory::RunDirectory() {
-  std::filesystem::create_directories(dir_.path() / "input");
-  std::filesystem::create_directories(dir_.path() / "output");
+RunDirectory::RunDirectory() : RunDirectory("") {}
+
+RunDirectory::RunDirectory(std::string_view name)
+    : path_(name.empty() ? dir_.path() : dir_.path() / file_system::NativePath(std::string(name))) {
+  std::filesystem::create_directories(path_ / "input");
+  std::filesystem::create_directories(path_ / "output");
   Write("input/pu.dat", "id,cost,status\n1,10,0\n2,10,0\n3,12.5,0\n4,8,0\n5,10,2\n6,10,0\n");
   Write("input/spec.dat",
         "id,type,target,spf,name\n1,1,2,10,heath\n2,1,1.5,10,fen\n3,1,1,10,dune\n");
@@ -97,8 +101,12 @@ RunDirectory::RunDirectory() {
   Write("input/bound.dat", "id1,id2,boundary\n1,2,1\n2,3,1\n3,4,1\n4,5,1\n5,6,1\n1,1,2\n");
 }
 
+std::string RunDirectory::operator/(std::string_view relative) const {
+  return file_system::CoreName(path_ / file_system::NativePath(std::string(relative)));
+}
+
 void RunDirectory::Write(std::string_view relative, std::string_view content) const {
-  velmor::test::WriteBytes(dir_ / relative, content);
+  velmor::test::WriteBytes(*this / relative, content);
 }
 
 CheckReport RunDirectory::Check(const std::vector<std::string>& lines,
@@ -106,8 +114,8 @@ CheckReport RunDirectory::Check(const std::vector<std::string>& lines,
   CheckRequest request;
   request.params = VelmorSet(lines);
   request.lines = lines;
-  request.parameterFile = dir_ / "input.dat";
-  request.runDir = dir_.path();
+  request.parameterFile = *this / "input.dat";
+  request.runDir = path_;
   return RunCheck(request, control);
 }
 

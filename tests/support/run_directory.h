@@ -38,10 +38,12 @@ std::string Describe(const std::vector<Finding>& findings);
 class RunDirectory {
  public:
   RunDirectory();
+  // The run in a directory of that name (UTF-8) inside a fresh scratch directory.
+  explicit RunDirectory(std::string_view name);
 
-  const std::filesystem::path& path() const { return dir_.path(); }
-  // The core's name of `relative` in the directory, as velmor::test::ScratchDir gives it.
-  std::string operator/(std::string_view relative) const { return dir_ / relative; }
+  const std::filesystem::path& path() const { return path_; }
+  // A path in the run directory as a name of the core (UTF-8), joined as the system joins it.
+  std::string operator/(std::string_view relative) const;
   void Write(std::string_view relative, std::string_view content) const;
 
   // The check of `lines` (by default the valid set's) with this directory as run directory.
@@ -50,6 +52,7 @@ class RunDirectory {
 
  private:
   velmor::test::ScratchDir dir_;
+  std::filesystem::path path_;
 };
 
 }  // namespace velmor::check::test
