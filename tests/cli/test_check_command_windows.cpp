@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "params/file_system.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using velmor::file_system::CoreName;
+using velmor::test::LfLines;
+using velmor::test::ScratchDir;
 
 const fs::path kExample = fs::path(VELMOR_SOURCE_DIR) / "examples";
 
@@ -25,13 +28,6 @@ void CopyExample(const fs::path& dir) {
   fs::copy(kExample / "input.dat", dir / "input.dat");
   fs::copy(kExample / "input", dir / "input", fs::copy_options::recursive);
   fs::create_directory(dir / "output");
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 // R\u00e9serve holds a character of the western ANSI code page, the Greek name none.
@@ -64,7 +60,7 @@ TEST(CliCheckWindows, AnInputFileHeldOpenByAnotherProgramIsAFindingNotAFailure) 
   CloseHandle(held);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "");
-  const std::vector<std::string> lines = Lines(result.out);
+  const std::vector<std::string> lines = LfLines(result.out);
   ASSERT_EQ(lines.size(), 3u) << result.out;
   EXPECT_EQ(lines[1],
             file + ":31: error: PUVSPRNAME 'puvspr2.dat' names " + CoreName(dir.path()) +
