@@ -1,7 +1,7 @@
 #include "cli/argument_scan.h"
 
-#include "cli/command_line.h"
 #include "cli/locale_separator.h"
+#include "cli/usage_error.h"
 #include "params/decimal_separator.h"
 
 namespace velmor::cli {

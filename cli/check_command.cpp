@@ -7,8 +7,8 @@
 #include "cli/argument_scan.h"
 #include "cli/check_progress.h"
 #include "cli/check_report.h"
-#include "cli/command_line.h"
 #include "cli/terminal.h"
+#include "cli/usage_error.h"
 #include "params/file_system.h"
 
 namespace velmor::cli {

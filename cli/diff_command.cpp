@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cli/argument_scan.h"
-#include "cli/command_line.h"
 #include "cli/field_values.h"
 #include "cli/line_diff.h"
+#include "cli/usage_error.h"
 #include "params/parameter_file.h"
 
 namespace velmor::cli {

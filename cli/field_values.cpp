@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "cli/command_line.h"
+#include "cli/usage_error.h"
 #include "params/file_values.h"
 #include "params/value_text.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "cli/command_line.h"
+#include "cli/usage_error.h"
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/file_values.h"

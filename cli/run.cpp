@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "cli/command_line.h"
 #include "cli/command_table.h"
 #include "cli/help_text.h"
+#include "cli/usage_error.h"
 #include "params/failures.h"
 #include "params/file_system.h"
 

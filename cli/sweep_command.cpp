@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "cli/argument_scan.h"
-#include "cli/command_line.h"
 #include "cli/save_refusals.h"
 #include "cli/sweep_directory.h"
 #include "cli/sweep_files.h"
 #include "cli/sweep_lists.h"
 #include "cli/sweep_plan.h"
+#include "cli/usage_error.h"
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/parameter_file.h"

@@ -5,9 +5,9 @@
 #include <set>
 #include <system_error>
 
-#include "cli/command_line.h"
 #include "cli/sweep_files.h"
 #include "cli/sweep_plan.h"
+#include "cli/usage_error.h"
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/text_file.h"

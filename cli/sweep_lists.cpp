@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "cli/command_line.h"
+#include "cli/usage_error.h"
 #include "params/file_values.h"
 #include "params/value_text.h"
 

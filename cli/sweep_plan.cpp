@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "cli/command_line.h"
+#include "cli/usage_error.h"
 #include "params/utf8_sequence.h"
 #include "params/value_text.h"
 
