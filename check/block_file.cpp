@@ -1,4 +1,4 @@
-#include "check/block_file.h"
+#include "check/block_file_p.h"
 
 #include "params/failures.h"
 

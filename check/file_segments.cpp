@@ -1,4 +1,4 @@
-#include "check/file_segments.h"
+#include "check/file_segments_p.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "check/finding_list.h"
+#include "check/finding_list_p.h"
 
 namespace velmor::check {
 

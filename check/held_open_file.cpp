@@ -1,4 +1,4 @@
-#include "check/held_open_file.h"
+#include "check/held_open_file_p.h"
 
 #include "params/failures.h"
 #include "params/file_system.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "check/file_segments.h"
-#include "check/finding_list.h"
-#include "check/held_open_file.h"
-#include "check/pu_species_records.h"
-#include "check/table_header.h"
-#include "check/table_records.h"
+#include "check/file_segments_p.h"
+#include "check/finding_list_p.h"
+#include "check/held_open_file_p.h"
+#include "check/pu_species_records_p.h"
+#include "check/table_header_p.h"
+#include "check/table_records_p.h"
 #include "params/file_system.h"
 
 namespace velmor::check {

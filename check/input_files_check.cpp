@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "check/block_file.h"
+#include "check/block_file_p.h"
 #include "check/directory_check.h"
-#include "check/held_open_file.h"
+#include "check/held_open_file_p.h"
 #include "check/input_file_content.h"
 #include "params/failures.h"
 #include "params/file_system.h"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "check/parameter_file_parts.h"
-#include "check/velmor_value.h"
+#include "check/parameter_file_parts_p.h"
+#include "check/velmor_value_p.h"
 #include "params/freeform_file.h"
 
 namespace velmor::check::detail {

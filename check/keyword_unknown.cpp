@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "check/parameter_file_parts.h"
+#include "check/parameter_file_parts_p.h"
 
 namespace velmor::check::detail {
 

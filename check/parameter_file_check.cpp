@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "check/finding_list.h"
-#include "check/parameter_file_parts.h"
+#include "check/finding_list_p.h"
+#include "check/parameter_file_parts_p.h"
 #include "params/freeform_file.h"
 
 namespace velmor::check {

@@ -1,4 +1,4 @@
-#include "check/pu_species_records.h"
+#include "check/pu_species_records_p.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "check/stream_number.h"
+#include "check/stream_number_p.h"
 
 #include <charconv>
 #include <string>

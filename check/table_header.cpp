@@ -1,4 +1,4 @@
-#include "check/table_header.h"
+#include "check/table_header_p.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "check/table_records.h"
+#include "check/table_records_p.h"
 
 namespace velmor::check {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "check/stream_number.h"
+#include "check/stream_number_p.h"
 
 namespace velmor::check {
 

@@ -1,4 +1,4 @@
-#include "check/velmor_value.h"
+#include "check/velmor_value_p.h"
 
 #include <algorithm>
 #include <type_traits>

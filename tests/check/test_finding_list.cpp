@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "check/finding_list.h"
+#include "check/finding_list_p.h"
 #include "check/id_index.h"
 
 namespace velmor::check {

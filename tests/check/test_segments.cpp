@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "check/file_segments.h"
+#include "check/file_segments_p.h"
 #include "check/input_file_content.h"
-#include "check/pu_species_records.h"
+#include "check/pu_species_records_p.h"
 #include "tests/support/run_directory.h"
 
 namespace velmor::check {

@@ -4,7 +4,7 @@
 #include <locale>
 #include <sstream>
 
-#include "check/stream_number.h"
+#include "check/stream_number_p.h"
 
 namespace velmor::check {
 namespace {

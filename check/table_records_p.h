@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "check/block_file.h"
-#include "check/finding_list.h"
+#include "check/block_file_p.h"
+#include "check/finding_list_p.h"
 #include "check/id_index.h"
 #include "check/input_plan.h"
-#include "check/table_header.h"
+#include "check/table_header_p.h"
 
 namespace velmor::check {
 

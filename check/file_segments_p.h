@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "check/block_file.h"
+#include "check/block_file_p.h"
 #include "check/check_control.h"
 
 namespace velmor::check {

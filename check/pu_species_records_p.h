@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "check/finding_list.h"
+#include "check/finding_list_p.h"
 #include "check/id_index.h"
-#include "check/table_header.h"
-#include "check/table_records.h"
+#include "check/table_header_p.h"
+#include "check/table_records_p.h"
 
 namespace velmor::check {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "check/finding_list.h"
+#include "check/finding_list_p.h"
 #include "check/input_plan.h"
-#include "check/table_layout.h"
+#include "check/table_layout_p.h"
 
 namespace velmor::check {
 
