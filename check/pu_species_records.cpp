@@ -60,12 +60,16 @@ inline bool Digit(char c) {
   return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// At most nine digits: an id that reads. The text ends in a LF, which stops every loop.
+// One to nine digits: an id that reads and fits an int. More digits go to the full reading,
+// before the value could leave the range. The text ends in a LF, which stops every loop.
 inline const char* PlainId(const char* at, std::int32_t& id) {
-  const char* const start = at;
   std::int32_t value = 0;
-  while (Digit(*at)) value = value * 10 + (*at++ - '0');
-  if (at == start || at - start > 9) return nullptr;
+  int digits = 0;
+  for (; Digit(*at); ++at) {
+    if (++digits > 9) return nullptr;
+    value = value * 10 + (*at - '0');
+  }
+  if (digits == 0) return nullptr;
   id = value;
   return at;
 }

@@ -136,6 +136,11 @@ const FaultCase kFaults[] = {
     {"an amount with an unfinished exponent",
      [](RunDirectory& r, Lines&) { r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1e\n"); },
      "input/puvspr2.dat", 2, Code::Record, Severity::Error, "amount", "is not a number"},
+    {"a planning unit id past the range of an int",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/puvspr2.dat", "species,pu,amount\n1,12345678901,1\n");
+     },
+     "input/puvspr2.dat", 2, Code::Record, Severity::Error, "pu", "beyond the range"},
     {"an empty species id",
      [](RunDirectory& r, Lines&) { r.Write("input/puvspr2.dat", "species,pu,amount\n,1,1\n"); },
      "input/puvspr2.dat", 2, Code::Record, Severity::Error, "species", "is empty"},
