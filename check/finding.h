@@ -44,6 +44,9 @@ struct Finding {
   std::optional<std::uint64_t> line;  // 1-based
   std::string keyword;                // the keyword, or an input file's column; empty for none
   std::string message;                // what Trenova will do and what to change
+  // The keyword whose value the finding concerns: the parameter's own, or for the content of
+  // an input file the keyword that names the file. Empty when none is.
+  std::string concerns;
   // On the line that stands for findings left out of the report: how many of this code in
   // this file there were beyond those shown, of each severity. 0 on every other finding.
   std::uint64_t omittedErrors = 0;

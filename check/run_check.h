@@ -11,6 +11,8 @@
 
 namespace velmor::check {
 
+class CheckCache;
+
 // What a run check looks at: the set as Velmor reads or shows it, the parameter file's lines
 // as they are or will be written, its style, its name as the findings give it, and the run
 // directory: Trenova's working directory, which the input paths are relative to.
@@ -30,14 +32,11 @@ struct CheckReport {
   bool cancelled = false;  // the findings are those found before the stop
 };
 
-// The whole check. Its parts, for a caller that keeps the slow one while only the parameter
-// file changes: CheckParameterFile, PlanInputs, CheckDirectories, CheckFilesPresent, and
-// CheckInputFiles with InputFilesKeyOf; CombineFindings puts them in the report's order.
+// The whole check: the parameter file, the directories, then each input file.
 CheckReport RunCheck(const CheckRequest& request, const CheckControl& control = {});
-
-std::vector<Finding> CombineFindings(std::vector<Finding> parameterFile,
-                                     std::vector<Finding> directories,
-                                     std::vector<std::vector<Finding>> presence,
-                                     std::vector<std::vector<Finding>> contents);
+// The same, with the directory probe (made anew only with `probeDirectories`) and the input
+// files' content taken from `cache` while they stay the same.
+CheckReport RunCheck(const CheckRequest& request, const CheckControl& control, CheckCache& cache,
+                     bool probeDirectories);
 
 }  // namespace velmor::check

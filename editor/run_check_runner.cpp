@@ -22,7 +22,7 @@ RunCheckRunner::~RunCheckRunner() {
   runs_.clear();  // each thread ends at its next look at its stop
 }
 
-void RunCheckRunner::start(RunCheckJob job) {
+void RunCheckRunner::start(check::CheckJob job) {
   joinFinished();
   for (Run& run : runs_) run.thread.request_stop();
   const std::uint64_t generation = ++generation_;
@@ -37,7 +37,7 @@ void RunCheckRunner::start(RunCheckJob job) {
     control.stop = std::move(stop);
     try {
       auto report =
-          std::make_shared<WindowCheckReport>(RunWindowCheck(std::move(job), cache_, control));
+          std::make_shared<check::CheckReport>(check::RunCheckJob(std::move(job), cache_, control));
       // Queued to this object, which outlives the thread: the destructor joins it first.
       QMetaObject::invokeMethod(
           this, [this, generation, report] { deliver(generation, report); }, Qt::QueuedConnection);
@@ -63,7 +63,7 @@ void RunCheckRunner::setBeforeOpen(std::function<void(const std::filesystem::pat
 }
 
 void RunCheckRunner::deliver(std::uint64_t generation,
-                             const std::shared_ptr<WindowCheckReport>& report) {
+                             const std::shared_ptr<check::CheckReport>& report) {
   joinFinished();
   if (generation != generation_ || report->cancelled) return;
   running_ = false;

@@ -9,7 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "editor/run_check_job.h"
+#include "check/check_cache.h"
+#include "check/check_job.h"
+#include "check/run_check.h"
 
 namespace velmor {
 
@@ -25,7 +27,7 @@ class RunCheckRunner : public QObject {
   ~RunCheckRunner() override;
 
   // Returns at once.
-  void start(RunCheckJob job);
+  void start(check::CheckJob job);
   // The next run reads the input files and probes the directories anew.
   void forget();
   // Whether the report of the latest run is still to come.
@@ -33,7 +35,7 @@ class RunCheckRunner : public QObject {
   // Whether any run's thread is still at work: the latest, or an older one finishing.
   bool anyThreadWorking() const;
   // The latest run's report, once finished() has told it.
-  const WindowCheckReport& report() const { return report_; }
+  const check::CheckReport& report() const { return report_; }
 
   // Called on a run's thread just before it opens each input file: a seam for tests.
   void setBeforeOpen(std::function<void(const std::filesystem::path&)> hook);
@@ -47,14 +49,14 @@ class RunCheckRunner : public QObject {
     std::jthread thread;
     std::shared_ptr<std::atomic<bool>> done;
   };
-  void deliver(std::uint64_t generation, const std::shared_ptr<WindowCheckReport>& report);
+  void deliver(std::uint64_t generation, const std::shared_ptr<check::CheckReport>& report);
   void joinFinished();
 
-  RunCheckCache cache_;
+  check::CheckCache cache_;
   std::vector<Run> runs_;
   std::uint64_t generation_ = 0;
   bool running_ = false;
-  WindowCheckReport report_;
+  check::CheckReport report_;
   std::function<void(const std::filesystem::path&)> beforeOpen_;
   unsigned readThreads_;
 };

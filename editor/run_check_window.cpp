@@ -87,7 +87,7 @@ void RunCheckWindow::showChecking() {
   summary_->setText(QStringLiteral("Checking\u2026"));
 }
 
-void RunCheckWindow::showReport(const WindowCheckReport& report, const QString& runDirectory) {
+void RunCheckWindow::showReport(const check::CheckReport& report, const QString& runDirectory) {
   runDirectory_->setText(QStringLiteral("Run directory: ") +
                          QDir::toNativeSeparators(runDirectory));
   summary_->setText(TallyCaption(report.tally));
@@ -98,15 +98,14 @@ void RunCheckWindow::showReport(const WindowCheckReport& report, const QString& 
   const int current = findings_->indexOfTopLevelItem(findings_->currentItem());
   findings_->clear();
   QList<QTreeWidgetItem*> rows;
-  for (const WindowFinding& shown : report.findings) {
-    const check::Finding& finding = shown.finding;
+  for (const check::Finding& finding : report.findings) {
     auto* row = new QTreeWidgetItem;
     const bool isError = finding.severity == check::Severity::Error;
     row->setIcon(0, isError ? error : warning);
     row->setText(0, FindingPlace(finding));
     row->setText(1, QString::fromStdString(finding.message));
     row->setToolTip(1, row->text(1));
-    row->setData(0, kKeywordRole, QString::fromStdString(shown.keyword));
+    row->setData(0, kKeywordRole, QString::fromStdString(finding.concerns));
     rows.append(row);
   }
   findings_->addTopLevelItems(rows);

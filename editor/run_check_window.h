@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "editor/run_check_job.h"
+#include "check/run_check.h"
 
 class QLabel;
 class QPushButton;
@@ -22,7 +22,7 @@ class RunCheckWindow : public QWidget {
   explicit RunCheckWindow(QWidget* parent = nullptr);
 
   void showChecking();
-  void showReport(const WindowCheckReport& report, const QString& runDirectory);
+  void showReport(const check::CheckReport& report, const QString& runDirectory);
 
   QTreeWidget* findings() const { return findings_; }
   QPushButton* checkAgainButton() const { return checkAgain_; }

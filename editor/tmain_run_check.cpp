@@ -31,7 +31,7 @@ const std::vector<KeywordControl>& Controls(RunCheckState& state, const Tmain& w
 }
 
 // A check replaces the one pending after the edits and any still running.
-void Start(RunCheckState& state, RunCheckJob job, bool onDisk) {
+void Start(RunCheckState& state, check::CheckJob job, bool onDisk) {
   state.lastOnDisk = onDisk;
   state.editPause.stop();
   state.runDirectory = QDir::currentPath();
@@ -85,7 +85,7 @@ void Tmain::checkWindowSoon() {
 
 void Tmain::startDiskCheck(bool probeDirectories) {
   RunCheckState& state = *runCheck_;
-  RunCheckJob job;
+  check::CheckJob job;
   job.request.style = fileStyle();
   job.request.parameterFile = NameForFindings(filename);
   job.diskFile = CoreFileName(filename);
@@ -98,7 +98,7 @@ void Tmain::startDiskCheck(bool probeDirectories) {
 void Tmain::startWindowCheck(bool probeDirectories) {
   RunCheckState& state = *runCheck_;
   const FileStyle style = fileStyle();
-  RunCheckJob job;
+  check::CheckJob job;
   job.request.style = style;
   job.request.parameterFile = NameForFindings(filename);
   job.probeDirectories = probeDirectories;
@@ -107,16 +107,15 @@ void Tmain::startWindowCheck(bool probeDirectories) {
   TRunParameters set = params_;
   const ThresholdValues threshold =
       GatherInto(set, style, [&](const FieldControl& field, const ConversionError& why) {
-        WindowFinding refused;
+        check::Finding refused;
         for (const KeywordControl& entry : controls) {
           if (entry.controls.front() == field.widget()) refused.keyword = entry.keyword;
         }
-        check::Finding& finding = refused.finding;
-        finding.severity = check::Severity::Error;
-        finding.code = check::Code::ValueMisread;
-        finding.file = job.request.parameterFile;
-        finding.keyword = refused.keyword;
-        finding.message = FailureText(why.what()) +
+        refused.severity = check::Severity::Error;
+        refused.code = check::Code::ValueMisread;
+        refused.file = job.request.parameterFile;
+        refused.concerns = refused.keyword;
+        refused.message = FailureText(why.what()) +
                           " Velmor cannot save the file until the field holds a number.";
         job.unconverted.push_back(std::move(refused));
       });
@@ -141,13 +140,13 @@ void Tmain::checkAgain() {
 
 void Tmain::showCheckReport() {
   RunCheckState& state = *runCheck_;
-  const WindowCheckReport& report = state.runner.report();
+  const check::CheckReport& report = state.runner.report();
   state.indicator->showTally(report.tally);
   const std::vector<KeywordControl>& controls = Controls(state, *this);
   std::vector<ControlMarks::Mark> marks;
-  for (const WindowFinding& shown : report.findings) {
-    if (const KeywordControl* entry = FindKeywordControl(controls, shown.keyword))
-      marks.push_back({entry->controls.front(), shown.finding.severity});
+  for (const check::Finding& finding : report.findings) {
+    if (const KeywordControl* entry = FindKeywordControl(controls, finding.concerns))
+      marks.push_back({entry->controls.front(), finding.severity});
   }
   state.marks.show(marks);
   if (state.window) state.window->showReport(report, state.runDirectory);

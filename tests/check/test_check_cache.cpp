@@ -1,4 +1,4 @@
-// What the window's checks keep between them: a read of the input files shared by the runs that
+// What repeated checks keep between them: a read of the input files shared by the runs that
 // need it, ended by the first run that needs other content, and the last probe of the
 // directories.
 #include <gtest/gtest.h>
@@ -8,8 +8,9 @@
 #include <mutex>
 #include <thread>
 
+#include "check/check_cache.h"
+#include "check/check_job.h"
 #include "check/parameter_file_check.h"
-#include "editor/run_check_job.h"
 #include "tests/support/run_directory.h"
 
 namespace velmor::test {
@@ -63,11 +64,11 @@ check::CheckControl Counted(Hold& hold) {
   return control;
 }
 
-TEST(RunCheckCache, ARunWaitsForTheReadOfTheSameFilesAndAnotherReadsNothingAgain) {
+TEST(CheckCache, ARunWaitsForTheReadOfTheSameFilesAndAnotherReadsNothingAgain) {
   const RunDirectory run;
   run.Write("input/pu.dat", "id,cost,status\n1,10,0\nx,1,0\n");
   const check::InputPlan plan = PlanOf(run, ValidSet());
-  RunCheckCache cache;
+  check::CheckCache cache;
   Hold hold;
   check::InputFilesResult first;
   std::jthread reader([&] { first = cache.InputFiles(plan, Counted(hold)); });
@@ -97,14 +98,14 @@ TEST(RunCheckCache, ARunWaitsForTheReadOfTheSameFilesAndAnotherReadsNothingAgain
   EXPECT_TRUE(fourth.byFile[0].empty());
 }
 
-TEST(RunCheckCache, ARunThatNeedsOtherFilesEndsTheReadAndAStoppedRunStopsWaiting) {
+TEST(CheckCache, ARunThatNeedsOtherFilesEndsTheReadAndAStoppedRunStopsWaiting) {
   const RunDirectory run;
   run.Write("input/other.dat", "id,cost,status\n1,10,0\n");
   const check::InputPlan plan = PlanOf(run, ValidSet());
   TRunParameters otherSet = ValidSet();
   otherSet.puname = "other.dat";
   const check::InputPlan other = PlanOf(run, otherSet);
-  RunCheckCache cache;
+  check::CheckCache cache;
   Hold hold;
   check::InputFilesResult first;
   std::jthread reader([&] { first = cache.InputFiles(plan, Counted(hold)); });
@@ -130,10 +131,10 @@ TEST(RunCheckCache, ARunThatNeedsOtherFilesEndsTheReadAndAStoppedRunStopsWaiting
   EXPECT_EQ(hold.Opened(), 1) << "it stopped after the file it was held on";
 }
 
-TEST(RunCheckCache, TheDirectoriesAreProbedAgainOnlyWhenAskedOrWhenTheyAreOthers) {
+TEST(CheckCache, TheDirectoriesAreProbedAgainOnlyWhenAskedOrWhenTheyAreOthers) {
   const RunDirectory run;
   const check::InputPlan plan = PlanOf(run, ValidSet());
-  RunCheckCache cache;
+  check::CheckCache cache;
   EXPECT_TRUE(cache.Directories(plan, true).empty());
   std::filesystem::remove_all(run.path() / "output");
   EXPECT_TRUE(cache.Directories(plan, false).empty()) << "the last probe of the same paths";
@@ -160,6 +161,27 @@ TEST(RunCheckCache, TheDirectoriesAreProbedAgainOnlyWhenAskedOrWhenTheyAreOthers
   const std::vector<check::Finding> other = cache.Directories(elsewhere, false);
   ASSERT_EQ(other.size(), 1u);
   EXPECT_NE(other[0].message, probed[0].message) << "other directories are probed";
+}
+
+TEST(CheckJob, NamesTheKeywordEachFindingConcernsAndCountsAParameterFileThatCannotBeRead) {
+  const RunDirectory run;
+  run.Write("input/pu.dat", "id,cost,status\n1,10,0\n2,1,0\n3,1,0\n4,1,0\n5,1,0\n6,1,x\n");
+  check::CheckCache cache;
+  check::CheckJob job;
+  job.request.params = ValidSet();
+  job.request.lines = WrittenLines(ValidSet());
+  job.request.parameterFile = "input.dat";
+  job.request.runDir = run.path();
+  const check::CheckReport report = check::RunCheckJob(job, cache, {});
+  ASSERT_EQ(report.findings.size(), 1u);
+  EXPECT_EQ(report.findings[0].keyword, "status") << "the column";
+  EXPECT_EQ(report.findings[0].concerns, "PUNAME") << "the keyword that names the file";
+
+  job.diskFile = run / "nowhere.dat";
+  const check::CheckReport unread = check::RunCheckJob(job, cache, {});
+  ASSERT_EQ(unread.findings.size(), 1u);
+  EXPECT_EQ(unread.findings[0].severity, check::Severity::Error);
+  EXPECT_EQ(unread.tally.errors, 1u);
 }
 
 }  // namespace
