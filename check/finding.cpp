@@ -6,21 +6,12 @@ namespace velmor::check {
 
 std::string_view CodeName(Code code) {
   static constexpr std::array<std::string_view, kCodeCount> kNames = {
-      "keyword-elsewhere",
-      "keyword-repeated",
-      "keyword-unknown",
-      "value-misread",
-      "value-empty",
-      "required-missing",
-      "value-range",
-      "formatted-style",
-      "dir-missing",
-      "dir-not-writable",
-      "file-missing",
-      "header",
-      "record",
-      "id-duplicate",
-      "id-unknown",
+      "keyword-elsewhere",  "keyword-repeated", "keyword-unknown",  "keyword-default",
+      "value-misread",      "value-empty",      "required-missing", "value-range",
+      "formatted-style",    "line-ends",        "trenova-fault",    "dir-missing",
+      "dir-not-writable",   "file-missing",     "header",           "record",
+      "id-duplicate",       "id-unknown",       "species-order",    "run-endless",
+      "target-unreachable",
   };
   return kNames[static_cast<std::size_t>(code)];
 }

@@ -17,11 +17,14 @@ enum class Code {
   KeywordElsewhere,
   KeywordRepeated,
   KeywordUnknown,
+  KeywordDefault,
   ValueMisread,
   ValueEmpty,
   RequiredMissing,
   ValueRange,
   FormattedStyle,
+  LineEnds,
+  TrenovaFault,
   DirMissing,
   DirNotWritable,
   FileMissing,
@@ -29,9 +32,12 @@ enum class Code {
   Record,
   IdDuplicate,
   IdUnknown,
+  SpeciesOrder,
+  RunEndless,
+  TargetUnreachable,
 };
 
-inline constexpr std::size_t kCodeCount = 15;
+inline constexpr std::size_t kCodeCount = 21;
 
 // "keyword-elsewhere", "id-unknown", ...
 std::string_view CodeName(Code code);

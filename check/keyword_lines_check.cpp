@@ -18,16 +18,16 @@ std::string Quoted(std::string_view text) {
 std::string StopReason(const TrenovaKeyword& keyword, const Hit& hit, std::string_view valueText) {
   if (hit.read.outcome == Outcome::OutOfRange) {
     return "the number in " + Quoted(valueText) + " is beyond the range of " +
-           (keyword.type == TrenovaType::Integer ? "an integer" : "a real");
+           (keyword.kind == ValueKind::Integer ? "an integer" : "a real");
   }
   return Quoted(valueText) + " does not start with " +
-         (keyword.type == TrenovaType::Integer ? "an integer" : "a number");
+         (keyword.kind == ValueKind::Integer ? "an integer" : "a number");
 }
 
 // What Trenova reads, with the hint where it stops reading.
 std::string TrenovaReading(const TrenovaKeyword& keyword, const Hit& hit,
                            std::string_view valueText) {
-  std::string text = Shown(keyword.type, hit.read);
+  std::string text = Shown(keyword.kind, hit.read);
   if (hit.read.trailing) {
     std::string_view rest = TrimBlanks(valueText.substr(hit.read.text.size()));
     std::string shown(rest.substr(0, 20));
@@ -101,7 +101,7 @@ class KeywordCheck {
     if (!hit.read.Valid()) {
       std::string message = "Trenova stops the run: " + StopReason(keyword_, hit, valueText);
       if (!refusal && velmor_) {
-        message += " (Velmor reads " + Shown(keyword_.type, *velmor_) + ")";
+        message += " (Velmor reads " + Shown(keyword_.kind, *velmor_) + ")";
       }
       message += ". " + WriteAdvice();
       findings_.Add(Severity::Error, Code::ValueMisread, hit.line, name_, std::move(message));
@@ -114,11 +114,11 @@ class KeywordCheck {
                         WriteAdvice());
       return;
     }
-    if (velmor_ && !SameValue(keyword_.type, hit.read, *velmor_)) {
+    if (velmor_ && !SameValue(keyword_.kind, hit.read, *velmor_)) {
       std::string message = "Trenova reads " + name_ + " as " +
                             TrenovaReading(keyword_, hit, valueText) + ", Velmor as " +
-                            Shown(keyword_.type, *velmor_);
-      if (keyword_.type == TrenovaType::String && keyword_.field != nullptr &&
+                            Shown(keyword_.kind, *velmor_);
+      if (keyword_.kind == ValueKind::String && keyword_.field != nullptr &&
           hit.read.text.size() > velmor_->text.size()) {
         message += " (Velmor keeps " + std::to_string(keyword_.field->capacity) +
                    " characters): shorten the value.";
@@ -130,12 +130,12 @@ class KeywordCheck {
   }
 
   std::string WriteAdvice() const {
-    switch (keyword_.type) {
-      case TrenovaType::Integer:
+    switch (keyword_.kind) {
+      case ValueKind::Integer:
         return "Write a plain integer, with nothing after it.";
-      case TrenovaType::Real:
+      case ValueKind::Real:
         return "Write the number with '.' as its decimal point, with nothing after it.";
-      case TrenovaType::String:
+      case ValueKind::String:
         break;
     }
     return "Write the value alone after the keyword.";
@@ -162,16 +162,16 @@ class KeywordCheck {
       return;
     }
     const bool wins = scan_.winner && *scan_.winner == index;
-    const std::string value = Shown(keyword_.type, hit.read);
+    const std::string value = Shown(keyword_.kind, hit.read);
     const std::string velmorSide =
         !velmor_ ? std::string()
         : scan_.home
-            ? "Velmor reads " + Shown(keyword_.type, *velmor_) + findings_.LineRef(*scan_.home)
-            : "Velmor shows " + Shown(keyword_.type, *velmor_) + " and reads no " + name_ + " line";
+            ? "Velmor reads " + Shown(keyword_.kind, *velmor_) + findings_.LineRef(*scan_.home)
+            : "Velmor shows " + Shown(keyword_.kind, *velmor_) + " and reads no " + name_ + " line";
     const std::string found =
         keywordFirst ? name_ + " is set again here (" + value + ")"
                      : "Trenova reads " + name_ + " from this line too (" + value + ")";
-    if (wins && velmor_ && !SameValue(keyword_.type, hit.read, *velmor_)) {
+    if (wins && velmor_ && !SameValue(keyword_.kind, hit.read, *velmor_)) {
       findings_.Add(Severity::Error, code, hit.line, name_,
                     found + " and, as the last such line, it wins: " + name_ + " becomes " + value +
                         " in Trenova, while " + velmorSide + ". " + fix);
@@ -181,7 +181,7 @@ class KeywordCheck {
     if (!velmor_) {
       message = "Trenova reads " + name_ + " from this line: " + value +
                 ". If that is meant, begin the line with " + name_ + "; if not, " + LowerFirst(fix);
-    } else if (SameValue(keyword_.type, hit.read, *velmor_)) {
+    } else if (SameValue(keyword_.kind, hit.read, *velmor_)) {
       message = found + "; it agrees with Velmor's value. " + fix;
     } else {
       message = found + ", but a later line wins in Trenova. " + fix;
@@ -228,7 +228,7 @@ KeywordLines ScanKeyword(const TrenovaKeyword& keyword, std::span<const std::str
     Hit hit;
     hit.line = i;
     hit.position = occurrence->position;
-    hit.read = ReadValue(keyword.type, occurrence->value);
+    hit.read = ReadValue(keyword, occurrence->value);
     if (keyword.field == nullptr && !scan.home && hit.position == 0) scan.home = i;
     if (hit.read.Valid()) scan.winner = scan.hits.size();
     scan.hits.push_back(std::move(hit));

@@ -1,5 +1,6 @@
 #include "check/trenova_keywords.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -7,30 +8,21 @@ namespace velmor::check {
 
 namespace {
 
-// The set's keywords in the reader's order; Trenova reads each as the type Velmor does.
-constexpr std::array<std::string_view, 36> kSetKeywords = {
-    "VERSION",           "BLM",           "PROP",
-    "NUMITNS",           "STARTTEMP",     "COOLFAC",
-    "NUMTEMP",           "RANDSEED",      "NUMREPS",
-    "COSTTHRESH",        "THRESHPEN1",    "THRESHPEN2",
-    "SAVERUN",           "SAVEBEST",      "SAVESUMMARY",
-    "SAVESCEN",          "SAVETARGMET",   "SAVESUMSOLN",
-    "SAVELOG",           "SAVESNAPSTEPS", "SAVESNAPCHANGES",
-    "SAVESNAPFREQUENCY", "SCENNAME",      "INPUTDIR",
-    "OUTPUTDIR",         "SPECNAME",      "PUNAME",
-    "PUVSPRNAME",        "BOUNDNAME",     "BLOCKDEFNAME",
-    "RUNMODE",           "ITIMPTYPE",     "MISSLEVEL",
-    "HEURTYPE",          "CLUMPTYPE",     "VERBOSITY",
-};
+// Set keywords that Trenova does not read.
+constexpr std::string_view kNotRead = "BESTSCORE";
+
+// Integers of the set that Trenova holds in 64 bits (NUMITNS as a 64-bit integer, NUMTEMP and
+// NUMREPS as long integers), where Velmor's fields hold 32.
+constexpr std::array<std::string_view, 3> kWide = {"NUMITNS", "NUMTEMP", "NUMREPS"};
 
 struct OtherKeyword {
   std::string_view keyword;
-  TrenovaType type;
+  ValueKind kind;
 };
 
-constexpr auto I = TrenovaType::Integer;
-constexpr auto R = TrenovaType::Real;
-constexpr auto S = TrenovaType::String;
+constexpr auto I = ValueKind::Integer;
+constexpr auto R = ValueKind::Real;
+constexpr auto S = ValueKind::String;
 
 // The keywords Trenova 4 reads that Velmor's set does not carry.
 constexpr std::array<OtherKeyword, 40> kOtherKeywords = {{
@@ -76,28 +68,18 @@ constexpr std::array<OtherKeyword, 40> kOtherKeywords = {{
     {"ITERATIVEIMPROVEMENT", I},
 }};
 
-TrenovaType TypeOf(const FieldInfo& field) {
-  switch (KindOf(field)) {
-    case ValueKind::Integer:
-      return TrenovaType::Integer;
-    case ValueKind::Real:
-      return TrenovaType::Real;
-    case ValueKind::String:
-      break;
-  }
-  return TrenovaType::String;
-}
-
 const std::vector<TrenovaKeyword>& Table() {
   static const std::vector<TrenovaKeyword> table = [] {
     std::vector<TrenovaKeyword> keywords;
-    keywords.reserve(kSetKeywords.size() + kOtherKeywords.size());
-    for (std::string_view keyword : kSetKeywords) {
-      const FieldInfo* field = FieldByKeyword(std::string(keyword));
-      keywords.push_back({keyword, TypeOf(*field), field});
+    // The set's rows come from the field table, in its lookup order, which is Trenova's.
+    for (const FieldInfo* field : FieldsInLookupOrder()) {
+      const std::string_view keyword = field->keyword;
+      if (keyword == kNotRead) continue;
+      const bool wide = std::find(kWide.begin(), kWide.end(), keyword) != kWide.end();
+      keywords.push_back({keyword, KindOf(*field), wide, field});
     }
     for (const OtherKeyword& other : kOtherKeywords) {
-      keywords.push_back({other.keyword, other.type, nullptr});
+      keywords.push_back({other.keyword, other.kind, false, nullptr});
     }
     return keywords;
   }();

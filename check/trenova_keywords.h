@@ -7,13 +7,12 @@
 
 namespace velmor::check {
 
-enum class TrenovaType { Integer, Real, String };
-
-// A keyword Trenova 4 reads from the parameter file, with the type it reads the value as, and
-// the field of Velmor's set that carries it (nullptr for the keywords Velmor does not know).
+// A keyword Trenova 4 reads from the parameter file, the kind it reads the value as, and the
+// field of Velmor's set that carries it (nullptr for the keywords Velmor does not know).
 struct TrenovaKeyword {
   std::string_view keyword;
-  TrenovaType type;
+  ValueKind kind;
+  bool wide;  // an integer Trenova holds in 64 bits, where Velmor's field has 32
   const FieldInfo* field;
 };
 

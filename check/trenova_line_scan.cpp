@@ -1,6 +1,8 @@
 #include "check/trenova_line_scan.h"
 
 #include <charconv>
+#include <cstdint>
+#include <system_error>
 
 #include "check/stream_number_p.h"
 
@@ -36,16 +38,44 @@ std::optional<KeywordOccurrence> ScanLine(std::string_view line, std::string_vie
   return occurrence;
 }
 
-TrenovaRead ReadValue(TrenovaType type, std::string_view value) {
+namespace {
+
+// A 64-bit integer as stream extraction reads one: an optional sign, then decimal digits.
+StreamNumber ExtractWide(std::string_view text) {
+  StreamNumber number;
+  std::size_t begin = 0;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) begin = 1;
+  std::size_t end = begin;
+  while (end < text.size() && IsDecimalDigit(text[end])) ++end;
+  if (end == begin) return number;
+  number.length = end;
+  // from_chars takes a '-' but no '+'.
+  const std::size_t from = text[0] == '+' ? 1 : 0;
+  std::int64_t value = 0;
+  const auto result = std::from_chars(text.data() + from, text.data() + end, value);
+  if (result.ec != std::errc()) {
+    number.outcome = StreamOutcome::OutOfRange;
+    return number;
+  }
+  number.outcome = StreamOutcome::Number;
+  number.real = static_cast<double>(value);
+  return number;
+}
+
+}  // namespace
+
+TrenovaRead ReadValue(const TrenovaKeyword& keyword, std::string_view value) {
   TrenovaRead read;
   value = TrimBlanks(value);
   if (value.empty()) return read;
-  if (type == TrenovaType::String) {
+  if (keyword.kind == ValueKind::String) {
     read.outcome = TrenovaRead::Outcome::Value;
     read.text = std::string(value);
     return read;
   }
-  const StreamNumber number = StreamExtract(value, type == TrenovaType::Integer, true);
+  const StreamNumber number = keyword.wide
+                                  ? ExtractWide(value)
+                                  : StreamExtract(value, keyword.kind == ValueKind::Integer, true);
   const StreamOutcome outcome = number.outcome;
   const std::size_t length = number.length;
   read.number = number.real;

@@ -38,7 +38,8 @@ struct TrenovaRead {
   bool Valid() const { return outcome == Outcome::Value; }
 };
 
-TrenovaRead ReadValue(TrenovaType type, std::string_view value);
+// `value` read as Trenova reads a value of `keyword`.
+TrenovaRead ReadValue(const TrenovaKeyword& keyword, std::string_view value);
 
 // A number as the report writes it: '.', as few digits as tell it apart.
 std::string NumberText(double value);

@@ -24,18 +24,18 @@ VelmorValue ValueInSet(const TRunParameters& params, const TrenovaKeyword& keywo
   return value;
 }
 
-bool SameValue(TrenovaType type, const TrenovaRead& trenova, const VelmorValue& velmor) {
-  if (type == TrenovaType::String) return trenova.text == velmor.text;
+bool SameValue(ValueKind type, const TrenovaRead& trenova, const VelmorValue& velmor) {
+  if (type == ValueKind::String) return trenova.text == velmor.text;
   return trenova.number == velmor.number;
 }
 
-std::string Shown(TrenovaType type, const TrenovaRead& read) {
-  if (type == TrenovaType::String) return "'" + read.text + "'";
+std::string Shown(ValueKind type, const TrenovaRead& read) {
+  if (type == ValueKind::String) return "'" + read.text + "'";
   return NumberText(read.number);
 }
 
-std::string Shown(TrenovaType type, const VelmorValue& value) {
-  if (type == TrenovaType::String) return "'" + value.text + "'";
+std::string Shown(ValueKind type, const VelmorValue& value) {
+  if (type == ValueKind::String) return "'" + value.text + "'";
   return NumberText(value.number);
 }
 
@@ -44,14 +44,14 @@ std::optional<VelmorValue> ValueOnLine(const TrenovaKeyword& keyword, std::strin
   const std::string_view valuePart = line.substr(std::min(keyword.keyword.size(), line.size()));
   VelmorValue value;
   try {
-    switch (keyword.type) {
-      case TrenovaType::Integer:
+    switch (keyword.kind) {
+      case ValueKind::Integer:
         value.number = FileValueToInt(valuePart);
         break;
-      case TrenovaType::Real:
+      case ValueKind::Real:
         value.number = FileValueToReal(valuePart);
         break;
-      case TrenovaType::String:
+      case ValueKind::String:
         value.text = FileValueToString(valuePart, keyword.field->capacity);
         break;
     }
@@ -62,11 +62,11 @@ std::optional<VelmorValue> ValueOnLine(const TrenovaKeyword& keyword, std::strin
 }
 
 std::optional<std::string> VelmorRefusal(const TrenovaKeyword& keyword, std::string_view line) {
-  if (keyword.field == nullptr || keyword.type == TrenovaType::String) return std::nullopt;
+  if (keyword.field == nullptr || keyword.kind == ValueKind::String) return std::nullopt;
   // Velmor's reader takes what follows the keyword's length of characters.
   const std::string_view valuePart = line.substr(std::min(keyword.keyword.size(), line.size()));
   try {
-    if (keyword.type == TrenovaType::Integer) {
+    if (keyword.kind == ValueKind::Integer) {
       FileValueToInt(valuePart);
     } else {
       FileValueToReal(valuePart);

@@ -24,11 +24,11 @@ VelmorValue ValueInSet(const TRunParameters& params, const TrenovaKeyword& keywo
 std::optional<VelmorValue> ValueOnLine(const TrenovaKeyword& keyword, std::string_view line);
 
 // Whether Trenova's reading of a value equals Velmor's.
-bool SameValue(TrenovaType type, const TrenovaRead& trenova, const VelmorValue& velmor);
+bool SameValue(ValueKind type, const TrenovaRead& trenova, const VelmorValue& velmor);
 
 // A value as the messages show it: a number plainly, a string in quotes.
-std::string Shown(TrenovaType type, const TrenovaRead& read);
-std::string Shown(TrenovaType type, const VelmorValue& value);
+std::string Shown(ValueKind type, const TrenovaRead& read);
+std::string Shown(ValueKind type, const VelmorValue& value);
 
 // The failure message when Velmor's reader refuses the value part of its keyword line.
 std::optional<std::string> VelmorRefusal(const TrenovaKeyword& keyword, std::string_view line);

@@ -23,8 +23,12 @@ using FindVarTarget = std::variant<std::int32_t*, double*, std::string*>;
 void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,
              ValueKind kind, bool warns, const MissingKeywordSink& sink);
 
+// What the reader does with a value that does not convert: fail with its ConversionError, or
+// leave that field as it was and read on (for the run check, which reports the value).
+enum class BadValue { Fail, Skip };
+
 void ReadFreeformFile(TRunParameters& params, const std::string& filename,
-                      const MissingKeywordSink& sink);
+                      const MissingKeywordSink& sink, BadValue badValue = BadValue::Fail);
 
 // The file text the writer produces, after applying its defaults to `params`.
 std::string FreeformFileText(TRunParameters& params, const ThresholdValues& threshold,

@@ -229,3 +229,23 @@ TEST(ReadFreeformFile, ReadsAForeignFixture) {
 
 }  // namespace
 }  // namespace velmor
+
+namespace velmor {
+namespace {
+
+TEST(ReadFreeformFile, SkippingABadValueKeepsItsFieldAndReadsTheOthers) {
+  test::ScratchDir dir;
+  test::WriteBytes(dir / "input.dat", "BLM ten\r\nNUMITNS 500\r\nNUMREPS 1e\r\nPROP 0.25\r\n");
+  TRunParameters params = test::NonInitialSet();
+  const TRunParameters before = params;
+  ReadFreeformFile(params, dir / "input.dat", nullptr, BadValue::Skip);
+  EXPECT_EQ(params.blm, before.blm);
+  EXPECT_EQ(params.repeats, before.repeats);
+  EXPECT_EQ(params.iterations, 500);
+  EXPECT_EQ(params.prop, 0.25);
+  TRunParameters strict = test::NonInitialSet();
+  EXPECT_THROW(ReadFreeformFile(strict, dir / "input.dat", nullptr), ConversionError);
+}
+
+}  // namespace
+}  // namespace velmor
