@@ -37,16 +37,28 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VELMOR_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Qt libraries, the chart's Qt Charts and Qt SVG among them, come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The companion's completion does nothing without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
 # The long description; CPack puts the summary above it and indents it for the control file.
+# It names every command of velmor-cli (a test holds it to the command table).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Velmor edits the run-parameter file (input.dat) of Trenova, a
 conservation-planning optimiser: the algorithms to run, the annealing
 schedule, the cost threshold, the output switches and the names of the
 input files, in one tabbed window, in the freeform or the older formatted
-style.
+style. It checks before a run what Trenova will make of the file and its
+input files, and shows a calibration sweep's cost and boundary trade-off
+as a chart.
 .
-velmor-cli, its command-line companion, shows, sets and converts parameter
-files for scripts and scenario sweeps.")
+velmor-cli, its command-line companion, works on the same files for
+scripts, laptops and clusters: show prints a file's parameters (also as
+JSON), set changes them, convert turns one file style into the other, diff
+compares two files, check predicts what Trenova will make of a run, sweep
+writes a calibration sweep with its job list for GNU parallel and a Slurm
+job array, and results reads what Trenova wrote for every run of a sweep,
+with the trade-off curve and a suggested boundary modifier. help prints
+the usage of each command.")
 
 include(CPack)
