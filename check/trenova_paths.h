@@ -1,23 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <string_view>
+#include "params/trenova_paths.h"
 
 namespace velmor::check {
 
-// A directory as Trenova uses it: with '/' appended unless it ends in '/' or '\'.
-std::string TrenovaDirectory(std::string_view directory);
-
-// An input file's path as Trenova opens it: the directory and the name, concatenated.
-std::string TrenovaPath(std::string_view directory, std::string_view name);
-
-// A path Trenova opens from its working directory, as the user opens it from theirs when
-// `runDir` is that working directory: joined to it unless it is absolute or `runDir` is
-// empty or ".".
-std::string PathFromRunDirectory(const std::filesystem::path& runDir, const std::string& path);
-
-// The run directory of a parameter file: its own directory, "." when it names none.
-std::filesystem::path RunDirectoryOf(const std::filesystem::path& parameterFile);
+using velmor::PathFromRunDirectory;
+using velmor::RunDirectoryOf;
+using velmor::TrenovaDirectory;
+using velmor::TrenovaPath;
 
 }  // namespace velmor::check

@@ -13,10 +13,17 @@
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/parameter_file.h"
+#include "sweep/sweep_manifest.h"
+#include "sweep/sweep_names.h"
+#include "sweep/sweep_table.h"
 
 namespace velmor::cli {
 
 namespace fs = std::filesystem;
+using sweep::kJobsName;
+using sweep::kManifestName;
+using sweep::kSbatchName;
+using sweep::kTableName;
 
 namespace {
 
@@ -132,11 +139,12 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     const SweepPlace place = PlaceSweep(scanned, base);
 
     SweepStaging staging(place.dir);
-    std::string table = "file\tscenname";
-    for (const SweepAxis& axis : axes) table += std::string("\t") + axis.field->keyword;
-    table += '\n';
+    std::vector<std::string> keywords;
+    for (const SweepAxis& axis : axes) keywords.push_back(axis.field->keyword);
+    std::string table = sweep::SweepTableHeader(keywords);
     std::string jobs;
-    SweepManifest manifest{place.base, {}};
+    sweep::SweepManifest manifest;
+    manifest.base = place.base;
     manifest.files.reserve(runs.size() + 3);
     std::ostringstream written;
     const auto wrote = [&](const std::string& name) {
@@ -148,11 +156,11 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       ApplyRun(file.params, axes, run);
       staging.Write(name, ParameterFileText(file, style));
       const std::string fromRun = SlashSeparated(place.dirFromRun / name);
-      table += TsvField(fromRun) + '\t' + TsvField(run.scenname);
+      sweep::SweepTableRow row{fromRun, run.scenname, {}};
       for (std::size_t a = 0; a < axes.size(); ++a) {
-        table += '\t' + TsvField(FieldValueText(RunValue(axes, a, run.index)));
+        row.values.push_back(FieldValueText(RunValue(axes, a, run.index)));
       }
-      table += '\n';
+      table += sweep::SweepTableLine(row);
       jobs += JobLine(file_system::CoreName(place.runDir), fromRun);
       manifest.files.push_back(name);
       wrote(name);
@@ -168,7 +176,7 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       manifest.files.push_back(name);
       wrote(name);
     }
-    staging.Write(kManifestName, ManifestText(manifest));
+    staging.Write(kManifestName, sweep::ManifestText(manifest));
     wrote(kManifestName);
     staging.PutInPlace();
 

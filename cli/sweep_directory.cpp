@@ -11,10 +11,14 @@
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/text_file.h"
+#include "sweep/sweep_manifest.h"
+#include "sweep/sweep_names.h"
 
 namespace velmor::cli {
 
 namespace fs = std::filesystem;
+using sweep::kManifestName;
+using sweep::SweepManifest;
 
 namespace {
 
@@ -75,7 +79,7 @@ bool CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
     throw SweepRefusal(refused + "holds no sweep: choose another --out, or empty it");
   }
   const std::optional<SweepManifest> manifest =
-      ParseManifest(ReadTextFile(file_system::CoreName(dir / kManifestName)));
+      sweep::ParseManifest(ReadTextFile(file_system::CoreName(dir / kManifestName)));
   if (!manifest) throw SweepRefusal(refused + "its " + kManifestName + " is no sweep manifest");
   if (manifest->base != base) {
     throw SweepRefusal(refused + "holds a sweep of " + Quoted(manifest->base) + ", not of " +

@@ -6,12 +6,6 @@
 
 namespace velmor::cli {
 
-namespace {
-
-constexpr std::string_view kManifestTitle = "velmor-cli sweep manifest 1";
-
-}  // namespace
-
 std::string ShellQuoted(std::string_view text) {
   std::string quoted = "'";
   for (const char c : text) {
@@ -22,43 +16,6 @@ std::string ShellQuoted(std::string_view text) {
     }
   }
   return quoted + "'";
-}
-
-std::string TsvField(std::string_view text) {
-  std::string field;
-  field.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '\\':
-        field += "\\\\";
-        break;
-      case '\t':
-        field += "\\t";
-        break;
-      case '\n':
-        field += "\\n";
-        break;
-      case '\r':
-        field += "\\r";
-        break;
-      default:
-        field += c;
-    }
-  }
-  return field;
-}
-
-std::string TsvFieldText(std::string_view field) {
-  std::string text;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field[i] != '\\' || i + 1 == field.size()) {
-      text += field[i];
-      continue;
-    }
-    const char next = field[++i];
-    text += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-  }
-  return text;
 }
 
 std::string JobLine(const std::string& runDirectory, const std::string& file) {
@@ -118,45 +75,6 @@ std::string SbatchScript(const std::string& jobName, std::size_t runs,
          "# One thread for each CPU Slurm gave the task, unless TRENOVA_THREADS says otherwise.\n"
          "export TRENOVA_THREADS=\"${TRENOVA_THREADS:-${SLURM_CPUS_PER_TASK:-1}}\"\n"
          "exec bash -c \"$(sed -n \"${line_number}p\" \"$jobs\")\"\n";
-}
-
-std::string ManifestText(const SweepManifest& manifest) {
-  std::string text(kManifestTitle);
-  text += "\nbase\t" + TsvField(manifest.base) + '\n';
-  for (const std::string& file : manifest.files) text += "file\t" + TsvField(file) + '\n';
-  return text;
-}
-
-std::optional<SweepManifest> ParseManifest(std::string_view text) {
-  SweepManifest manifest;
-  bool titled = false;
-  bool based = false;
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    std::size_t end = text.find('\n', begin);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(begin, end - begin);
-    begin = end + 1;
-    if (!titled) {
-      if (line != kManifestTitle) return std::nullopt;
-      titled = true;
-      continue;
-    }
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) return std::nullopt;
-    const std::string_view key = line.substr(0, tab);
-    const std::string value = TsvFieldText(line.substr(tab + 1));
-    if (key == "base" && !based) {
-      manifest.base = value;
-      based = true;
-    } else if (key == "file") {
-      manifest.files.push_back(value);
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!titled || !based) return std::nullopt;
-  return manifest;
 }
 
 }  // namespace velmor::cli

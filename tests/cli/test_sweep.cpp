@@ -354,7 +354,7 @@ TEST_F(SweepTest, RunsThatWouldShareACutScenarioNameAreRefused) {
 TEST_F(SweepTest, TheManifestNamesTheBaseAndEveryFile) {
   ASSERT_EQ(Sweep({"BLM=1,2"}).status, 0);
   EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")),
-            "velmor-cli sweep manifest 1\n"
+            "velmor-cli sweep manifest 2\n"
             "base\t" +
                 TsvField(CoreName(fs::canonical(base_))) +
                 "\n"

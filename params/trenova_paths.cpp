@@ -1,9 +1,9 @@
-#include "check/trenova_paths.h"
+#include "params/trenova_paths.h"
 
 #include "params/file_system.h"
 #include "params/path_split.h"
 
-namespace velmor::check {
+namespace velmor {
 
 std::string TrenovaDirectory(std::string_view directory) {
   std::string result(directory);
@@ -59,4 +59,4 @@ std::filesystem::path RunDirectoryOf(const std::filesystem::path& parameterFile)
   return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
-}  // namespace velmor::check
+}  // namespace velmor

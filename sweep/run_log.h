@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmor::sweep {
+
+// A run's files in the sweep's logs/ folder are named after the sweep's id and the run's tag
+// (its file name without ".dat"), so that a later sweep's logs go beside an earlier one's:
+// ID_TAG.log (the screen output) and ID_TAG.status (how it ended). An older sweep has no id.
+std::string RunLogStem(std::string_view sweepId, std::string_view tag);
+inline constexpr const char* kLogSuffix = ".log";
+inline constexpr const char* kStatusSuffix = ".status";
+
+// How a run ended, as its status file says: "exit N", or "signal N" when a signal ended it.
+struct RunStatus {
+  bool signalled = false;
+  int number = 0;
+
+  bool Succeeded() const { return !signalled && number == 0; }
+};
+
+// Empty when `text` says neither.
+std::optional<RunStatus> ParseRunStatus(std::string_view text);
+std::string RunStatusText(const RunStatus& status);
+
+// The last line of a screen output that is not blank, for a reason to show; at most `most`
+// characters of it.
+std::string LastLogLine(std::string_view log, std::size_t most = 200);
+
+}  // namespace velmor::sweep

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace velmor::sweep {
+
+// A sweep's file, or a file its runs wrote, that does not read as one: the message says why.
+class SweepFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace velmor::sweep

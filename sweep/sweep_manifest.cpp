@@ -1,0 +1,69 @@
+#include "sweep/sweep_manifest.h"
+
+#include "params/file_system.h"
+#include "sweep/output_files.h"
+#include "sweep/sweep_failure.h"
+#include "sweep/sweep_names.h"
+#include "sweep/tsv_field.h"
+
+namespace velmor::sweep {
+
+namespace {
+
+constexpr std::string_view kTitle = "velmor-cli sweep manifest 2";
+// Without the id, the run directory and the style.
+constexpr std::string_view kFirstTitle = "velmor-cli sweep manifest 1";
+
+}  // namespace
+
+std::string ManifestText(const SweepManifest& manifest) {
+  std::string text(kTitle);
+  text += "\nbase\t" + TsvField(manifest.base) + '\n';
+  if (!manifest.id.empty()) text += "id\t" + TsvField(manifest.id) + '\n';
+  if (manifest.runDirectory) text += "run_dir\t" + TsvField(*manifest.runDirectory) + '\n';
+  if (manifest.style == FileStyle::Formatted) text += "style\tformatted\n";
+  for (const std::string& file : manifest.files) text += "file\t" + TsvField(file) + '\n';
+  return text;
+}
+
+std::optional<SweepManifest> ParseManifest(std::string_view text) {
+  const std::vector<std::string_view> lines = TextLines(text);
+  if (lines.empty() || (lines[0] != kTitle && lines[0] != kFirstTitle)) return std::nullopt;
+  const bool first = lines[0] == kFirstTitle;
+  SweepManifest manifest;
+  bool based = false;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::size_t tab = lines[i].find('\t');
+    if (tab == std::string_view::npos) return std::nullopt;
+    const std::string_view key = lines[i].substr(0, tab);
+    std::string value = TsvFieldText(lines[i].substr(tab + 1));
+    if (key == "base" && !based) {
+      manifest.base = std::move(value);
+      based = true;
+    } else if (key == "file") {
+      manifest.files.push_back(std::move(value));
+    } else if (first) {
+      return std::nullopt;
+    } else if (key == "id") {
+      manifest.id = std::move(value);
+    } else if (key == "run_dir") {
+      manifest.runDirectory = std::move(value);
+    } else if (key == "style") {
+      if (value != "formatted") return std::nullopt;
+      manifest.style = FileStyle::Formatted;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!based) return std::nullopt;
+  return manifest;
+}
+
+SweepManifest ReadSweepManifest(const std::string& dir) {
+  const std::string path = file_system::CoreName(file_system::NativePath(dir) / kManifestName);
+  const std::optional<SweepManifest> manifest = ParseManifest(ReadWholeFile(path));
+  if (!manifest) throw SweepFormatError(path + " is no sweep manifest");
+  return *manifest;
+}
+
+}  // namespace velmor::sweep

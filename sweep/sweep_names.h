@@ -1,0 +1,13 @@
+#pragma once
+
+namespace velmor::sweep {
+
+// The files a sweep writes beside its runs' parameter files.
+inline constexpr const char* kManifestName = "sweep.manifest";
+inline constexpr const char* kTableName = "sweep.tsv";
+inline constexpr const char* kJobsName = "jobs.txt";
+inline constexpr const char* kSbatchName = "sweep.sbatch";
+// The folder of the runs' screen output and exit status, and Slurm's own files.
+inline constexpr const char* kLogsName = "logs";
+
+}  // namespace velmor::sweep

@@ -1,0 +1,248 @@
+#include "sweep/sweep_results.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "params/failures.h"
+#include "params/file_system.h"
+#include "params/parameter_file.h"
+#include "params/trenova_paths.h"
+#include "sweep/output_files.h"
+#include "sweep/run_directory.h"
+#include "sweep/run_log.h"
+#include "sweep/sweep_failure.h"
+#include "sweep/sweep_names.h"
+#include "sweep/sweep_table.h"
+
+namespace velmor::sweep {
+
+namespace {
+
+constexpr std::string_view kSeedKeyword = "RANDSEED";
+
+std::string InDirectory(const std::string& dir, const std::string& name) {
+  return file_system::CoreName(file_system::NativePath(dir) / file_system::NativePath(name));
+}
+
+std::string NameOf(const std::string& file) {
+  // sweep.tsv separates with '/' on every platform.
+  const std::size_t slash = file.find_last_of('/');
+  return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+std::string TagOf(const std::string& name) {
+  return name.size() > 4 && name.ends_with(".dat") ? name.substr(0, name.size() - 4) : name;
+}
+
+double Median(std::vector<double> values) {
+  const std::size_t middle = values.size() / 2;
+  std::nth_element(values.begin(), values.begin() + middle, values.end());
+  if (values.size() % 2 == 1) return values[middle];
+  const double upper = values[middle];
+  const double lower = *std::max_element(values.begin(), values.begin() + middle);
+  return lower + (upper - lower) / 2;
+}
+
+// The last line of a run's screen output, when it has one, for a reason.
+std::string LogTail(const std::string& logPath) {
+  try {
+    if (const std::optional<std::string> log = ReadFileIfAny(logPath)) {
+      const std::string line = LastLogLine(*log);
+      if (!line.empty()) return ": " + line;
+    }
+  } catch (const FileAccessError&) {
+    // The status says enough.
+  }
+  return {};
+}
+
+// Where a run file's outputs are and how it ended.
+struct RunPlace {
+  std::string dir;
+  std::string runDirectory;
+  const SweepManifest* manifest;
+};
+
+// Reads one run file of `setting` and what its run wrote. Returns the reason it failed, if it
+// did.
+std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRow& row,
+                                       RunFileResults& run) {
+  run.file = InDirectory(place.dir, NameOf(row.file));
+  run.tag = TagOf(NameOf(row.file));
+  const std::string logs = InDirectory(place.dir, kLogsName);
+  const std::string stem = RunLogStem(place.manifest->id, run.tag);
+  const std::string logPath = InDirectory(logs, stem + kLogSuffix);
+
+  int saveSummary = 0;
+  try {
+    const LoadedFile loaded = LoadParameterFile(
+        PathFromRunDirectory(file_system::NativePath(place.runDirectory), row.file),
+        place.manifest->style);
+    run.outputDir = loaded.params.outdir;
+    run.scenname = loaded.params.savename;
+    run.saveRun = loaded.params.saverun;
+    run.saveTargets = loaded.params.savespecies;
+    run.expectedRuns = static_cast<std::size_t>(std::max(0, loaded.params.repeats));
+    saveSummary = loaded.params.savesummary;
+  } catch (const std::runtime_error& error) {
+    return "it does not read: " + FailureText(error.what());
+  }
+
+  std::optional<RunStatus> status;
+  const std::string statusPath = InDirectory(logs, stem + kStatusSuffix);
+  try {
+    if (const std::optional<std::string> text = ReadFileIfAny(statusPath)) {
+      status = ParseRunStatus(*text);
+      if (!status) return statusPath + " holds no exit status";
+    }
+  } catch (const FileAccessError& error) {
+    return statusPath + ": " + FailureText(error.what());
+  }
+  if (status && !status->Succeeded()) {
+    return "its run ended with " + RunStatusText(*status) + LogTail(logPath);
+  }
+
+  const std::optional<std::string> suffix = OutputSuffix(saveSummary);
+  if (!suffix)
+    return "its SAVESUMMARY is " + std::to_string(saveSummary) + ": it writes no summary";
+  const std::string summaryPath =
+      OutputPath(place.runDirectory, run.outputDir, run.scenname, "_sum", *suffix);
+  std::optional<std::string> summary;
+  try {
+    summary = ReadFileIfAny(summaryPath);
+  } catch (const FileAccessError& error) {
+    return summaryPath + ": " + FailureText(error.what());
+  }
+  if (!summary) {
+    if (status)
+      return "its run ended with " + RunStatusText(*status) + " but wrote no " + summaryPath;
+    return std::nullopt;  // not run yet
+  }
+  try {
+    run.rows = ParseSummary(*summary);
+  } catch (const SweepFormatError& error) {
+    return summaryPath + ": " + error.what();
+  }
+  run.read = true;
+  return std::nullopt;
+}
+
+void Summarise(SettingResults& setting) {
+  std::vector<double> scores, costs, boundaries;
+  bool failed = !setting.problems.empty();
+  for (const RunFileResults& run : setting.files) {
+    for (const SummaryRow& row : run.rows) {
+      scores.push_back(row.score);
+      costs.push_back(row.cost);
+      boundaries.push_back(row.boundary);
+      if (!setting.best || row.score < setting.best->row.score)
+        setting.best = BestRun{run.file, row};
+    }
+  }
+  setting.runs = scores.size();
+  if (!scores.empty()) {
+    setting.median =
+        Medians{Median(std::move(scores)), Median(std::move(costs)), Median(std::move(boundaries))};
+  }
+  if (failed) {
+    setting.status = SettingStatus::Failed;
+  } else if (setting.runs == 0) {
+    setting.status = SettingStatus::Missing;
+  } else if (setting.runs < setting.expectedRuns ||
+             std::any_of(setting.files.begin(), setting.files.end(),
+                         [](const RunFileResults& run) { return !run.read; })) {
+    setting.status = SettingStatus::Partial;
+  } else {
+    setting.status = SettingStatus::Ok;
+  }
+}
+
+// BLM's value text as a number; none when it does not read.
+std::optional<double> ValueNumber(const std::string& text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+void FindSweepTradeoff(SweepResults& results) {
+  if (results.keywords.size() != 1 || results.keywords[0] != "BLM") return;
+  std::vector<TradeoffPoint> points;
+  for (std::size_t s = 0; s < results.settings.size(); ++s) {
+    const SettingResults& setting = results.settings[s];
+    const std::optional<double> blm = ValueNumber(setting.values[0].second);
+    if (!setting.best || !blm) continue;
+    points.push_back({*blm, setting.best->row.cost, setting.best->row.boundary});
+    results.tradeoffSettings.push_back(s);
+  }
+  results.tradeoff = FindTradeoff(std::move(points));
+}
+
+}  // namespace
+
+const char* SettingStatusName(SettingStatus status) {
+  switch (status) {
+    case SettingStatus::Ok:
+      return "ok";
+    case SettingStatus::Missing:
+      return "missing";
+    case SettingStatus::Partial:
+      return "partial";
+    case SettingStatus::Failed:
+      break;
+  }
+  return "failed";
+}
+
+bool SweepResults::Complete() const {
+  return std::all_of(settings.begin(), settings.end(), [](const SettingResults& setting) {
+    return setting.status == SettingStatus::Ok;
+  });
+}
+
+SweepResults ReadSweepResults(const std::string& dir,
+                              const std::optional<std::string>& runDirOption) {
+  SweepResults results;
+  results.dir = dir;
+  results.manifest = ReadSweepManifest(dir);
+  results.runDirectory = SweepRunDirectory(results.manifest, runDirOption);
+  const std::string tablePath = InDirectory(dir, kTableName);
+  const std::optional<SweepTable> table = ParseSweepTable(ReadWholeFile(tablePath));
+  if (!table) throw SweepFormatError(tablePath + " is no sweep table");
+
+  std::vector<std::size_t> kept;  // the table's columns that tell settings apart
+  for (std::size_t k = 0; k < table->keywords.size(); ++k) {
+    if (table->keywords[k] == kSeedKeyword) continue;
+    kept.push_back(k);
+    results.keywords.push_back(table->keywords[k]);
+  }
+  const RunPlace place{dir, results.runDirectory, &results.manifest};
+  std::map<std::vector<std::string>, std::size_t> settingOf;
+  for (const SweepTableRow& row : table->rows) {
+    std::vector<std::string> key;
+    for (const std::size_t k : kept) key.push_back(row.values[k]);
+    const auto [at, added] = settingOf.emplace(key, results.settings.size());
+    if (added) {
+      SettingResults setting;
+      for (std::size_t i = 0; i < kept.size(); ++i) {
+        setting.values.emplace_back(results.keywords[i], key[i]);
+      }
+      results.settings.push_back(std::move(setting));
+    }
+    SettingResults& setting = results.settings[at->second];
+    RunFileResults run;
+    if (std::optional<std::string> reason = ReadRunFile(place, row, run)) {
+      setting.problems.push_back({run.file, std::move(*reason)});
+    }
+    setting.expectedRuns += run.expectedRuns;
+    results.files += 1;
+    if (run.read) results.filesWithResults += 1;
+    setting.files.push_back(std::move(run));
+  }
+  for (SettingResults& setting : results.settings) Summarise(setting);
+  FindSweepTradeoff(results);
+  return results;
+}
+
+}  // namespace velmor::sweep

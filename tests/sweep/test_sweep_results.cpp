@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "params/file_system.h"
+#include "sweep/run_directory.h"
+#include "sweep/sweep_failure.h"
+#include "sweep/sweep_results.h"
+#include "tests/support/scratch_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using velmor::file_system::CoreName;
+using velmor::sweep::ReadSweepResults;
+using velmor::sweep::RunDirectoryOfFile;
+using velmor::sweep::SettingStatus;
+using velmor::sweep::SweepResults;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
+
+const char kSummaryHeader[] =
+    "\"Run_Number\"\t\"Score\"\t\"Cost\"\t\"Planning_Units\"\t\"Connectivity\"\t"
+    "\"Connectivity_Total\"\t\"Connectivity_In\"\t\"Connectivity_Edge\"\t\"Connectivity_Out\"\t"
+    "\"Connectivity_In_Fraction\"\t\"Penalty\"\t\"Shortfall\"\t\"Missing_Values\"\t\"MPM\"\n";
+
+std::string SummaryRow(int run, double score, double cost, double boundary) {
+  return std::to_string(run) + ',' + std::to_string(score) + ',' + std::to_string(cost) + ",10," +
+         std::to_string(boundary) + ",0,0,0,0,0,0,0,0,1\n";
+}
+
+// A sweep of BLM 1, 10, 100 and 1000 with two seeds each, written by hand as the companion
+// writes it, with the run directory `run/` and the outputs in `run/output/`.
+class SweepResultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(scratch_.path() / "run/output");
+    fs::create_directories(scratch_.path() / "run/base-sweep/logs");
+    WriteBytes(scratch_ / "run/base.dat", "SCENNAME base\n");
+    std::string table = "file\tscenname\tBLM\tRANDSEED\n";
+    std::string files;
+    for (const char* blm : {"1", "10", "100", "1000"}) {
+      for (const char* seed : {"1", "2"}) {
+        const std::string tag = std::string("BLM-") + blm + "_RANDSEED-" + seed;
+        const std::string scenname = "base_ab_blm-" + std::string(blm) + "_randseed-" + seed;
+        WriteBytes(scratch_ / ("run/base-sweep/" + tag + ".dat"),
+                   "BLM " + std::string(blm) + "\nRANDSEED " + seed + "\nNUMREPS 2\nSCENNAME " +
+                       scenname + "\nOUTPUTDIR output\nSAVESUMMARY 3\nSAVERUN 3\n");
+        table += "base-sweep/" + tag + ".dat\t" + scenname + '\t' + blm + '\t' + seed + '\n';
+        files += "file\t" + tag + ".dat\n";
+      }
+    }
+    WriteBytes(scratch_ / "run/base-sweep/sweep.tsv", table);
+    WriteBytes(scratch_ / "run/base-sweep/sweep.manifest",
+               "velmor-cli sweep manifest 2\nbase\t" + (scratch_ / "run/base.dat") +
+                   "\nid\tab\nrun_dir\t" + (scratch_ / "run") + '\n' + files + "file\tsweep.tsv\n");
+  }
+
+  void Summary(const std::string& scenname, const std::string& rows) {
+    WriteBytes(scratch_ / ("run/output/" + scenname + "_sum.csv"), kSummaryHeader + rows);
+  }
+
+  ScratchDir scratch_;
+};
+
+TEST_F(SweepResultsTest, OneRowASettingWithItsBestRunAndStatus) {
+  Summary("base_ab_blm-1_randseed-1", SummaryRow(1, 50, 40, 10) + SummaryRow(2, 46, 30, 16));
+  Summary("base_ab_blm-1_randseed-2", SummaryRow(2, 48, 38, 10) + SummaryRow(1, 44, 33, 11));
+  Summary("base_ab_blm-10_randseed-1", SummaryRow(1, 300, 100, 20) + SummaryRow(2, 310, 110, 20));
+  Summary("base_ab_blm-10_randseed-2", SummaryRow(1, 290, 90, 20));
+  Summary("base_ab_blm-100_randseed-1", SummaryRow(1, 900, 400, 5) + SummaryRow(2, 950, 450, 5));
+  WriteBytes(scratch_ / "run/base-sweep/logs/ab_BLM-100_RANDSEED-2.status", "signal 11\n");
+  WriteBytes(scratch_ / "run/base-sweep/logs/ab_BLM-100_RANDSEED-2.log",
+             "Reading input files\nSegmentation fault\n\n");
+
+  const SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
+  EXPECT_EQ(results.keywords, (std::vector<std::string>{"BLM"}));
+  ASSERT_EQ(results.settings.size(), 4u);
+  EXPECT_EQ(results.files, 8u);
+  EXPECT_EQ(results.filesWithResults, 5u);
+  EXPECT_FALSE(results.Complete());
+
+  const auto& one = results.settings[0];
+  EXPECT_EQ(one.values, (std::vector<std::pair<std::string, std::string>>{{"BLM", "1"}}));
+  EXPECT_EQ(one.status, SettingStatus::Ok);
+  EXPECT_EQ(one.runs, 4u);
+  ASSERT_TRUE(one.best);
+  EXPECT_EQ(one.best->file, scratch_ / "run/base-sweep/BLM-1_RANDSEED-2.dat");
+  EXPECT_EQ(one.best->row.run, 1);
+  EXPECT_DOUBLE_EQ(one.best->row.cost, 33);
+  ASSERT_TRUE(one.median);
+  EXPECT_DOUBLE_EQ(one.median->score, 47);
+  EXPECT_DOUBLE_EQ(one.median->cost, 35.5);
+  EXPECT_DOUBLE_EQ(one.median->boundary, 10.5);
+
+  EXPECT_EQ(results.settings[1].status, SettingStatus::Partial);  // 3 of 4 runs
+  EXPECT_EQ(results.settings[1].runs, 3u);
+  EXPECT_EQ(results.settings[1].expectedRuns, 4u);
+  const auto& crashed = results.settings[2];
+  EXPECT_EQ(crashed.status, SettingStatus::Failed);
+  ASSERT_EQ(crashed.problems.size(), 1u);
+  EXPECT_EQ(crashed.problems[0].file, scratch_ / "run/base-sweep/BLM-100_RANDSEED-2.dat");
+  EXPECT_EQ(crashed.problems[0].reason, "its run ended with signal 11: Segmentation fault");
+  EXPECT_EQ(results.settings[3].status, SettingStatus::Missing);
+  EXPECT_FALSE(results.settings[3].best);
+
+  ASSERT_TRUE(results.tradeoff);
+  EXPECT_EQ(results.tradeoff->points.size(), 3u);
+  EXPECT_EQ(results.tradeoffSettings, (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_DOUBLE_EQ(results.tradeoff->points[1].blm, 10);
+  EXPECT_DOUBLE_EQ(results.tradeoff->points[1].cost, 90);
+}
+
+TEST_F(SweepResultsTest, ASummaryThatDoesNotReadOrANonZeroExitFails) {
+  WriteBytes(scratch_ / "run/output/base_ab_blm-1_randseed-1_sum.csv",
+             "\"Run_Number\",\"Cost\"\n1,2\n");
+  WriteBytes(scratch_ / "run/base-sweep/logs/ab_BLM-1_RANDSEED-2.status", "exit 1\n");
+  WriteBytes(scratch_ / "run/base-sweep/logs/ab_BLM-10_RANDSEED-1.status", "exit 0\n");
+  const SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
+  ASSERT_EQ(results.settings[0].problems.size(), 2u);
+  EXPECT_EQ(results.settings[0].problems[0].reason,
+            (scratch_ / "run/output/base_ab_blm-1_randseed-1_sum.csv") +
+                ": its header has no column \"Score\"");
+  EXPECT_EQ(results.settings[0].problems[1].reason, "its run ended with exit 1");
+  ASSERT_EQ(results.settings[1].problems.size(), 1u);
+  EXPECT_EQ(results.settings[1].problems[0].reason,
+            "its run ended with exit 0 but wrote no " +
+                (scratch_ / "run/output/base_ab_blm-10_randseed-1_sum.csv"));
+  EXPECT_EQ(results.settings[1].status, SettingStatus::Failed);
+}
+
+TEST_F(SweepResultsTest, TheRunDirectoryComesFromTheManifestOrTheOption) {
+  // Copied back from a cluster: the recorded run directory is gone.
+  fs::rename(scratch_.path() / "run", scratch_.path() / "copy");
+  fs::create_directories(scratch_.path() / "copy/output");
+  WriteBytes(scratch_ / "copy/output/base_ab_blm-1_randseed-1_sum.csv",
+             kSummaryHeader + SummaryRow(1, 50, 40, 10) + SummaryRow(2, 50, 40, 10));
+  const std::string dir = scratch_ / "copy/base-sweep";
+  EXPECT_EQ(ReadSweepResults(dir).filesWithResults, 0u);
+  EXPECT_EQ(ReadSweepResults(dir, scratch_ / "copy").filesWithResults, 1u);
+
+  const std::string file = scratch_ / "copy/base-sweep/BLM-10_RANDSEED-1.dat";
+  EXPECT_EQ(RunDirectoryOfFile(file, std::nullopt), scratch_ / "run");
+  EXPECT_EQ(RunDirectoryOfFile(file, "elsewhere"), "elsewhere");
+  EXPECT_EQ(RunDirectoryOfFile(scratch_ / "copy/base.dat", std::nullopt), std::nullopt);
+  EXPECT_EQ(RunDirectoryOfFile(scratch_ / "copy/base-sweep/unlisted.dat", std::nullopt),
+            std::nullopt);
+  // An older manifest records no run directory: the base's directory is it.
+  WriteBytes(dir + "/sweep.manifest", "velmor-cli sweep manifest 1\nbase\t" +
+                                          (scratch_ / "copy/base.dat") +
+                                          "\nfile\tBLM-10_RANDSEED-1.dat\n");
+  EXPECT_EQ(RunDirectoryOfFile(file, std::nullopt), scratch_ / "copy");
+}
+
+TEST_F(SweepResultsTest, ADirectoryWithoutAManifestIsNoSweep) {
+  WriteBytes(scratch_ / "run/base-sweep/sweep.manifest", "notes\n");
+  EXPECT_THROW(ReadSweepResults(scratch_ / "run/base-sweep"), velmor::sweep::SweepFormatError);
+  EXPECT_THROW(ReadSweepResults(scratch_ / "run/nothing"), velmor::FileAccessError);
+}
+
+}  // namespace
