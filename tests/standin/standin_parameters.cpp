@@ -34,7 +34,7 @@ std::optional<TrenovaRead> Find(const std::vector<std::string_view>& lines,
   for (const std::string_view line : lines) {
     const auto occurrence = check::ScanLine(line, keyword);
     if (!occurrence) continue;
-    TrenovaRead read = check::ReadValue(entry->type, occurrence->value);
+    TrenovaRead read = check::ReadValue(*entry, occurrence->value);
     if (read.outcome == TrenovaRead::Outcome::Empty) continue;
     if (!read.Valid()) {
       throw RunStop("Invalid parameter type for " + std::string(keyword) + ": " +
