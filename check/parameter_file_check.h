@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "check/finding.h"
-#include "check/trenova_line_scan.h"
 #include "params/file_style.h"
 #include "params/run_parameters.h"
+#include "params/trenova_line_scan.h"
 
 namespace velmor::check {
 

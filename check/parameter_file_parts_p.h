@@ -11,9 +11,9 @@
 
 #include "check/finding.h"
 #include "check/parameter_file_check.h"
-#include "check/trenova_keywords.h"
-#include "check/trenova_line_scan.h"
 #include "params/run_parameters.h"
+#include "params/trenova_keywords.h"
+#include "params/trenova_line_scan.h"
 
 namespace velmor::check::detail {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "check/input_plan.h"
-#include "check/stream_number_p.h"
+#include "params/stream_number.h"
 
 namespace velmor::check {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "check/trenova_keywords.h"
-#include "check/trenova_line_scan.h"
 #include "params/run_parameters.h"
+#include "params/trenova_keywords.h"
+#include "params/trenova_line_scan.h"
 
 namespace velmor::check {
 

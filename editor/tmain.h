@@ -302,6 +302,7 @@ class Tmain : public QWidget {
   TfrmWarning* warning_ = nullptr;
   TFdir* chooser_ = nullptr;
   KeptLinesMemo keptLines_;
+  std::string tail_;  // the bytes from a Ctrl-Z on, of the last freeform read
   bool exitConfirmed_ = false;
   QString startFile_ = QStringLiteral("input.dat");
   FileIdentity diskFile_;

@@ -14,7 +14,8 @@ void Tmain::attachWindows(TfrmWarning& warning, TFdir& chooser) {
 // Reads the file over the window's set as the core's loaded-file type does; the set takes
 // what was read even when the read fails part-way, as reading into it directly would.
 LoadedFile Tmain::readFile(FileStyle style, const MissingKeywordSink& sink) {
-  LoadedFile loaded{params_, {}, {}};
+  LoadedFile loaded;
+  loaded.params = params_;
   // Taken before the read, so that a change made while it reads is asked about at the next save.
   rememberDiskFile();
   checkFileOnDisk();
@@ -37,6 +38,7 @@ void Tmain::LoadFile2() {
   });
   // The lines the writer would not write itself go into the memo, so that a save keeps them.
   keptLines_.fill(*Memo1, loaded.kept);
+  tail_ = loaded.tail;
   ShowParameters(FileStyle::Freeform);
   if (warning_ && warning_->WarningActive) {
     warning_->show();
@@ -47,6 +49,7 @@ void Tmain::LoadFile2() {
 
 void Tmain::LoadFile() {
   readFile(FileStyle::Formatted, {});
+  tail_.clear();
   ShowParameters(FileStyle::Formatted);
 }
 
@@ -54,7 +57,7 @@ bool Tmain::SaveFile2() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Freeform);
   WriteFreeformFile(params_, threshold, CoreFileName(filename), keptLines_.bytes(*Memo1),
-                    CheckBox13.isChecked(), CheckBox12.isChecked());
+                    CheckBox13.isChecked(), CheckBox12.isChecked(), tail_);
   rememberDiskFile();
   checkFileOnDisk();
   return true;

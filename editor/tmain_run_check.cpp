@@ -123,7 +123,8 @@ void Tmain::startWindowCheck(bool probeDirectories) {
   set.tpf1 = threshold.tpf1;
   set.tpf2 = threshold.tpf2;
   job.request.lines = check::ParameterFileLines(FreeformFileText(
-      set, threshold, keptLines_.bytes(*Memo1), CheckBox13.isChecked(), CheckBox12.isChecked()));
+      set, threshold, keptLines_.bytes(*Memo1), CheckBox13.isChecked(), CheckBox12.isChecked(),
+      style == FileStyle::Freeform ? std::string_view(tail_) : std::string_view()));
   job.request.params = std::move(set);
 
   Start(state, std::move(job), false);

@@ -31,16 +31,33 @@ void ReadFreeformFile(TRunParameters& params, const std::string& filename,
                       const MissingKeywordSink& sink, BadValue badValue = BadValue::Fail);
 
 // The file text the writer produces, after applying its defaults to `params`.
+// The tail (the bytes from a Ctrl-Z on, as read) follows everything the writer writes.
 std::string FreeformFileText(TRunParameters& params, const ThresholdValues& threshold,
-                             std::string_view additionalText, bool boundary, bool blockDefinitions);
+                             std::string_view additionalText, bool boundary, bool blockDefinitions,
+                             std::string_view tail = {});
 
 void WriteFreeformFile(TRunParameters& params, const ThresholdValues& threshold,
                        const std::string& filename, std::string_view additionalText, bool boundary,
-                       bool blockDefinitions);
+                       bool blockDefinitions, std::string_view tail = {});
 
-// The lines of a freeform file that its writer would not write itself: every line that is
-// neither a keyword line of the 37 lookup keywords nor one of the writer's title lines, in
-// file order, without empty lines at the start and end. Throws FileAccessError.
+// A line of a file and its number, counted from 1.
+struct NumberedLine {
+  std::size_t number = 0;
+  std::string text;
+  bool operator==(const NumberedLine&) const = default;
+};
+
+// The lines of a freeform file's text (up to its Ctrl-Z) as a save treats them. Kept: every
+// line that is neither a keyword line of the 37 lookup keywords nor one of the writer's title
+// lines, in file order, without empty lines at the start and end. Dropped: the keyword lines
+// that the reader takes no keyword from, such as a second BLM line; the writer writes its own.
+struct FreeformLines {
+  std::vector<NumberedLine> kept;
+  std::vector<NumberedLine> dropped;
+};
+FreeformLines SortFreeformLines(std::string_view text);
+
+// The kept lines alone. Throws FileAccessError.
 std::vector<std::string> KeptLines(const std::string& filename);
 std::vector<std::string> KeptLinesOf(std::string_view content);
 

@@ -24,25 +24,53 @@ const std::array<std::vector<std::string_view>, 256>& KeywordsByFirstCharacter()
   return table;
 }
 
-bool WriterWritesItself(std::string_view line) {
-  if (line.empty()) return false;
+bool IsTitleLine(std::string_view line) {
   const auto& titles = freeform_layout::kTitleLines;
-  if (std::find(titles.begin(), titles.end(), line) != titles.end()) return true;
-  const auto& candidates = KeywordsByFirstCharacter()[static_cast<unsigned char>(line[0])];
-  return std::any_of(candidates.begin(), candidates.end(),
-                     [line](std::string_view keyword) { return compstr(line, keyword); });
+  return std::find(titles.begin(), titles.end(), line) != titles.end();
 }
 
 }  // namespace
 
+FreeformLines SortFreeformLines(std::string_view text) {
+  FreeformLines sorted;
+  // The keywords whose line the reader has met: a later line of one of them is dropped
+  // unless it is also the first line of another.
+  std::vector<std::string_view> read;
+  std::size_t number = 0;
+  for (std::string_view line : SplitLines(text)) {
+    ++number;
+    if (line.empty() || !IsTitleLine(line)) {
+      bool keywordLine = false;
+      bool firstOfOne = false;
+      if (!line.empty()) {
+        for (std::string_view keyword :
+             KeywordsByFirstCharacter()[static_cast<unsigned char>(line[0])]) {
+          if (!compstr(line, keyword)) continue;
+          keywordLine = true;
+          if (std::find(read.begin(), read.end(), keyword) == read.end()) {
+            read.push_back(keyword);
+            firstOfOne = true;
+          }
+        }
+      }
+      if (!keywordLine) {
+        sorted.kept.push_back({number, std::string(line)});
+      } else if (!firstOfOne) {
+        sorted.dropped.push_back({number, std::string(line)});
+      }
+    }
+  }
+  auto& kept = sorted.kept;
+  const auto first =
+      std::find_if(kept.begin(), kept.end(), [](auto& l) { return !l.text.empty(); });
+  kept.erase(kept.begin(), first);
+  while (!kept.empty() && kept.back().text.empty()) kept.pop_back();
+  return sorted;
+}
+
 std::vector<std::string> KeptLinesOf(std::string_view content) {
   std::vector<std::string> kept;
-  for (std::string_view line : SplitLines(content)) {
-    if (!WriterWritesItself(line)) kept.emplace_back(line);
-  }
-  const auto first = std::find_if(kept.begin(), kept.end(), [](auto& l) { return !l.empty(); });
-  kept.erase(kept.begin(), first);
-  while (!kept.empty() && kept.back().empty()) kept.pop_back();
+  for (NumberedLine& line : SortFreeformLines(content).kept) kept.push_back(std::move(line.text));
   return kept;
 }
 

@@ -114,7 +114,7 @@ void Store(FindVarTarget target, ValueKind kind, std::string_view valuePart) {
 
 }  // namespace
 
-void FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
+bool FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
                  std::string_view keyword, ValueKind kind, bool warns,
                  const MissingKeywordSink& sink) {
   TextFileReader file(filename);
@@ -125,6 +125,7 @@ void FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string
   } else if (warns && sink) {
     sink(std::string(keyword));
   }
+  return found;
 }
 
 void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,

@@ -32,7 +32,8 @@ struct LookupScratch {
   std::string valuePart;
 };
 
-void FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
+// Whether a line held the keyword.
+bool FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
                  std::string_view keyword, ValueKind kind, bool warns,
                  const MissingKeywordSink& sink);
 

@@ -2,11 +2,24 @@
 
 #include "params/failures.h"
 #include "params/freeform_lookup_p.h"
+#include "params/text_file.h"
+#include "params/trenova_keywords.h"
+#include "params/trenova_line_scan.h"
 #include "params/value_text.h"
 
 namespace velmor {
 
 namespace {
+
+// Where no line holds BLM, Trenova takes the modifier from CM; a CM that does not read is
+// ignored, as Trenova ignores it.
+bool TakeBoundaryModifierFromOtherName(double& blm, const std::string& filename) {
+  const TrenovaKeyword* cm = FindTrenovaKeyword(kBoundaryModifierOtherName);
+  const std::optional<TrenovaRead> read = ValueTrenovaTakes(*cm, ReadFileBytes(filename));
+  if (!read) return false;
+  blm = read->number;
+  return true;
+}
 
 void ReadRow(LookupScratch& scratch, const LookupRow& row, TRunParameters& params,
              const std::string& filename, const MissingKeywordSink& sink) {
@@ -17,6 +30,11 @@ void ReadRow(LookupScratch& scratch, const LookupRow& row, TRunParameters& param
     params.*(*member) = FitToCapacity(tempstr, row.capacity);
   } else if (const auto* member = std::get_if<IntMember>(&row.field)) {
     FindVarWith(scratch, &(params.*(*member)), filename, row.keyword, row.kind, row.warns, sink);
+  } else if (row.keyword == kBoundaryModifierKeyword) {
+    double& blm = params.*std::get<RealMember>(row.field);
+    if (FindVarWith(scratch, &blm, filename, row.keyword, row.kind, false, {})) return;
+    if (TakeBoundaryModifierFromOtherName(blm, filename)) return;
+    if (row.warns && sink) sink(row.keyword);
   } else {
     FindVarWith(scratch, &(params.*std::get<RealMember>(row.field)), filename, row.keyword,
                 row.kind, row.warns, sink);

@@ -37,6 +37,7 @@ class LayoutText {
     text_ += ' ';
     Line(value);
   }
+  void Append(std::string_view bytes) { text_ += bytes; }
   std::string Take() { return std::move(text_); }
 
  private:
@@ -46,13 +47,13 @@ class LayoutText {
 }  // namespace
 
 std::string FreeformFileText(TRunParameters& params, const ThresholdValues& threshold,
-                             std::string_view additionalText, bool boundary,
-                             bool blockDefinitions) {
+                             std::string_view additionalText, bool boundary, bool blockDefinitions,
+                             std::string_view tail) {
   namespace layout = freeform_layout;
   ApplyWriterDefaults(params, FreeformWriterOrder());
   if (params.itimptype < 0) params.itimptype = 0;  // the one number this writer mends
   const TRunParameters written = WrittenValues(params, threshold);
-  LayoutText out(additionalText.size());
+  LayoutText out(additionalText.size() + tail.size());
   out.Line(layout::kTitle);
   out.Line();
   out.Line(layout::kGenerated);
@@ -75,14 +76,15 @@ std::string FreeformFileText(TRunParameters& params, const ThresholdValues& thre
     }
   }
   out.Line(additionalText);
+  out.Append(tail);
   return out.Take();
 }
 
 void WriteFreeformFile(TRunParameters& params, const ThresholdValues& threshold,
                        const std::string& filename, std::string_view additionalText, bool boundary,
-                       bool blockDefinitions) {
-  ReplaceFileContent(
-      filename, FreeformFileText(params, threshold, additionalText, boundary, blockDefinitions));
+                       bool blockDefinitions, std::string_view tail) {
+  ReplaceFileContent(filename, FreeformFileText(params, threshold, additionalText, boundary,
+                                                blockDefinitions, tail));
 }
 
 }  // namespace velmor

@@ -19,8 +19,8 @@ constexpr char kCtrlZ = 26;
 
 // ---- reading ----
 
-TextFileReader::TextFileReader(const std::string& path)
-    : path_(path), file_(file_system::OpenForReading(path)) {}
+TextFileReader::TextFileReader(const std::string& path, bool stopAtCtrlZ)
+    : path_(path), file_(file_system::OpenForReading(path)), stopAtCtrlZ_(stopAtCtrlZ) {}
 
 TextFileReader::~TextFileReader() {
   if (file_ != file_system::kNoHandle) file_system::CloseQuietly(file_);
@@ -33,6 +33,7 @@ std::size_t TextFileReader::Read(char* destination, std::size_t capacity) {
     atEnd_ = true;
     return 0;
   }
+  if (!stopAtCtrlZ_) return size;
   if (const void* stop = std::memchr(destination, kCtrlZ, size)) {
     atEnd_ = true;
     return static_cast<std::size_t>(static_cast<const char*>(stop) - destination);
@@ -50,8 +51,10 @@ void TextFileReader::Close() {
   if (file != file_system::kNoHandle) file_system::Close(file, path_);
 }
 
-std::string ReadTextFile(const std::string& path) {
-  TextFileReader file(path);
+namespace {
+
+std::string ReadWhole(const std::string& path, bool stopAtCtrlZ) {
+  TextFileReader file(path, stopAtCtrlZ);
   std::string content;
   // One block more than the size, so that the end is seen without growing.
   std::size_t room = file.SizeHint() + TextFileReader::kBlockSize;
@@ -66,6 +69,36 @@ std::string ReadTextFile(const std::string& path) {
   file.Close();
   content.resize(used);
   return content;
+}
+
+}  // namespace
+
+std::string ReadTextFile(const std::string& path) {
+  return ReadWhole(path, true);
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  return ReadWhole(path, false);
+}
+
+TextAndTail ReadTextAndTail(const std::string& path) {
+  return SplitAtCtrlZ(ReadFileBytes(path));
+}
+
+TextAndTail SplitAtCtrlZ(std::string content) {
+  TextAndTail split;
+  const std::size_t at = content.find(kCtrlZ);
+  if (at != std::string::npos) {
+    split.tail = content.substr(at);
+    content.resize(at);
+  }
+  split.text = std::move(content);
+  return split;
+}
+
+std::size_t LinesBefore(std::string_view text) {
+  if (text.empty()) return 0;
+  return SplitLines(text).size() - (IsLineEnd(text.back()) ? 0 : 1);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view content) {

@@ -10,6 +10,22 @@ namespace velmor {
 // Throws FileAccessError when it cannot be opened or read.
 std::string ReadTextFile(const std::string& path);
 
+// A parameter file's bytes split at its first Ctrl-Z: the text before it, and the tail from
+// the Ctrl-Z on (the Ctrl-Z included; empty when the file has none).
+struct TextAndTail {
+  std::string text;
+  std::string tail;
+};
+// Throws FileAccessError.
+TextAndTail ReadTextAndTail(const std::string& path);
+// Every byte of the file, a Ctrl-Z and what follows it included. Throws FileAccessError.
+std::string ReadFileBytes(const std::string& path);
+TextAndTail SplitAtCtrlZ(std::string content);
+
+// How many lines of `text` end before its last character: the 0-based number of the line a
+// byte appended to `text` falls on.
+std::size_t LinesBefore(std::string_view text);
+
 // Splits content into lines: a line ends at CR LF, at a CR alone or at a LF alone. Empty
 // content yields one empty line; content that ends with a line end yields no trailing empty
 // line.

@@ -15,8 +15,9 @@ class TextFileReader {
   // Large enough that a typical parameter file comes in one read.
   static constexpr std::size_t kBlockSize = 64 * 1024;
 
-  // Opens `path` for reading. Throws FileAccessError.
-  explicit TextFileReader(const std::string& path);
+  // Opens `path` for reading; with `stopAtCtrlZ` the file ends at its first Ctrl-Z.
+  // Throws FileAccessError.
+  explicit TextFileReader(const std::string& path, bool stopAtCtrlZ = true);
   ~TextFileReader();
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
@@ -34,6 +35,7 @@ class TextFileReader {
  private:
   std::string path_;
   file_system::Handle file_ = file_system::kNoHandle;
+  bool stopAtCtrlZ_ = true;
   bool atEnd_ = false;
 };
 

@@ -62,6 +62,26 @@ TEST_F(ProgramRun, AFreeformLoadPutsTheForeignLinesIntoTheMemoAndASaveKeepsThemB
   EXPECT_TRUE(interaction_.boxes().empty());
 }
 
+// Trenova reads on past a Ctrl-Z: what follows it is written back after everything else, and
+// the next load replaces it.
+TEST_F(ProgramRun, WhatFollowsACtrlZIsWrittenBackAfterTheKeptLinesUntilTheNextLoad) {
+  const std::string tail = "\x1a\r\nnotes after ctrl-z, important\r\nNUMREPS 3\r\n";
+  write("input.dat", Foreign() + tail);
+  start();
+  EXPECT_EQ(MemoText(*main().Memo1), QString::fromStdString(Join(Kept(), "\n")));
+  interaction_.answerFileDialog(path("out.dat"));
+  click(main().ButtonSaveAs);
+  EXPECT_EQ(read(path("out.dat")), Rewritten() + tail);
+
+  write("plain.dat", ExampleFile());
+  interaction_.answerFileDialog(path("plain.dat"));
+  click(main().Button1);
+  interaction_.answerFileDialog(path("out2.dat"));
+  click(main().ButtonSaveAs);
+  EXPECT_EQ(read(path("out2.dat")), ExampleFile());
+  EXPECT_TRUE(interaction_.boxes().empty());
+}
+
 TEST_F(ProgramRun, AnEditedMemoIsWrittenAsItStandsWithItsLinesEndingInCrLf) {
   write("input.dat", WithLine(ExampleFile(), "NUMTEMP", "NUMTEMP 100\r\nfirst note"));
   start();

@@ -4,14 +4,14 @@
 #include <optional>
 #include <vector>
 
-#include "check/trenova_keywords.h"
-#include "check/trenova_line_scan.h"
+#include "params/trenova_keywords.h"
+#include "params/trenova_line_scan.h"
 
 namespace velmor::standin {
 
 namespace {
 
-using check::TrenovaRead;
+using velmor::TrenovaRead;
 
 // Lines as Trenova splits them: at LF only, empty ones dropped.
 std::vector<std::string_view> Lines(std::string_view content) {
@@ -19,7 +19,7 @@ std::vector<std::string_view> Lines(std::string_view content) {
   while (!content.empty()) {
     const std::size_t end = content.find('\n');
     const std::string_view line = content.substr(0, end);
-    if (!check::TrimBlanks(line).empty()) lines.push_back(line);
+    if (!TrimBlanks(line).empty()) lines.push_back(line);
     if (end == std::string_view::npos) break;
     content.remove_prefix(end + 1);
   }
@@ -29,12 +29,12 @@ std::vector<std::string_view> Lines(std::string_view content) {
 // The last line on which the keyword reads; a value without a number stops the run.
 std::optional<TrenovaRead> Find(const std::vector<std::string_view>& lines,
                                 std::string_view keyword) {
-  const check::TrenovaKeyword* entry = check::FindTrenovaKeyword(keyword);
+  const TrenovaKeyword* entry = FindTrenovaKeyword(keyword);
   std::optional<TrenovaRead> found;
   for (const std::string_view line : lines) {
-    const auto occurrence = check::ScanLine(line, keyword);
+    const auto occurrence = ScanLine(line, keyword);
     if (!occurrence) continue;
-    TrenovaRead read = check::ReadValue(*entry, occurrence->value);
+    TrenovaRead read = ReadValue(*entry, occurrence->value);
     if (read.outcome == TrenovaRead::Outcome::Empty) continue;
     if (!read.Valid()) {
       throw RunStop("Invalid parameter type for " + std::string(keyword) + ": " +

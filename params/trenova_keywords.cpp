@@ -1,10 +1,10 @@
-#include "check/trenova_keywords.h"
+#include "params/trenova_keywords.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-namespace velmor::check {
+namespace velmor {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::size_t IndexOf(const TrenovaKeyword& keyword) {
   return static_cast<std::size_t>(&keyword - Table().data());
 }
 
-}  // namespace velmor::check
+}  // namespace velmor

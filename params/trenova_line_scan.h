@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "check/trenova_keywords.h"
+#include "params/trenova_keywords.h"
 
-namespace velmor::check {
+namespace velmor {
 
 // The keyword's first occurrence in the line, when no letter touches it, and the value
 // Trenova takes: the line with that occurrence cut out, trimmed of white space.
@@ -41,7 +41,15 @@ struct TrenovaRead {
 // `value` read as Trenova reads a value of `keyword`.
 TrenovaRead ReadValue(const TrenovaKeyword& keyword, std::string_view value);
 
+// The value Trenova takes for `keyword` from a file's whole content: the value of the last
+// line on which it finds the keyword and the value reads; nothing when no line gives one.
+std::optional<TrenovaRead> ValueTrenovaTakes(const TrenovaKeyword& keyword,
+                                             std::string_view content);
+
+// Whether Trenova finds any keyword it reads on `line`.
+bool HoldsTrenovaKeyword(std::string_view line);
+
 // A number as the report writes it: '.', as few digits as tell it apart.
 std::string NumberText(double value);
 
-}  // namespace velmor::check
+}  // namespace velmor

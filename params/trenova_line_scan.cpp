@@ -1,12 +1,13 @@
-#include "check/trenova_line_scan.h"
+#include "params/trenova_line_scan.h"
 
 #include <charconv>
 #include <cstdint>
 #include <system_error>
 
-#include "check/stream_number_p.h"
+#include "params/stream_number.h"
+#include "params/text_file.h"
 
-namespace velmor::check {
+namespace velmor {
 
 namespace {
 
@@ -95,10 +96,30 @@ TrenovaRead ReadValue(const TrenovaKeyword& keyword, std::string_view value) {
   return read;
 }
 
+std::optional<TrenovaRead> ValueTrenovaTakes(const TrenovaKeyword& keyword,
+                                             std::string_view content) {
+  std::optional<TrenovaRead> taken;
+  for (std::string_view line : SplitLines(content)) {
+    if (line.find(keyword.keyword) == std::string_view::npos) continue;
+    const std::optional<KeywordOccurrence> occurrence = ScanLine(line, keyword.keyword);
+    if (!occurrence) continue;
+    TrenovaRead read = ReadValue(keyword, occurrence->value);
+    if (read.Valid()) taken = std::move(read);
+  }
+  return taken;
+}
+
+bool HoldsTrenovaKeyword(std::string_view line) {
+  for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
+    if (ScanLine(line, keyword.keyword)) return true;
+  }
+  return false;
+}
+
 std::string NumberText(double value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
-}  // namespace velmor::check
+}  // namespace velmor

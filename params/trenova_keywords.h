@@ -5,7 +5,7 @@
 
 #include "params/parameter_fields.h"
 
-namespace velmor::check {
+namespace velmor {
 
 // A keyword Trenova 4 reads from the parameter file, the kind it reads the value as, and the
 // field of Velmor's set that carries it (nullptr for the keywords Velmor does not know).
@@ -15,6 +15,10 @@ struct TrenovaKeyword {
   bool wide;  // an integer Trenova holds in 64 bits, where Velmor's field has 32
   const FieldInfo* field;
 };
+
+// Trenova takes CM as the boundary modifier where no line holds BLM.
+inline constexpr std::string_view kBoundaryModifierKeyword = "BLM";
+inline constexpr std::string_view kBoundaryModifierOtherName = "CM";
 
 // Every keyword Trenova reads: those of the set but BESTSCORE, in the reader's order, then
 // the others it knows.
@@ -26,4 +30,4 @@ const TrenovaKeyword* FindTrenovaKeyword(std::string_view keyword);
 // Its position in TrenovaKeywords().
 std::size_t IndexOf(const TrenovaKeyword& keyword);
 
-}  // namespace velmor::check
+}  // namespace velmor

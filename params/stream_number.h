@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace velmor::check {
+namespace velmor {
 
 enum class StreamOutcome {
   Number,      // a number was read; `length` characters of the text were used
@@ -147,4 +147,4 @@ inline StreamNumber StreamExtract(std::string_view text, bool integer, bool conv
   return number;
 }
 
-}  // namespace velmor::check
+}  // namespace velmor

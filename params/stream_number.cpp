@@ -1,10 +1,10 @@
-#include "check/stream_number_p.h"
+#include "params/stream_number.h"
 
 #include <charconv>
 #include <string>
 #include <system_error>
 
-namespace velmor::check {
+namespace velmor {
 
 namespace {
 
@@ -77,4 +77,4 @@ StreamReal StreamExtractReal(std::string_view text) {
   return read;
 }
 
-}  // namespace velmor::check
+}  // namespace velmor

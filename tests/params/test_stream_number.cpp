@@ -4,9 +4,9 @@
 #include <locale>
 #include <sstream>
 
-#include "check/stream_number_p.h"
+#include "params/stream_number.h"
 
-namespace velmor::check {
+namespace velmor {
 namespace {
 
 // The texts Trenova meets in values: the check must read each as stream extraction does.
@@ -102,4 +102,4 @@ TEST(StreamExtraction, TellsANumberBeyondTheTypeFromNoNumber) {
 }
 
 }  // namespace
-}  // namespace velmor::check
+}  // namespace velmor
