@@ -22,10 +22,11 @@ struct CheckControl {
   // Called at the start and end of each input file and every few hundredths of a second in
   // between.
   std::function<void(const Progress&)> progress;
-  // Worker threads for a large file: 0 chooses from the machine; 1 reads in the caller alone.
+  // Worker threads for a large file: 0 takes every core of the machine; 1 reads in the caller
+  // alone.
   unsigned threads = 0;
   // The least a worker thread gets to read: a smaller file is read by fewer threads.
-  std::uint64_t segmentBytes = std::uint64_t{4} << 20;
+  std::uint64_t segmentBytes = std::uint64_t{1} << 20;
   // Called just before each input file is opened, with its path: a seam for tests of files
   // that change while they are checked.
   std::function<void(const std::filesystem::path&)> beforeOpen;

@@ -33,24 +33,14 @@ class ProgressPacer {
   std::chrono::steady_clock::time_point last_;
 };
 
-// The key a run of lines shares (the first column of the planning unit versus species file,
-// say): a segment starts only where it changes, so a run lies in one segment. Empty for a
-// line without one.
-using LineKey = std::optional<std::int64_t> (*)(std::string_view line, char delimiter,
-                                                std::size_t column);
-struct RunKey {
-  LineKey key = nullptr;
-  char delimiter = ',';
-  std::size_t column = 0;
-};
-
-// How many segments a file of `bytes` is worth: several only where each gets `least` bytes.
+// How many segments a file of `bytes` is worth: several only where each gets `least` bytes;
+// with `threads` 0, as many as the machine has cores.
 unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least);
 
-// The segment bounds of bytes [begin, end): `parts` + 1 offsets or fewer, each a line start
-// (and with `runKey`, a change of key), the first `begin` and the last `end`.
+// The segment bounds of bytes [begin, end): `parts` + 1 offsets or fewer, each a line start,
+// the first `begin` and the last `end`.
 std::vector<std::uint64_t> SegmentBounds(const std::string& path, std::uint64_t begin,
-                                         std::uint64_t end, unsigned parts, const RunKey* runKey);
+                                         std::uint64_t end, unsigned parts);
 
 struct SegmentRun {
   RangeEnd end = RangeEnd::Complete;

@@ -1,5 +1,9 @@
 #include "check/finding_list_p.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 namespace velmor::check {
 
 void FindingList::Add(Finding finding) {
@@ -46,6 +50,25 @@ void FindingList::Append(FindingList&& later) {
     omittedErrors_[i] += later.omittedErrors_[i];
     omittedWarnings_[i] += later.omittedWarnings_[i];
   }
+}
+
+void FindingList::MergeByLine(FindingList&& other) {
+  std::vector<Finding> merged;
+  merged.reserve(findings_.size() + other.findings_.size());
+  const auto before = [](const Finding& a, const Finding& b) {
+    return a.line.value_or(UINT64_MAX) < b.line.value_or(UINT64_MAX);
+  };
+  std::merge(std::make_move_iterator(findings_.begin()), std::make_move_iterator(findings_.end()),
+             std::make_move_iterator(other.findings_.begin()),
+             std::make_move_iterator(other.findings_.end()), std::back_inserter(merged), before);
+  findings_.clear();
+  shown_.fill(0);
+  for (std::size_t i = 0; i < kCodeCount; ++i) {
+    omittedErrors_[i] += other.omittedErrors_[i];
+    omittedWarnings_[i] += other.omittedWarnings_[i];
+  }
+  // Each list shows the first of each code it found; of both, the first in line order show.
+  for (Finding& finding : merged) Add(std::move(finding));
 }
 
 bool FindingList::Empty() const {

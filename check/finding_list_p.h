@@ -44,6 +44,9 @@ class FindingList {
   // Adds `offset` to the line of every finding held: a part numbers its lines from its start.
   void ShiftLines(std::uint64_t offset);
   void Append(FindingList&& later);
+  // Takes in the findings of a later look at the same lines: both in line order (a finding
+  // without a line after every other), the result too, as if found in one pass.
+  void MergeByLine(FindingList&& other);
 
   bool Empty() const;
   // The findings shown, then for each code with findings left out, one line with their count.

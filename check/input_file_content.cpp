@@ -49,30 +49,17 @@ std::optional<FirstLine> ReadFirstLine(BlockFile& file, std::uint64_t size) {
   return first;
 }
 
-// The id whose runs a planning unit versus species file comes in: the column whose value
-// changes less often over the first records.
-std::size_t RunColumn(const std::string& path, std::uint64_t begin, std::uint64_t size,
-                      char delimiter) {
+// About how many lines the bytes [begin, size) hold, from the lines of their first 64 KiB.
+std::uint64_t LinesAbout(const std::string& path, std::uint64_t begin, std::uint64_t size) {
   BlockFile file(path);
   std::vector<char> buffer(
-      static_cast<std::size_t>(std::min<std::uint64_t>(size - begin, std::uint64_t{256} << 10)));
-  if (buffer.empty() || !file.Seek(begin)) return 0;
+      static_cast<std::size_t>(std::min<std::uint64_t>(size - begin, std::uint64_t{64} << 10)));
+  if (buffer.empty() || !file.Seek(begin)) return 1;
   const std::size_t got = file.Read(buffer.data(), buffer.size());
-  const std::string_view text(buffer.data(), got);
-  std::size_t changes[2] = {0, 0};
-  std::optional<std::int64_t> previous[2];
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t lf = text.find('\n', at);
-    if (lf == std::string_view::npos) break;
-    const std::string_view line = text.substr(at, lf - at);
-    for (std::size_t column = 0; column < 2; ++column) {
-      const auto id = ColumnId(line, delimiter, column);
-      if (previous[column] && id != previous[column]) ++changes[column];
-      previous[column] = id;
-    }
-    at = lf + 1;
-  }
-  return changes[1] < changes[0] ? 1 : 0;
+  const auto lines =
+      static_cast<std::uint64_t>(std::count(buffer.data(), buffer.data() + got, '\n'));
+  if (got == 0 || lines == 0) return 1;
+  return (size - begin) / std::max<std::uint64_t>(got / lines, 1) + 1;
 }
 
 class FileContentCheck {
@@ -169,19 +156,32 @@ class FileContentCheck {
 
   bool Named(std::uint64_t size, std::uint64_t begin, std::uint64_t lineBase, ProgressPacer& pacer,
              IdIndex* building, const std::vector<IdLookup>& lookups) {
-    // A file that builds ids is read in one segment, so its ids come in file order.
-    const unsigned parts =
-        building ? 1 : SegmentCount(size - begin, control_.threads, control_.segmentBytes);
-    const std::vector<std::uint64_t> bounds = SegmentBounds(path_, begin, size, parts, nullptr);
+    const unsigned parts = SegmentCount(size - begin, control_.threads, control_.segmentBytes);
+    const std::vector<std::uint64_t> bounds = SegmentBounds(path_, begin, size, parts);
     std::vector<NamedTableRecords> workers;
     workers.reserve(bounds.size() - 1);
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-      workers.emplace_back(file_.kind, header_, findings_.file(), building, lineBase, lookups);
+      workers.emplace_back(file_.kind, header_, findings_.file(), building != nullptr, lookups);
     }
-    const bool complete =
-        Finish(RunSegments(path_, bounds, workers, control_, pacer, begin), workers, lineBase);
+    std::vector<std::uint64_t> firstLines;
+    const bool complete = Finish(RunSegments(path_, bounds, workers, control_, pacer, begin),
+                                 workers, lineBase, firstLines);
     if (building) {
+      // The segments' ids in file order, so that a repeated id names its first line.
+      FindingList repeated(findings_.file());
+      const std::string& column = header_.names[*ColumnOf(header_, "id")];
+      for (std::size_t i = 0; i < workers.size(); ++i) {
+        for (const auto& [id, line] : workers[i].Ids()) {
+          const std::uint64_t at = firstLines[i] + line;
+          if (const auto first = building->Insert(id, at)) {
+            repeated.Report(Severity::Error, Code::IdDuplicate, at, column,
+                            [&] { return DuplicateIdMessage(file_.kind, id, *first); });
+          }
+        }
+        std::vector<std::pair<std::int32_t, std::uint64_t>>().swap(workers[i].Ids());
+      }
       building->Freeze();
+      findings_.MergeByLine(std::move(repeated));
       (file_.kind == InputKind::Species ? ids_.speciesFile : ids_.unitsFile) = findings_.file();
     }
     return complete;
@@ -193,28 +193,70 @@ class FileContentCheck {
     std::optional<IdLookup> units;
     if (ids_.species) species = IdLookup{0, &*ids_.species, "species", ids_.speciesFile};
     if (ids_.units) units = IdLookup{1, &*ids_.units, "planning unit", ids_.unitsFile};
-    const std::size_t runColumn = RunColumn(path_, begin, size, header_.delimiter);
-    // Segments begin where the run's id changes, so that a run is read by one worker.
-    const RunKey key{&ColumnId, header_.delimiter, runColumn};
     const unsigned parts = SegmentCount(size - begin, control_.threads, control_.segmentBytes);
-    const std::vector<std::uint64_t> bounds = SegmentBounds(path_, begin, size, parts, &key);
+    const std::vector<std::uint64_t> bounds = SegmentBounds(path_, begin, size, parts);
+    const std::size_t count = bounds.size() - 1;
+    // The pairs are looked at over the positions of both ids, when both their files were read.
+    std::optional<PairTable> pairs;
+    if (species && units) {
+      pairs.emplace(ids_.species->Size(), ids_.units->Size(), LinesAbout(path_, begin, size),
+                    count);
+    }
+    PairTable* const table = pairs ? &*pairs : nullptr;
+    std::vector<PuVsSpeciesRecords> workers;
+    workers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      workers.emplace_back(header_, findings_.file(), species, units, table, i);
+    }
+    std::vector<std::uint64_t> firstLines;
+    if (!Finish(RunSegments(path_, bounds, workers, control_, pacer, begin), workers, lineBase,
+                firstLines)) {
+      return false;
+    }
+    if (!pairs) return true;
+    const std::vector<std::uint64_t> repeated = pairs->Repeated();
+    if (repeated.empty()) return true;
+    return RepeatedPairs(bounds, firstLines, species, units, *pairs, repeated);
+  }
+
+  // A second look at the file for the records of the pairs given more than once, so that each
+  // repeat names the pair's first line. Its progress is not reported again.
+  bool RepeatedPairs(const std::vector<std::uint64_t>& bounds,
+                     const std::vector<std::uint64_t>& firstLines,
+                     const std::optional<IdLookup>& species, const std::optional<IdLookup>& units,
+                     PairTable& pairs, const std::vector<std::uint64_t>& repeated) {
+    CheckControl quiet = control_;
+    quiet.progress = nullptr;
+    ProgressPacer silent(quiet, findings_.file(), 0);
     std::vector<PuVsSpeciesRecords> workers;
     workers.reserve(bounds.size() - 1);
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-      workers.emplace_back(header_, findings_.file(), species, units, runColumn);
+      workers.emplace_back(header_, findings_.file(), species, units, &pairs, i, &repeated);
     }
-    return Finish(RunSegments(path_, bounds, workers, control_, pacer, begin), workers, lineBase);
+    const std::vector<SegmentRun> runs = RunSegments(path_, bounds, workers, quiet, silent, 0);
+    for (const SegmentRun& run : runs) {
+      if (run.end == RangeEnd::Cancelled) return false;
+      // The file changed since the first look, which said so.
+      if (run.end != RangeEnd::Complete) return true;
+    }
+    std::vector<std::vector<PairSeen>> seen;
+    seen.reserve(workers.size());
+    for (PuVsSpeciesRecords& worker : workers) seen.push_back(std::move(worker.Seen()));
+    findings_.MergeByLine(RepeatedPairFindings(findings_.file(), seen, firstLines));
+    return true;
   }
 
   // Gathers the segments' findings in file order; false when the check was cancelled.
+  // `firstLines` receives the number of the line before each segment's first.
   template <class Worker>
   bool Finish(const std::vector<SegmentRun>& runs, std::vector<Worker>& workers,
-              std::uint64_t lineBase) {
+              std::uint64_t lineBase, std::vector<std::uint64_t>& firstLines) {
     std::uint64_t offset = lineBase;
     bool cancelled = false;
     std::optional<RangeEnd> failure;
     int failureCode = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
+      firstLines.push_back(offset);
       FindingList& part = workers[i].Findings();
       part.ShiftLines(offset);
       findings_.Append(std::move(part));

@@ -2,51 +2,29 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace velmor::check {
 
-RunPairs::RunPairs(std::size_t others) : bits_((others + 63) / 64) {
-  touched_.reserve(std::max<std::size_t>(64, bits_.size() / 8));
-}
-
-void RunPairs::Clear() {
-  if (overflow_) {
-    std::fill(bits_.begin(), bits_.end(), 0);
-  } else {
-    for (std::uint32_t word : touched_) bits_[word] = 0;
-  }
-  touched_.clear();
-  overflow_ = false;
-}
-
-std::optional<std::int64_t> ColumnId(std::string_view line, char delimiter, std::size_t column) {
-  if (line.size() > BlockFile::kLongLine) return std::nullopt;
-  std::size_t start = 0;
-  for (std::size_t k = 0; k < column; ++k) {
-    const std::size_t at = line.find(delimiter, start);
-    if (at == std::string_view::npos) return std::nullopt;
-    start = at + 1;
-  }
-  const std::size_t end = std::min(line.find(delimiter, start), line.size());
-  const std::string_view field = TrimField(line.substr(start, end - start));
-  const FieldRead read = ReadField(field, FieldType::Integer);
-  if (read.problem != FieldProblem::None) return std::nullopt;
-  return read.integer;
-}
-
 PuVsSpeciesRecords::PuVsSpeciesRecords(const TableHeader& header, std::string file,
                                        std::optional<IdLookup> species,
-                                       std::optional<IdLookup> units, std::size_t runColumn)
+                                       std::optional<IdLookup> units, PairTable* pairs,
+                                       std::size_t worker,
+                                       const std::vector<std::uint64_t>* repeated)
     : header_(header),
       findings_(std::move(file)),
       species_(std::move(species)),
       units_(std::move(units)),
-      bySpecies_(runColumn == 0),
+      pairs_(pairs),
+      worker_(worker),
+      repeated_(repeated),
       columns_(header.withProb ? 4 : 3) {
   if (species_) speciesIds_ = species_->ids;
   if (units_) unitIds_ = units_->ids;
-  // The pairs of a run are kept over the positions of the other id, when its file was read.
-  if (species_ && units_) pairs_.emplace((bySpecies_ ? unitIds_ : speciesIds_)->Size());
+}
+
+bool PuVsSpeciesRecords::IsRepeated(std::uint64_t key) const {
+  return std::binary_search(repeated_->begin(), repeated_->end(), key);
 }
 
 void PuVsSpeciesRecords::LongLine() {
@@ -135,14 +113,6 @@ void PuVsSpeciesRecords::Unknown(std::int32_t species, std::uint32_t speciesAt, 
   report(units_, unit, unitAt);
 }
 
-void PuVsSpeciesRecords::RepeatedPair(std::int32_t species, std::int32_t unit) {
-  findings_.Report(Severity::Warning, Code::IdDuplicate, line_, "", [&] {
-    return "Species " + std::to_string(species) + " and planning unit " + std::to_string(unit) +
-           " are paired again (an earlier record holds the same pair): Trenova reads both "
-           "records. Remove the repeated one.";
-  });
-}
-
 void PuVsSpeciesRecords::FieldProblemAt(std::size_t column, FieldType type, FieldProblem problem) {
   static constexpr std::string_view kNames[] = {"species", "pu", "amount", "prob"};
   findings_.Report(Severity::Error, Code::Record, line_, kNames[column], [&] {
@@ -155,12 +125,6 @@ void PuVsSpeciesRecords::Line(std::string_view line) {
   ++line_;
   if (PassedOver(line, line_, findings_)) return;
   SplitFields(line, header_.delimiter, fields_);
-  // Every record whose run id reads takes part in the runs, whatever else it holds.
-  const std::size_t runColumn = bySpecies_ ? 0 : 1;
-  if (pairs_ && runColumn < fields_.size()) {
-    const FieldRead key = ReadField(fields_[runColumn], FieldType::Integer);
-    if (key.problem == FieldProblem::None) pairs_->Key(key.integer);
-  }
   if (fields_.size() < columns_) {
     findings_.Report(Severity::Error, Code::Record, line_, "",
                      [&] { return ShortRecordMessage(fields_.size(), columns_); });
@@ -189,6 +153,29 @@ void PuVsSpeciesRecords::Line(std::string_view line) {
   if (unit.problem == FieldProblem::None) {
     Unknown(0, 0, unit.integer, Find(unitIds_, unit.integer));
   }
+}
+
+FindingList RepeatedPairFindings(std::string file, std::vector<std::vector<PairSeen>>& segments,
+                                 const std::vector<std::uint64_t>& firstLines) {
+  FindingList findings(std::move(file));
+  std::unordered_map<std::uint64_t, std::uint64_t> first;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    for (const PairSeen& seen : segments[i]) {
+      const std::uint64_t line = firstLines[i] + seen.line;
+      const auto [at, isFirst] = first.try_emplace(seen.key, line);
+      if (isFirst) continue;
+      findings.Report(Severity::Error, Code::IdDuplicate, line, "", [&] {
+        return "Species " + std::to_string(seen.species) + " and planning unit " +
+               std::to_string(seen.unit) + " are paired again (first on line " +
+               std::to_string(at->second) +
+               "): Trenova keeps one record of the pair but counts both among the planning "
+               "unit's records, so it reads a record of the next planning unit as this unit's "
+               "own and sums the wrong amounts. Remove the repeated record.";
+      });
+    }
+    std::vector<PairSeen>().swap(segments[i]);
+  }
+  return findings;
 }
 
 }  // namespace velmor::check

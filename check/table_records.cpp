@@ -47,15 +47,20 @@ std::string UnknownIdMessage(const IdLookup& lookup, std::int32_t id, InputKind 
          what + " to " + lookup.otherFile + " or remove the record.";
 }
 
+std::string DuplicateIdMessage(InputKind kind, std::int32_t id, std::uint64_t firstLine) {
+  const std::string what = kind == InputKind::Species ? "species" : "planning unit";
+  return "The " + what + " id " + std::to_string(id) + " appears again (first on line " +
+         std::to_string(firstLine) +
+         "): Trenova's later record shadows the earlier one. Give each " + what + " its own id.";
+}
+
 NamedTableRecords::NamedTableRecords(InputKind kind, const TableHeader& header, std::string file,
-                                     IdIndex* building, std::uint64_t lineBase,
-                                     std::vector<IdLookup> lookups)
+                                     bool keepIds, std::vector<IdLookup> lookups)
     : kind_(kind),
       header_(header),
       findings_(std::move(file)),
-      building_(building),
+      keepIds_(keepIds),
       idColumn_(ColumnOf(header, "id")),
-      lineBase_(lineBase),
       lookups_(std::move(lookups)) {}
 
 void NamedTableRecords::LongLine() {
@@ -85,17 +90,7 @@ void NamedTableRecords::Line(std::string_view line) {
       });
       continue;
     }
-    if (building_ != nullptr && idColumn_ && i == *idColumn_) {
-      if (const auto first = building_->Insert(read.integer, lineBase_ + line_)) {
-        findings_.Report(Severity::Error, Code::IdDuplicate, line_, header_.names[i], [&] {
-          const std::string what = kind_ == InputKind::Species ? "species" : "planning unit";
-          return "The " + what + " id " + std::to_string(read.integer) +
-                 " appears again (first on line " + std::to_string(*first) +
-                 "): Trenova's later record shadows the earlier one. Give each " + what +
-                 " its own id.";
-        });
-      }
-    }
+    if (keepIds_ && idColumn_ && i == *idColumn_) ids_.emplace_back(read.integer, line_);
   }
   for (const IdLookup& lookup : lookups_) {
     if (lookup.column >= columns) continue;

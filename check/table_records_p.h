@@ -34,14 +34,14 @@ std::string LongLineMessage();
 bool PassedOver(std::string_view line, std::uint64_t lineNumber, FindingList& findings);
 std::string ShortRecordMessage(std::size_t fields, std::size_t columns);
 std::string UnknownIdMessage(const IdLookup& lookup, std::int32_t id, InputKind kind);
+std::string DuplicateIdMessage(InputKind kind, std::int32_t id, std::uint64_t firstLine);
 
 // The files read by column name: planning units, species, boundaries, block definitions.
 class NamedTableRecords {
  public:
-  // `building` receives the ids of the id column, with `lineBase` added to the line numbers
-  // of its messages; only for a file read in one segment.
-  NamedTableRecords(InputKind kind, const TableHeader& header, std::string file, IdIndex* building,
-                    std::uint64_t lineBase, std::vector<IdLookup> lookups);
+  // With `keepIds`, the ids of the id column are kept with their lines, for IdsInOrder().
+  NamedTableRecords(InputKind kind, const TableHeader& header, std::string file, bool keepIds,
+                    std::vector<IdLookup> lookups);
 
   void Lines(const char* first, const char* last) {
     ForEachLine(first, last, [this](std::string_view line) { Line(line); });
@@ -49,6 +49,8 @@ class NamedTableRecords {
   void LongLine();
   std::uint64_t LineCount() const { return line_; }
   FindingList& Findings() { return findings_; }
+  // The ids kept, each with its line in the segment, in line order.
+  std::vector<std::pair<std::int32_t, std::uint64_t>>& Ids() { return ids_; }
 
  private:
   void Line(std::string_view line);
@@ -56,9 +58,9 @@ class NamedTableRecords {
   InputKind kind_;
   const TableHeader& header_;
   FindingList findings_;
-  IdIndex* building_;
+  bool keepIds_;
   std::optional<std::size_t> idColumn_;
-  std::uint64_t lineBase_;
+  std::vector<std::pair<std::int32_t, std::uint64_t>> ids_;
   std::vector<IdLookup> lookups_;
   std::vector<std::string_view> fields_;
   std::uint64_t line_ = 0;

@@ -156,7 +156,13 @@ const FaultCase kFaults[] = {
      [](RunDirectory& r, Lines&) {
        r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n1,2,1\n1,1,3\n2,1,1\n");
      },
-     "input/puvspr2.dat", 4, Code::IdDuplicate, Severity::Warning, "", "paired again"},
+     "input/puvspr2.dat", 4, Code::IdDuplicate, Severity::Error, "", "(first on line 2)"},
+    {"a pair twice far apart in a file in no order",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/puvspr2.dat",
+               "species,pu,amount\n2,3,1\n1,1,1\n2,1,1\n1,2,1\n3,1,1\n2,2,1\n1,1,3\n");
+     },
+     "input/puvspr2.dat", 8, Code::IdDuplicate, Severity::Error, "", "(first on line 3)"},
     {"a species that is not in the species file",
      [](RunDirectory& r, Lines&) {
        r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n9,2,1\n");

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "check/file_segments_p.h"
 #include "check/input_file_content.h"
-#include "check/pu_species_records_p.h"
 #include "tests/support/run_directory.h"
 
 namespace velmor::check {
@@ -18,16 +15,23 @@ constexpr int kSpecies = 40;
 
 // A run directory whose planning unit versus species file comes in runs of one species, with
 // faults spread over it: unknown planning units, amounts that do not read, repeated pairs at
-// the ends of runs. Returns the number of repeated pairs.
+// the ends of runs and others far from their first; planning unit ids given again. Returns
+// the number of repeated pairs and ids.
 int WriteLargeRun(const RunDirectory& run) {
+  int repeated = 0;
   std::string units = "id,cost\n";
-  for (int id = 1; id <= kUnits; ++id) units += std::to_string(id) + ",1\n";
+  for (int id = 1; id <= kUnits; ++id) {
+    units += std::to_string(id) + ",1\n";
+    if (id % 1700 == 0) {
+      units += std::to_string(id / 17) + ",2\n";
+      ++repeated;
+    }
+  }
   run.Write("input/pu.dat", units);
   std::string species = "id,target\n";
   for (int id = 1; id <= kSpecies; ++id) species += std::to_string(id) + ",1\n";
   run.Write("input/spec.dat", species);
   std::string records = "species,pu,amount\r\n";
-  int repeated = 0;
   long n = 0;
   for (int s = 1; s <= kSpecies; ++s) {
     for (int pu = 1; pu <= kUnits; ++pu) {
@@ -38,6 +42,10 @@ int WriteLargeRun(const RunDirectory& run) {
     }
     if (s % 3 == 0) {
       records += std::to_string(s) + ",2,1\n";
+      ++repeated;
+    }
+    if (s % 7 == 0) {
+      records += "1," + std::to_string(s * 100) + ",1\n";
       ++repeated;
     }
   }
@@ -82,29 +90,6 @@ TEST(Segments, ThreadsFindWhatOneThreadFindsInFileOrder) {
         << "\none thread:" << Describe(alone.findings);
     EXPECT_EQ(side.tally.errors, alone.tally.errors);
     EXPECT_EQ(side.tally.warnings, alone.tally.warnings);
-  }
-}
-
-TEST(Segments, BeginWhereTheRunsIdChanges) {
-  RunDirectory run;
-  WriteLargeRun(run);
-  const std::string path = run / "input/puvspr2.dat";
-  const std::uint64_t size = std::filesystem::file_size(path);
-  const RunKey key{&ColumnId, ',', 0};
-  const std::vector<std::uint64_t> bounds = SegmentBounds(path, 19, size, 12, &key);
-  ASSERT_GT(bounds.size(), 3u);
-  EXPECT_EQ(bounds.front(), 19u);
-  EXPECT_EQ(bounds.back(), size);
-  std::ifstream in(path, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (std::size_t i = 1; i + 1 < bounds.size(); ++i) {
-    const std::size_t at = bounds[i];
-    ASSERT_EQ(text[at - 1], '\n');
-    const std::size_t previous = text.rfind('\n', at - 2) + 1;
-    const auto before = ColumnId(std::string_view(text).substr(previous, at - previous), ',', 0);
-    const auto after =
-        ColumnId(std::string_view(text).substr(at, text.find('\n', at) - at), ',', 0);
-    EXPECT_NE(before, after) << "bound " << at;
   }
 }
 
