@@ -28,7 +28,7 @@ ScannedArguments::ScannedArguments(const std::vector<std::string>& args,
       flags_.insert(arg);
     } else {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-      values_[arg] = args[++i];
+      values_[arg].push_back(args[++i]);
     }
   }
 }
@@ -36,6 +36,12 @@ ScannedArguments::ScannedArguments(const std::vector<std::string>& args,
 std::optional<std::string> ScannedArguments::Value(const std::string& name) const {
   const auto found = values_.find(name);
   if (found == values_.end()) return std::nullopt;
+  return found->second.back();
+}
+
+std::vector<std::string> ScannedArguments::Values(const std::string& name) const {
+  const auto found = values_.find(name);
+  if (found == values_.end()) return {};
   return found->second;
 }
 

@@ -24,13 +24,15 @@ class ScannedArguments {
 
   bool Flag(const std::string& name) const { return flags_.count(name) != 0; }
   std::optional<std::string> Value(const std::string& name) const;
+  // Every value of an option that may be repeated, in the order given.
+  std::vector<std::string> Values(const std::string& name) const;
   // --separator C, checked to be one character.
   std::optional<char> Separator() const;
   const std::vector<std::string>& Positional() const { return positional_; }
 
  private:
   std::set<std::string> flags_;
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> values_;
   std::vector<std::string> positional_;
 };
 

@@ -10,6 +10,7 @@
 #include "cli/terminal.h"
 #include "cli/usage_error.h"
 #include "params/file_system.h"
+#include "sweep/run_directory.h"
 
 namespace velmor::cli {
 
@@ -28,7 +29,9 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
 
   // A parameter file that cannot be read fails as for show.
   check::CheckRequest request = check::ReadCheckInput(file, style);
-  request.runDir = runDirOption ? file_system::NativePath(*runDirOption)
+  // A sweep's file runs where its sweep's manifest says.
+  const std::optional<std::string> chosenRunDir = sweep::RunDirectoryOfFile(file, runDirOption);
+  request.runDir = chosenRunDir ? file_system::NativePath(*chosenRunDir)
                                 : check::RunDirectoryOf(file_system::NativePath(file));
   const std::string runDir = file_system::CoreName(request.runDir);
 
@@ -59,7 +62,8 @@ const CommandEntry kCheckCommand = {
     "silently change its result: keywords in notes or other values, repeated or\n"
     "misspelt keywords, values Trenova reads differently, missing or out-of-range\n"
     "values; then the input and output directories and the input files, resolved\n"
-    "as Trenova resolves them from the run directory (FILE's own directory unless\n"
+    "as Trenova resolves them from the run directory (FILE's own directory, or for\n"
+    "a file of a sweep the run directory its sweep.manifest records, unless\n"
     "--run-dir says otherwise): missing files, headers, records that do not read,\n"
     "repeated and unknown ids. Prints one finding a line, FILE:LINE: error:\n"
     "MESSAGE [CODE], at most 20 of one code for one file, then N errors, M\n"

@@ -3,13 +3,15 @@
 #include "cli/check_command.h"
 #include "cli/diff_command.h"
 #include "cli/file_command_entries.h"
+#include "cli/results_command.h"
 #include "cli/sweep_command.h"
 
 namespace velmor::cli {
 
 const std::vector<const CommandEntry*>& Commands() {
   static const std::vector<const CommandEntry*> table = {
-      &kShowCommand, &kSetCommand, &kConvertCommand, &kCheckCommand, &kSweepCommand, &kDiffCommand,
+      &kShowCommand,  &kSetCommand,     &kConvertCommand, &kCheckCommand,
+      &kSweepCommand, &kResultsCommand, &kDiffCommand,
   };
   return table;
 }

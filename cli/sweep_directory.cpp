@@ -5,22 +5,24 @@
 #include <set>
 #include <system_error>
 
-#include "cli/sweep_files.h"
 #include "cli/sweep_plan.h"
 #include "cli/usage_error.h"
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/text_file.h"
-#include "sweep/sweep_manifest.h"
 #include "sweep/sweep_names.h"
 
 namespace velmor::cli {
 
 namespace fs = std::filesystem;
+using sweep::kLogsName;
 using sweep::kManifestName;
 using sweep::SweepManifest;
 
 namespace {
+
+constexpr const char* kStagingKind = "new";
+constexpr std::size_t kSuffixDigits = 8;
 
 FileAccessError Failure(const std::error_code& error, const fs::path& path) {
   return FileSystemFailure(error ? error : std::make_error_code(std::errc::io_error),
@@ -42,6 +44,19 @@ fs::path NewSibling(const fs::path& dir, const char* kind) {
   throw Failure(std::make_error_code(std::errc::file_exists), dir);
 }
 
+// Whether `name` is that of a sibling NewSibling made for `dirName`.
+bool IsSiblingName(const std::string& name, const std::string& dirName, const char* kind) {
+  const std::string prefix = dirName + '.' + kind + '-';
+  if (name.size() != prefix.size() + kSuffixDigits || name.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
 std::string Quoted(const std::string& text) {
   return "'" + text + "'";
 }
@@ -55,14 +70,23 @@ fs::path SweepDirectoryPath(const std::string& dir) {
   std::error_code error;
   const fs::path parent = fs::weakly_canonical(path.parent_path(), error);
   if (error) throw Failure(error, path);
-  return parent / path.filename();
+  path = parent / path.filename();
+  if (fs::is_symlink(fs::symlink_status(path, error))) {
+    // The sweep goes into the directory the link names; the link stays.
+    path = fs::weakly_canonical(path, error);
+    if (error) throw Failure(error, path);
+    if (!path.has_filename() || !path.has_relative_path()) {
+      throw UsageError("--out needs a directory of its own, not " + dir);
+    }
+  }
+  return path;
 }
 
-bool CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
-                         const std::string& base) {
+std::optional<SweepManifest> CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
+                                                 const std::string& base) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(dir, error);
-  if (status.type() == fs::file_type::not_found) return false;
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
   if (error) throw Failure(error, dir);
   if (!fs::is_directory(dir, error)) {
     throw SweepRefusal(Quoted(shownDir) + " is no directory");
@@ -72,7 +96,7 @@ bool CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
     entries.insert(file_system::CoreName(it->path().filename()));
   }
   if (error) throw Failure(error, dir);
-  if (entries.empty()) return false;
+  if (entries.empty()) return std::nullopt;
 
   const std::string refused = Quoted(shownDir) + " is not empty and ";
   if (entries.count(kManifestName) == 0) {
@@ -87,18 +111,44 @@ bool CheckSweepDirectory(const fs::path& dir, const std::string& shownDir,
   }
   const std::set<std::string> listed(manifest->files.begin(), manifest->files.end());
   for (const std::string& entry : entries) {
+    const fs::file_status type = fs::symlink_status(dir / file_system::NativePath(entry), error);
+    // The runs' logs belong to the sweep, whatever they hold.
+    if (entry == kLogsName && fs::is_directory(type)) continue;
     const bool own = entry == kManifestName || listed.count(entry) != 0;
-    if (!own ||
-        !fs::is_regular_file(fs::symlink_status(dir / file_system::NativePath(entry), error))) {
+    if (!own || !fs::is_regular_file(type)) {
       throw SweepRefusal(refused + "holds " + Quoted(entry) +
                          ", which is no file of the earlier sweep: move it, or choose another "
                          "--out");
     }
   }
-  return true;
+  return manifest;
 }
 
-SweepStaging::SweepStaging(const fs::path& dir) : dir_(dir), staging_(NewSibling(dir, "new")) {}
+void RemoveLeftovers(const fs::path& dir) {
+  const std::string dirName = file_system::CoreName(dir.filename());
+  std::error_code error;
+  for (fs::directory_iterator it(dir.parent_path(), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = file_system::CoreName(it->path().filename());
+    if (!IsSiblingName(name, dirName, kStagingKind)) continue;
+    std::error_code typeError;
+    if (!fs::is_directory(it->symlink_status(typeError))) continue;
+    std::error_code removeError;
+    fs::remove_all(it->path(), removeError);
+    if (removeError) throw Failure(removeError, it->path());
+  }
+}
+
+SweepStaging::SweepStaging(const fs::path& dir)
+    : dir_(dir), staging_(NewSibling(dir, kStagingKind)) {
+  std::error_code error;
+  fs::create_directory(staging_ / kLogsName, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove_all(staging_, ignored);
+    throw Failure(error, staging_ / kLogsName);
+  }
+}
 
 SweepStaging::~SweepStaging() {
   if (placed_) return;
@@ -113,21 +163,53 @@ void SweepStaging::Write(const std::string& name, std::string_view content) {
                             content);
 }
 
-void SweepStaging::PutInPlace() {
+void SweepStaging::PutInPlace(const std::string& shownDir, const std::string& base) {
   std::error_code error;
   const bool existed = fs::symlink_status(dir_, error).type() != fs::file_type::not_found;
   fs::path earlier;
+  bool logsMoved = false;
+  // Puts what was there back; names where it stays when that fails.
+  const auto restore = [&](const std::string& why) {
+    std::error_code ignored;
+    if (logsMoved) fs::rename(staging_ / kLogsName, earlier / kLogsName, ignored);
+    std::error_code back;
+    fs::rename(earlier, dir_, back);
+    if (back) {
+      throw SweepRefusal(why + "; the earlier sweep is left in " +
+                         Quoted(file_system::CoreName(earlier)));
+    }
+  };
   if (existed) {
+    // Moved aside first, so that nothing lands in it while it is checked.
     earlier = NewSibling(dir_, "old");
     fs::remove(earlier, error);
     fs::rename(dir_, earlier, error);
     if (error) throw Failure(error, dir_);
+    try {
+      CheckSweepDirectory(earlier, shownDir, base);
+    } catch (const SweepRefusal& refusal) {
+      restore(refusal.what());
+      throw;
+    } catch (const FileAccessError& failure) {
+      restore(FailureText(failure.what()));
+      throw;
+    }
+    if (fs::is_directory(fs::symlink_status(earlier / kLogsName, error))) {
+      fs::remove(staging_ / kLogsName, error);
+      if (!error) fs::rename(earlier / kLogsName, staging_ / kLogsName, error);
+      if (error) {
+        const FileAccessError failure = Failure(error, earlier / kLogsName);
+        restore(FailureText(failure.what()));
+        throw failure;
+      }
+      logsMoved = true;
+    }
   }
   fs::rename(staging_, dir_, error);
   if (error) {
-    std::error_code ignored;
-    if (existed) fs::rename(earlier, dir_, ignored);
-    throw Failure(error, dir_);
+    const FileAccessError failure = Failure(error, dir_);
+    if (existed) restore(FailureText(failure.what()));
+    throw failure;
   }
   placed_ = true;
   if (existed) fs::remove_all(earlier, error);

@@ -1,24 +1,35 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "sweep/sweep_manifest.h"
 
 namespace velmor::cli {
 
 // Where a sweep goes: DIR as an absolute path whose parent is canonical, so that paths
-// relative to the run directory hold once DIR is in place. Throws UsageError for a DIR that
-// names no directory of its own (the root).
+// relative to the run directory hold once DIR is in place; a symbolic link stands for the
+// directory it names. Throws UsageError for a DIR that names no directory of its own (the
+// root).
 std::filesystem::path SweepDirectoryPath(const std::string& dir);
 
 // Whether a sweep of `base` (canonical) may take `dir`: yes when it does not exist, is empty,
-// or holds only an earlier sweep of the same base as its manifest lists it. Throws
-// SweepRefusal naming what is in the way. Returns whether `dir` holds an earlier sweep.
-bool CheckSweepDirectory(const std::filesystem::path& dir, const std::string& shownDir,
-                         const std::string& base);
+// or holds only an earlier sweep of the same base (the files its manifest lists, and the
+// runs' logs/ folder). Throws SweepRefusal naming what is in the way. Returns the earlier
+// sweep's manifest when there is one.
+std::optional<sweep::SweepManifest> CheckSweepDirectory(const std::filesystem::path& dir,
+                                                        const std::string& shownDir,
+                                                        const std::string& base);
+
+// Removes what interrupted sweeps of `dir` left beside it: directories DIR.new-XXXXXXXX. Only
+// while the sweep's lock is held.
+void RemoveLeftovers(const std::filesystem::path& dir);
 
 // A new directory beside the sweep's, filled file by file and then put in the sweep's place
-// whole; removed with what it holds unless it was put in place.
+// whole; removed with what it holds unless it was put in place. It has an empty logs/ folder
+// from the start.
 class SweepStaging {
  public:
   // Throws FileAccessError.
@@ -29,9 +40,11 @@ class SweepStaging {
 
   // Throws FileAccessError.
   void Write(const std::string& name, std::string_view content);
-  // Replaces the sweep's directory (and an earlier sweep in it) with this one. Throws
-  // FileAccessError; then the earlier state stands.
-  void PutInPlace();
+  // Replaces the sweep's directory with this one. What is there is checked again first, as
+  // CheckSweepDirectory checks it, and an earlier sweep's logs/ folder comes along. Throws
+  // SweepRefusal or FileAccessError; then the earlier state stands, or the message says where
+  // the earlier sweep was left.
+  void PutInPlace(const std::string& shownDir, const std::string& base);
 
  private:
   std::filesystem::path dir_;

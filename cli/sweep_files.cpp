@@ -18,10 +18,24 @@ std::string ShellQuoted(std::string_view text) {
   return quoted + "'";
 }
 
-std::string JobLine(const std::string& runDirectory, const std::string& file) {
-  return "cd " + ShellQuoted(runDirectory) +
-         " && OMP_NUM_THREADS=${TRENOVA_THREADS:-1} \"${TRENOVA:-trenova}\" " + ShellQuoted(file) +
-         '\n';
+std::string DoubleQuotedText(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\\' || c == '"' || c == '$' || c == '`') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+std::string JobLine(const JobPaths& paths, const std::string& program) {
+  // A shell reports a run that a signal ended as 128 + the signal's number. The last command
+  // gives the line the run's status without ending a shell that runs the lines one by one.
+  return "cd " + ShellQuoted(paths.runDirectory) +
+         " && { OMP_NUM_THREADS=${TRENOVA_THREADS:-1} \"${TRENOVA:-" + DoubleQuotedText(program) +
+         "}\" " + ShellQuoted(paths.file) + " > " + ShellQuoted(paths.logStem + ".log") +
+         " 2>&1; s=$?; if [ $s -gt 128 ]; then echo \"signal $((s - 128))\"; else echo \"exit "
+         "$s\"; fi > " +
+         ShellQuoted(paths.logStem + ".status") + "; (exit $s); }\n";
 }
 
 std::string JobName(const std::string& baseFile) {
@@ -34,31 +48,55 @@ std::string JobName(const std::string& baseFile) {
   return name.empty() ? "sweep" : name;
 }
 
-std::string SbatchScript(const std::string& jobName, std::size_t runs,
-                         const std::string& jobsFile) {
-  const std::string count = std::to_string(runs);
+namespace {
+
+// Slurm's own output in `dir` on an #SBATCH line: a '%' of the path is no pattern
+// character, and a blank needs quotes.
+std::string SbatchOutput(const std::string& dir) {
+  std::string text;
+  for (const char c : dir) {
+    if (c == '%') text += '%';
+    text += c;
+  }
+  text += "/slurm-%A_%a.out";
+  return text.find_first_of(" \t") == std::string::npos ? text : '"' + text + '"';
+}
+
+}  // namespace
+
+std::string SbatchScript(const SbatchSettings& settings) {
+  const std::string count = std::to_string(settings.runs);
+  std::string options;
+  for (const std::string& option : settings.options) options += "#SBATCH " + option + '\n';
   return "#!/bin/bash\n"
          "# Slurm job array of a Velmor sweep: task I runs line I of jobs.txt.\n"
-         "# Submit with: sbatch sweep.sbatch. Slurm takes task numbers below its MaxArraySize\n"
+         "# Submit with: sbatch sweep.sbatch [OFFSET [PROGRAM]]. OFFSET (or SWEEP_TASK_OFFSET)\n"
+         "# is added to the task number, PROGRAM (or TRENOVA) is Trenova's path: arguments reach\n"
+         "# the task also under --export=NONE. Slurm takes task numbers below its MaxArraySize\n"
          "# only (1001 unless configured otherwise): submit a larger sweep in parts, for instance\n"
          "#   sbatch --array=1-1000 sweep.sbatch\n"
-         "#   SWEEP_TASK_OFFSET=1000 sbatch --array=1-1000 sweep.sbatch   (lines 1001-2000)\n"
+         "#   sbatch --array=1-1000 sweep.sbatch 1000   (lines 1001-2000)\n"
          "#SBATCH --job-name=" +
-         jobName +
+         settings.jobName +
          "\n"
          "#SBATCH --array=1-" +
          count +
          "\n"
          "#SBATCH --ntasks=1\n"
          "#SBATCH --cpus-per-task=1\n"
+         "#SBATCH --output=" +
+         SbatchOutput(settings.logsDir) + "\n" + options +
          "set -eu\n"
          "jobs=" +
-         ShellQuoted(jobsFile) +
+         ShellQuoted(settings.jobsFile) +
          "\n"
          "task=${SLURM_ARRAY_TASK_ID:-}\n"
-         "offset=${SWEEP_TASK_OFFSET:-0}\n"
+         "offset=${1:-${SWEEP_TASK_OFFSET:-0}}\n"
+         "export TRENOVA=\"${2:-${TRENOVA:-" +
+         DoubleQuotedText(settings.program) +
+         "}}\"\n"
          "case $task$offset in\n"
-         "  *[!0-9]*) echo \"sweep.sbatch: SLURM_ARRAY_TASK_ID '$task' or SWEEP_TASK_OFFSET "
+         "  *[!0-9]*) echo \"sweep.sbatch: SLURM_ARRAY_TASK_ID '$task' or the offset "
          "'$offset' is no number\" >&2; exit 2 ;;\n"
          "esac\n"
          "if [ -z \"$task\" ]; then\n"
@@ -72,9 +110,15 @@ std::string SbatchScript(const std::string& jobName, std::size_t runs,
          "  echo \"sweep.sbatch: no run $line_number in $jobs\" >&2\n"
          "  exit 2\n"
          "fi\n"
+         "line=$(sed -n \"${line_number}p\" \"$jobs\")\n"
+         "if [ -z \"$line\" ]; then\n"
+         "  echo \"sweep.sbatch: line $line_number of $jobs is empty or missing: it changed "
+         "after the sweep\" >&2\n"
+         "  exit 2\n"
+         "fi\n"
          "# One thread for each CPU Slurm gave the task, unless TRENOVA_THREADS says otherwise.\n"
          "export TRENOVA_THREADS=\"${TRENOVA_THREADS:-${SLURM_CPUS_PER_TASK:-1}}\"\n"
-         "exec bash -c \"$(sed -n \"${line_number}p\" \"$jobs\")\"\n";
+         "exec bash -c \"$line\"\n";
 }
 
 }  // namespace velmor::cli

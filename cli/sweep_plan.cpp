@@ -51,8 +51,18 @@ const FieldValue& RunValue(const std::vector<SweepAxis>& axes, std::size_t axis,
   return values[runIndex / Stride(axes, axis) % values.size()];
 }
 
-std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes,
-                                const std::string& baseScenname) {
+std::string ScennamePrefix(const std::string& baseScenname, const std::string& sweepId) {
+  return (baseScenname.empty() ? sweepId : baseScenname + '_' + sweepId) + '_';
+}
+
+std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::string& baseScenname,
+                                const std::string& sweepId) {
+  const std::string prefix = ScennamePrefix(baseScenname, sweepId);
+  if (FitToCapacity(prefix + 'x', kNameCapacity) != prefix + 'x') {
+    throw SweepRefusal("SCENNAME '" + baseScenname + "' leaves no room for the sweep's id ('" +
+                       sweepId + "') and the runs' tags in " + std::to_string(kNameCapacity) +
+                       " characters: shorten BASE's SCENNAME");
+  }
   std::size_t count = 1;
   for (const SweepAxis& axis : axes) {
     count *= axis.values.size();
@@ -79,8 +89,7 @@ std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes,
       run.tag += parts[a][index / Stride(axes, a) % axes[a].values.size()];
     }
     const std::string tagForName = LowerCase(run.tag);
-    run.scenname = FitToCapacity(
-        baseScenname.empty() ? tagForName : baseScenname + '_' + tagForName, kNameCapacity);
+    run.scenname = FitToCapacity(prefix + tagForName, kNameCapacity);
     if (!byTag.emplace(run.tag, index).second) {
       throw UsageError("two combinations make the same file " + run.tag +
                        ".dat: a value is repeated");

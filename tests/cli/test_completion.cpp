@@ -65,7 +65,7 @@ TEST(CliCompletion, OffersEachCommandsOwnOptions) {
 #ifdef _WIN32
   GTEST_SKIP() << kBashOnly;
 #else
-  for (const char* command : {"show", "set", "convert", "sweep", "diff"}) {
+  for (const char* command : {"show", "set", "convert", "sweep", "results", "diff"}) {
     std::set<std::string> options;
     for (const std::string& line : LfLines(RunCli({"help", command}).out)) {
       if (line.rfind("  --", 0) == 0) options.insert(line.substr(2, line.find(' ', 2) - 2));

@@ -59,6 +59,15 @@ std::string TsvField(const std::string& text) {
   return field;
 }
 
+// The sweep's id, as its manifest records it.
+std::string SweepId(const fs::path& dir) {
+  for (const std::string& line : LfLines(ReadBytes(CoreName(dir / "sweep.manifest")))) {
+    if (line.rfind("id\t", 0) == 0) return line.substr(3);
+  }
+  ADD_FAILURE() << "no id in " << dir;
+  return {};
+}
+
 std::string LowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -71,7 +80,7 @@ class SweepTest : public ::testing::Test {
 
   void MakeBase(const fs::path& path, const std::string& scenname) {
     ASSERT_EQ(RunCli({"set", CoreName(path), "SCENNAME=" + scenname, "INPUTDIR=in", "OUTPUTDIR=out",
-                      "NUMREPS=10", "NUMITNS=1000"})
+                      "NUMREPS=10", "NUMITNS=1000", "SAVESUMMARY=3", "SAVETARGMET=3"})
                   .status,
               0);
     WriteBytes(CoreName(path), ReadBytes(CoreName(path)) + "my note\r\n");
@@ -114,9 +123,11 @@ TEST_P(SweepLists, WriteOneRunPerValueTaggedAndSet) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string& tag = c.tags[i];
     EXPECT_EQ(rows[i], (std::vector<std::string>{"base-sweep/" + tag + ".dat",
-                                                 "calib_" + LowerCase(tag), c.values[i]}));
+                                                 "calib_" + SweepId(dir_) + "_" + LowerCase(tag),
+                                                 c.values[i]}));
     EXPECT_EQ(ShowValue(dir_ / (tag + ".dat"), name), c.values[i]);
-    EXPECT_EQ(ShowValue(dir_ / (tag + ".dat"), "savename"), "calib_" + LowerCase(tag));
+    EXPECT_EQ(ShowValue(dir_ / (tag + ".dat"), "savename"),
+              "calib_" + SweepId(dir_) + "_" + LowerCase(tag));
   }
 }
 
@@ -171,7 +182,8 @@ TEST_F(SweepTest, TheProductVariesTheLastKeywordFastest) {
   for (const char* name : {"sweep.tsv", "jobs.txt", "sweep.sbatch", "sweep.manifest"}) {
     expectedOut += CoreName(dir_ / name) + "\n";
   }
-  expectedOut += "6 runs of " + CoreName(base_) + " in " + CoreName(dir_) + "\n";
+  expectedOut += "6 runs of " + CoreName(base_) + " in " + CoreName(dir_) + ", sweep id " +
+                 SweepId(dir_) + "\n";
   EXPECT_EQ(result.out, expectedOut);
 }
 
@@ -180,15 +192,18 @@ TEST_F(SweepTest, EachRunIsTheBaseAsSetWouldWriteIt) {
   ASSERT_EQ(Sweep({"BLM=3"}).status, 0);
   const fs::path copy = scratch_.path() / "copy.dat";
   WriteBytes(CoreName(copy), ReadBytes(CoreName(base_)));
-  ASSERT_EQ(RunCli({"set", CoreName(copy), "BLM=3", "SCENNAME=calib_blm-3"}).status, 0);
+  ASSERT_EQ(
+      RunCli({"set", CoreName(copy), "BLM=3", "SCENNAME=calib_" + SweepId(dir_) + "_blm-3"}).status,
+      0);
   EXPECT_EQ(ReadBytes(CoreName(dir_ / "BLM-3.dat")), ReadBytes(CoreName(copy)));
   EXPECT_NE(ReadBytes(CoreName(copy)).find("VERBOSITY 0\r\nmy note\r\n"), std::string::npos);
 }
 
 TEST_F(SweepTest, TableFieldsEscapeWhatWouldBreakTheirRow) {
   ASSERT_EQ(Sweep({"INPUTDIR=a\tb\\c"}).status, 0);
-  EXPECT_EQ(TableRows(dir_)[0], (std::vector<std::string>{"base-sweep/INPUTDIR-a-b-c.dat",
-                                                          "calib_inputdir-a-b-c", "a\\tb\\\\c"}));
+  EXPECT_EQ(TableRows(dir_)[0],
+            (std::vector<std::string>{"base-sweep/INPUTDIR-a-b-c.dat",
+                                      "calib_" + SweepId(dir_) + "_inputdir-a-b-c", "a\\tb\\\\c"}));
 }
 
 TEST_F(SweepTest, AFormattedBaseMakesFormattedRuns) {
@@ -199,7 +214,8 @@ TEST_F(SweepTest, AFormattedBaseMakesFormattedRuns) {
   const fs::path run = scratch_.path() / "old-sweep" / "BLM-2.dat";
   EXPECT_EQ(ReadBytes(CoreName(run)).rfind("3.1\r\n", 0), 0u);
   EXPECT_EQ(ShowValue(run, "blm", {"--formatted"}), "2");
-  EXPECT_EQ(ShowValue(run, "savename", {"--formatted"}), "f_blm-2");
+  EXPECT_EQ(ShowValue(run, "savename", {"--formatted"}),
+            "f_" + SweepId(scratch_.path() / "old-sweep") + "_blm-2");
 }
 
 // How Trenova 4 finds a keyword in a line: its first occurrence, with no letter just before or
@@ -306,8 +322,9 @@ TEST_F(SweepTest, TheFirstRefusedCombinationStopsTheSweepBeforeAnyWrite) {
             "repeat runs should be at least 0\n"
             "1 errors must be corrected before saving.\n");
   EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
-  EXPECT_EQ(EntryNames(dir_), (std::vector<std::string>{"BLM-7.dat", "jobs.txt", "sweep.manifest",
-                                                        "sweep.sbatch", "sweep.tsv"}));
+  EXPECT_EQ(EntryNames(dir_),
+            (std::vector<std::string>{"BLM-7.dat", "jobs.txt", "logs", "sweep.manifest",
+                                      "sweep.sbatch", "sweep.tsv"}));
   EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")), earlierManifest);
 }
 
@@ -341,13 +358,30 @@ TEST_F(SweepTest, AWriteThatFailsPartWayLeavesNoHalfSweep) {
 }
 
 TEST_F(SweepTest, RunsThatWouldShareACutScenarioNameAreRefused) {
+  // The id and a tag must fit in SCENNAME's 30 characters ...
   MakeBase(base_, "a_rather_long_scenario_name");
-  const CliResult result = Sweep({"BLM=1,2"});
+  CliResult result = Sweep({"BLM=1,2"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err,
-            "velmor-cli: runs BLM-1 and BLM-2 would share SCENNAME "
-            "'a_rather_long_scenario_name_bl', which holds 30 characters at most: shorten "
-            "BASE's SCENNAME\n");
+  EXPECT_EQ(result.err.rfind("velmor-cli: SCENNAME 'a_rather_long_scenario_name' leaves no room "
+                             "for the sweep's id ('",
+                             0),
+            0u)
+      << result.err;
+  EXPECT_TRUE(
+      result.err.ends_with("') and the runs' tags in 30 characters: shorten BASE's SCENNAME\n"));
+  EXPECT_FALSE(fs::exists(dir_));
+
+  // ... and the tags, cut, must differ.
+  MakeBase(base_, "a_long_scenario_nam");
+  result = Sweep({"BLM=10,11"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err.rfind("velmor-cli: runs BLM-10 and BLM-11 would share SCENNAME "
+                             "'a_long_scenario_nam_",
+                             0),
+            0u)
+      << result.err;
+  EXPECT_TRUE(result.err.ends_with(
+      "_blm-1', which holds 30 characters at most: shorten BASE's SCENNAME\n"));
   EXPECT_FALSE(fs::exists(dir_));
 }
 
@@ -356,7 +390,8 @@ TEST_F(SweepTest, TheManifestNamesTheBaseAndEveryFile) {
   EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")),
             "velmor-cli sweep manifest 2\n"
             "base\t" +
-                TsvField(CoreName(fs::canonical(base_))) +
+                TsvField(CoreName(fs::canonical(base_))) + "\nid\t" + SweepId(dir_) +
+                "\nrun_dir\t" + TsvField(CoreName(fs::canonical(scratch_.path()))) +
                 "\n"
                 "file\tBLM-1.dat\n"
                 "file\tBLM-2.dat\n"
@@ -370,10 +405,11 @@ TEST_F(SweepTest, ASecondSweepOfTheSameBaseReplacesTheFirstWhole) {
   const CliResult again = Sweep({"BLM=5"});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_NE(again.out.find("1 runs of " + CoreName(base_) + " in " + CoreName(dir_) +
-                           ", in place of the earlier sweep\n"),
+                           ", sweep id " + SweepId(dir_) + ", in place of the earlier sweep\n"),
             std::string::npos);
-  EXPECT_EQ(EntryNames(dir_), (std::vector<std::string>{"BLM-5.dat", "jobs.txt", "sweep.manifest",
-                                                        "sweep.sbatch", "sweep.tsv"}));
+  EXPECT_EQ(EntryNames(dir_),
+            (std::vector<std::string>{"BLM-5.dat", "jobs.txt", "logs", "sweep.manifest",
+                                      "sweep.sbatch", "sweep.tsv"}));
   // Nothing is left beside it either.
   EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
 
@@ -438,10 +474,15 @@ TEST_F(SweepTest, FilesAreRelativeToTheRunDirectory) {
   ASSERT_EQ(result.status, 0) << result.err;
   const fs::path dir = scratch_.path() / "project" / "inputs" / "input-sweep";
   EXPECT_EQ(TableRows(dir)[0][0], "inputs/input-sweep/BLM-1.dat");
+  const std::string logs = "inputs/input-sweep/logs/" + SweepId(dir) + "_BLM-1";
   EXPECT_EQ(ReadBytes(CoreName(dir / "jobs.txt")),
             "cd '" + CoreName(fs::canonical(scratch_.path() / "project")) +
-                "' && OMP_NUM_THREADS=${TRENOVA_THREADS:-1} \"${TRENOVA:-trenova}\" "
-                "'inputs/input-sweep/BLM-1.dat'\n");
+                "' && { OMP_NUM_THREADS=${TRENOVA_THREADS:-1} \"${TRENOVA:-trenova}\" "
+                "'inputs/input-sweep/BLM-1.dat' > '" +
+                logs +
+                ".log' 2>&1; s=$?; if [ $s -gt 128 ]; then echo \"signal $((s - 128))\"; else "
+                "echo \"exit $s\"; fi > '" +
+                logs + ".status'; (exit $s); }\n");
 }
 
 #ifdef _WIN32

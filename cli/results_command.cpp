@@ -1,0 +1,288 @@
+#include "cli/results_command.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <optional>
+
+#include "cli/argument_scan.h"
+#include "cli/field_values.h"
+#include "cli/usage_error.h"
+#include "params/failures.h"
+#include "sweep/feature_results.h"
+#include "sweep/sweep_failure.h"
+#include "sweep/sweep_results.h"
+
+namespace velmor::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using sweep::SettingResults;
+using sweep::SweepResults;
+
+constexpr const char* kFlatAdvice =
+    "the trade-off does not bend over this range: widen the range of BLM values";
+
+std::string Number(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+// A swept value as JSON: a number for a numeric keyword.
+Json ValueJson(const std::string& keyword, const std::string& text) {
+  const FieldInfo* field = FieldByKeyword(keyword);
+  if (field != nullptr && KindOf(*field) != ValueKind::String) {
+    try {
+      const FieldValue value = ConvertFieldValue(*field, text);
+      if (const auto* integer = std::get_if<std::int32_t>(&value)) return *integer;
+      if (const auto* real = std::get_if<double>(&value)) return *real;
+    } catch (const ConversionError&) {
+      // Shown as the text it is.
+    }
+  }
+  return text;
+}
+
+// A feature's id: a number when it is one, as Trenova's ids are.
+Json IdJson(const std::string& id) {
+  long long number = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (error == std::errc() && end == id.data() + id.size() && !id.empty()) return number;
+  return id;
+}
+
+Json ValuesJson(const SettingResults& setting) {
+  Json values = Json::object();
+  for (const auto& [keyword, value] : setting.values) values[keyword] = ValueJson(keyword, value);
+  return values;
+}
+
+Json PointJson(const sweep::TradeoffPoint& point) {
+  return Json{{"blm", point.blm}, {"cost", point.cost}, {"boundary", point.boundary}};
+}
+
+Json TradeoffJson(const SweepResults& results) {
+  if (!results.tradeoff) return nullptr;
+  const sweep::Tradeoff& tradeoff = *results.tradeoff;
+  Json points = Json::array();
+  for (const sweep::TradeoffPoint& point : tradeoff.points) points.push_back(PointJson(point));
+  Json front = Json::array();
+  for (const std::size_t i : tradeoff.front) front.push_back(PointJson(tradeoff.points[i]));
+  Json json{{"points", points}, {"front", front}};
+  if (tradeoff.knee) {
+    json["knee"] = PointJson(tradeoff.points[*tradeoff.knee]);
+  } else {
+    json["knee"] = nullptr;
+    json["advice"] = kFlatAdvice;
+  }
+  return json;
+}
+
+Json SettingJson(const SettingResults& setting) {
+  Json files = Json::array();
+  for (const sweep::RunFileResults& file : setting.files) files.push_back(file.file);
+  Json json{{"values", ValuesJson(setting)}, {"files", files}, {"runs", setting.runs}};
+  if (setting.best) {
+    const sweep::SummaryRow& row = setting.best->row;
+    json["best"] = Json{{"file", setting.best->file},
+                        {"run", row.run},
+                        {"score", row.score},
+                        {"cost", row.cost},
+                        {"boundary", row.boundary},
+                        {"planning_units", row.planningUnits},
+                        {"penalty", row.penalty},
+                        {"shortfall", row.shortfall},
+                        {"missing_values", row.missingValues},
+                        {"mpm", row.mpm}};
+  } else {
+    json["best"] = nullptr;
+  }
+  if (setting.median) {
+    json["median"] = Json{{"score", setting.median->score},
+                          {"cost", setting.median->cost},
+                          {"boundary", setting.median->boundary}};
+  } else {
+    json["median"] = nullptr;
+  }
+  json["status"] = sweep::SettingStatusName(setting.status);
+  return json;
+}
+
+std::string Dump(const Json& json) {
+  return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+// The keywords' columns, then the rest.
+std::string TsvHeader(const SweepResults& results, const char* rest) {
+  std::string header;
+  for (const std::string& keyword : results.keywords) header += keyword + '\t';
+  return header + rest + '\n';
+}
+
+std::string TsvValues(const SettingResults& setting) {
+  std::string text;
+  for (const auto& pair : setting.values) text += pair.second + '\t';
+  return text;
+}
+
+std::string ResultsTsv(const SweepResults& results) {
+  std::string text = TsvHeader(results,
+                               "runs\tscore\tcost\tboundary\tplanning_units\tpenalty\tshortfall\t"
+                               "missing_values\tmpm\tmedian_score\tmedian_cost\tmedian_boundary\t"
+                               "status");
+  for (const SettingResults& setting : results.settings) {
+    text += TsvValues(setting) + std::to_string(setting.runs) + '\t';
+    if (setting.best) {
+      const sweep::SummaryRow& row = setting.best->row;
+      for (const double value : {row.score, row.cost, row.boundary, row.planningUnits, row.penalty,
+                                 row.shortfall, row.missingValues, row.mpm}) {
+        text += Number(value) + '\t';
+      }
+    } else {
+      text += std::string(8, '\t');
+    }
+    if (setting.median) {
+      text += Number(setting.median->score) + '\t' + Number(setting.median->cost) + '\t' +
+              Number(setting.median->boundary) + '\t';
+    } else {
+      text += std::string(3, '\t');
+    }
+    text += std::string(sweep::SettingStatusName(setting.status)) + '\n';
+  }
+  return text;
+}
+
+std::string MetBestText(const std::optional<bool>& met) {
+  return !met ? "" : *met ? "yes" : "no";
+}
+
+// --features: one row a setting and feature.
+std::string FeaturesOutput(const SweepResults& results,
+                           const std::vector<sweep::SettingFeatures>& features, bool json,
+                           bool& fromTrenovasBest) {
+  Json rows = Json::array();
+  std::string text = TsvHeader(results, "id\tname\ttarget\tmet_runs\truns\tmet_best");
+  for (std::size_t s = 0; s < results.settings.size(); ++s) {
+    for (const sweep::FeatureResults& feature : features[s].features) {
+      fromTrenovasBest = fromTrenovasBest || feature.metBestFromTrenovasBest;
+      if (json) {
+        Json row{{"values", ValuesJson(results.settings[s])},
+                 {"id", IdJson(feature.id)},
+                 {"name", feature.name},
+                 {"target", feature.target},
+                 {"met_runs", feature.metRuns},
+                 {"runs", feature.runs}};
+        row["met_best"] = feature.metBest ? Json(MetBestText(feature.metBest)) : Json(nullptr);
+        rows.push_back(row);
+        continue;
+      }
+      text += TsvValues(results.settings[s]) + feature.id + '\t' + feature.name + '\t' +
+              Number(feature.target) + '\t' + std::to_string(feature.metRuns) + '\t' +
+              std::to_string(feature.runs) + '\t' + MetBestText(feature.metBest) + '\n';
+    }
+  }
+  if (!json) return text;
+  return Dump(Json{{"sweep", results.dir}, {"keywords", results.keywords}, {"features", rows}});
+}
+
+void TellTradeoff(const SweepResults& results, std::ostream& err) {
+  if (!results.tradeoff || results.tradeoff->points.empty()) return;
+  const sweep::Tradeoff& tradeoff = *results.tradeoff;
+  if (tradeoff.knee) {
+    const sweep::TradeoffPoint& knee = tradeoff.points[*tradeoff.knee];
+    err << "velmor-cli: the trade-off bends at BLM " << Number(knee.blm) << " (cost "
+        << Number(knee.cost) << ", boundary " << Number(knee.boundary)
+        << "): a value to look at, not a verdict\n";
+  } else {
+    err << "velmor-cli: " << kFlatAdvice << '\n';
+  }
+}
+
+int RunResults(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ScannedArguments scanned(args,
+                                 {{"--json", false}, {"--features", false}, {"--run-dir", true}});
+  if (scanned.Positional().size() != 1) throw UsageError("results takes one DIR");
+  const std::optional<std::string> runDir = scanned.Value("--run-dir");
+  if (runDir && runDir->empty()) throw UsageError("--run-dir takes a directory");
+  const std::string& dir = scanned.Positional()[0];
+  const bool json = scanned.Flag("--json");
+
+  SweepResults results;
+  try {
+    results = sweep::ReadSweepResults(dir, runDir);
+  } catch (const sweep::SweepFormatError& error) {
+    err << "velmor-cli: " << error.what() << '\n';
+    return 1;
+  } catch (const FileAccessError& error) {
+    err << "velmor-cli: no sweep in " << dir << ": " << FailureText(error.what()) << '\n';
+    return 1;
+  }
+  for (const SettingResults& setting : results.settings) {
+    for (const sweep::RunProblem& problem : setting.problems) {
+      err << "velmor-cli: " << problem.file << ": " << problem.reason << '\n';
+    }
+  }
+
+  if (scanned.Flag("--features")) {
+    const std::vector<sweep::SettingFeatures> features = sweep::ReadFeatureResults(results);
+    for (const sweep::SettingFeatures& setting : features) {
+      for (const sweep::RunProblem& problem : setting.problems) {
+        err << "velmor-cli: " << problem.file << ": " << problem.reason << '\n';
+      }
+    }
+    bool fromTrenovasBest = false;
+    out << FeaturesOutput(results, features, json, fromTrenovasBest);
+    if (fromTrenovasBest) {
+      err << "velmor-cli: where the runs have no target files of their own, met_best is from "
+             "the _mvbest file, Trenova's own best run, which may not be the lowest score: turn "
+             "SAVERUN on for each run's\n";
+    }
+  } else if (json) {
+    Json settings = Json::array();
+    for (const SettingResults& setting : results.settings) settings.push_back(SettingJson(setting));
+    out << Dump(Json{{"sweep", results.dir},
+                     {"keywords", results.keywords},
+                     {"settings", settings},
+                     {"tradeoff", TradeoffJson(results)}});
+  } else {
+    out << ResultsTsv(results);
+    TellTradeoff(results, err);
+  }
+  return results.Complete() ? 0 : 1;
+}
+
+}  // namespace
+
+const CommandEntry kResultsCommand = {
+    "results",
+    "[--json] [--features] [--run-dir DIR] DIR",
+    "read what Trenova wrote for a sweep's runs, one row a setting",
+    "Reads the sweep in DIR (its sweep.manifest and sweep.tsv), each run's file,\n"
+    "and what Trenova wrote for it: the summary (SCENNAME_sum), found as Trenova\n"
+    "names it from the run directory (the one the manifest records, or --run-dir),\n"
+    "and the run's status in DIR/logs/. Runs that differ only in RANDSEED are one\n"
+    "setting. Prints a TSV row a setting: the swept keywords, runs (the repeat runs\n"
+    "with a summary row), the best run's (lowest Score) score, cost, boundary (the\n"
+    "summary's Connectivity), planning_units, penalty, shortfall, missing_values\n"
+    "and mpm, the median_score, median_cost and median_boundary of its runs, and\n"
+    "status: ok, missing (no summary yet), partial (fewer runs than NUMREPS of\n"
+    "each file) or failed (a run ended in failure or its summary does not read;\n"
+    "the reason on stderr). When BLM alone is swept, stderr names the trade-off's\n"
+    "knee, a BLM value to look at, or says the range does not bend. Exits 0 when\n"
+    "every run has results, 1 when some do not (the table is still printed).\n"
+    "\n"
+    "--json            print one JSON object: \"sweep\", \"keywords\", \"settings\" (each\n"
+    "                  with \"values\", \"files\", \"runs\", \"best\", \"median\", \"status\")\n"
+    "                  and \"tradeoff\" (\"points\", \"front\", \"knee\"), or null\n"
+    "--features        one row a setting and feature instead: id, name, target,\n"
+    "                  met_runs and runs (from each run's own target file, which\n"
+    "                  Trenova writes when SAVERUN and SAVETARGMET are on) and\n"
+    "                  met_best (yes or no in the best run)\n"
+    "--run-dir DIR     where the runs ran, for a sweep copied from elsewhere\n",
+    1,
+    RunResults,
+};
+
+}  // namespace velmor::cli

@@ -1,0 +1,95 @@
+#include "sweep/feature_results.h"
+
+#include <map>
+
+#include "params/failures.h"
+#include "sweep/output_files.h"
+#include "sweep/sweep_failure.h"
+#include "sweep/target_file.h"
+
+namespace velmor::sweep {
+
+namespace {
+
+// A target file's rows; nothing when it is not there or does not read (then a problem).
+std::optional<std::vector<FeatureTarget>> ReadTargets(const std::string& path,
+                                                      const std::string& file,
+                                                      std::vector<RunProblem>& problems) {
+  try {
+    const std::optional<std::string> text = ReadFileIfAny(path);
+    if (!text) return std::nullopt;
+    return ParseTargets(*text);
+  } catch (const SweepFormatError& error) {
+    problems.push_back({file, path + ": " + error.what()});
+  } catch (const FileAccessError& error) {
+    problems.push_back({file, path + ": " + FailureText(error.what())});
+  }
+  return std::nullopt;
+}
+
+class FeatureTable {
+ public:
+  FeatureResults& Of(const FeatureTarget& target) {
+    const auto [at, added] = index_.emplace(target.id, features_.size());
+    if (added) features_.push_back({target.id, target.name, target.target, 0, 0, {}, false});
+    return features_[at->second];
+  }
+  std::vector<FeatureResults> Take() { return std::move(features_); }
+
+ private:
+  std::map<std::string, std::size_t> index_;
+  std::vector<FeatureResults> features_;
+};
+
+SettingFeatures ReadSetting(const SweepResults& results, const SettingResults& setting) {
+  SettingFeatures out;
+  FeatureTable table;
+  bool bestSeen = false;
+  for (const RunFileResults& run : setting.files) {
+    const std::optional<std::string> suffix = OutputSuffix(run.saveTargets);
+    if (!suffix) continue;
+    const bool best = setting.best && setting.best->file == run.file;
+    if (run.saveRun != 0) {
+      for (std::size_t number = 1; number <= run.expectedRuns; ++number) {
+        const std::string path = OutputPath(results.runDirectory, run.outputDir, run.scenname,
+                                            RunPart("_mv", static_cast<long>(number)), *suffix);
+        const auto targets = ReadTargets(path, run.file, out.problems);
+        if (!targets) continue;
+        const bool bestRun = best && setting.best->row.run == static_cast<long>(number);
+        for (const FeatureTarget& target : *targets) {
+          FeatureResults& feature = table.Of(target);
+          feature.runs += 1;
+          feature.metRuns += target.met ? 1 : 0;
+          if (bestRun) feature.metBest = target.met;
+        }
+        bestSeen = bestSeen || bestRun;
+      }
+    }
+    if (best && !bestSeen) {
+      const std::string path =
+          OutputPath(results.runDirectory, run.outputDir, run.scenname, "_mvbest", *suffix);
+      if (const auto targets = ReadTargets(path, run.file, out.problems)) {
+        for (const FeatureTarget& target : *targets) {
+          FeatureResults& feature = table.Of(target);
+          feature.metBest = target.met;
+          feature.metBestFromTrenovasBest = true;
+        }
+      }
+    }
+  }
+  out.features = table.Take();
+  return out;
+}
+
+}  // namespace
+
+std::vector<SettingFeatures> ReadFeatureResults(const SweepResults& results) {
+  std::vector<SettingFeatures> settings;
+  settings.reserve(results.settings.size());
+  for (const SettingResults& setting : results.settings) {
+    settings.push_back(ReadSetting(results, setting));
+  }
+  return settings;
+}
+
+}  // namespace velmor::sweep
