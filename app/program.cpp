@@ -12,8 +12,8 @@ Program::Program(Interaction& interaction) : main_(interaction), chooser_(main_.
   // rules run; a failure there, or in opening a directory, ends in the main window's error box
   // through its event boundary.
   chooser_.setDirectoryFields({
-      [this](const QString& directory) { main_.Edit17.setText(directory); },
-      [this](const QString& directory) { main_.Edit18.setText(directory); },
+      [this](const QString& directory) { main_.input().Edit17.setText(directory); },
+      [this](const QString& directory) { main_.output().Edit18.setText(directory); },
   });
 }
 

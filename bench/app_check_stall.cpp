@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   StallMeter meter;
   meter.Start();
-  QLineEdit* field = window.Edit11.widget();
+  QLineEdit* field = window.problem().Edit11.widget();
   field->setFocus();
 
   // Bursts of five keys 40 ms apart, then 600 ms for the check of the window to begin. Each

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "editor/control_marks.h"
-#include "editor/keyword_controls.h"
 #include "editor/run_check_runner.h"
 
 namespace velmor {
@@ -19,8 +18,7 @@ struct RunCheckState {
   // Runs the check of the window as it stands once the edits pause.
   QTimer editPause;
   RunCheckIndicator* indicator = nullptr;
-  RunCheckWindow* window = nullptr;      // made on first use
-  std::vector<KeywordControl> controls;  // made with the first report
+  RunCheckWindow* window = nullptr;  // made on first use
   ControlMarks marks;
   // A load or a save asked for the check of the file on disk; it starts once the command is
   // over, so that the changes the command itself makes start no check of the window.

@@ -52,14 +52,8 @@ Tmain::Tmain(Interaction& interaction, QWidget* parent)
   resize(kClientWidth, kClientHeight);
 
   buildWindowControls();
-  buildProblemPage();
-  buildRunOptionsPage();
-  buildAnnealingPage();
-  buildInputPage();
-  buildOutputPage();
-  buildCostThresholdPage();
-  buildMiscPage();
-  PageControl1->setCurrentWidget(TabSheet1);
+  buildPages();
+  collectBindings();
 
   ApplyTabOrder(this);
   // The style changes only check marks, radio marks and tabs; every other control keeps the
@@ -82,7 +76,8 @@ Tmain::Tmain(Interaction& interaction, QWidget* parent)
 Tmain::~Tmain() {
   // A running check stops before the controls it reports on go.
   runCheck_.reset();
-  // The controls go before the style they are drawn with.
+  // The controls go before the style they are drawn with; the pages' wrappers, which hold
+  // them, go with the window.
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
   setStyle(nullptr);
 }
@@ -103,26 +98,22 @@ void Tmain::buildWindowControls() {
   PageControl1->setGeometry(-1, -1, 410, 353);
   PageControl1->tabBar()->setUsesScrollButtons(false);
   SetTabPosition(PageControl1, 3);
-  const struct {
-    QWidget** page;
-    const char* name;
-    const char* caption;
-  } pages[] = {{&TabSheet1, "TabSheet1", "Problem"},
-               {&TabSheet2, "TabSheet2", "Run Options"},
-               {&TabSheet3, "TabSheet3", "Annealing"},
-               {&TabSheet6, "TabSheet6", "Input"},
-               {&h, "h", "Output"},
-               {&TabSheet4, "TabSheet4", "Cost Threshold"},
-               {&TabSheet5, "TabSheet5", "Misc"}};
-  for (const auto& page : pages) {
-    *page.page = new QWidget;
-    (*page.page)->setObjectName(QString::fromLatin1(page.name));
-    PageControl1->addTab(*page.page, QString::fromLatin1(page.caption));
-  }
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   placeStatusBar();
+}
+
+// In tab order.
+void Tmain::buildPages() {
+  problem_ = std::make_unique<ProblemPage>(PageControl1, boundary_);
+  runOptions_ = std::make_unique<RunOptionsPage>(PageControl1, boundary_);
+  annealing_ = std::make_unique<AnnealingPage>(PageControl1, boundary_);
+  input_ = std::make_unique<InputPage>(PageControl1, boundary_);
+  output_ = std::make_unique<OutputPage>(PageControl1, boundary_);
+  costThreshold_ = std::make_unique<CostThresholdPage>(PageControl1, boundary_);
+  misc_ = std::make_unique<MiscPage>(PageControl1, boundary_);
+  PageControl1->setCurrentWidget(problem_->TabSheet1);
 }
 
 void Tmain::placeStatusBar() {
@@ -159,15 +150,15 @@ void Tmain::connectCommands() {
   bind(ButtonSave, &Tmain::ButtonSaveClick);
   bind(ButtonSaveAs, &Tmain::ButtonSaveAsClick);
   bind(Button3, &Tmain::Button3Click);
-  bind(Button4, &Tmain::Button4Click);
-  bind(Button5, &Tmain::Button5Click);
-  bind(Button6, &Tmain::Button6Click);
-  bind(Button7, &Tmain::Button7Click);
-  bind(Button8, &Tmain::Button8Click);
-  bind(Button9, &Tmain::Button9Click);
-  bind(Button10, &Tmain::Button10Click);
+  bind(input_->Button4, &Tmain::Button4Click);
+  bind(output_->Button5, &Tmain::Button5Click);
+  bind(input_->Button6, &Tmain::Button6Click);
+  bind(input_->Button7, &Tmain::Button7Click);
+  bind(input_->Button8, &Tmain::Button8Click);
+  bind(input_->Button9, &Tmain::Button9Click);
+  bind(input_->Button10, &Tmain::Button10Click);
   // Picking the item already chosen changes nothing and runs nothing.
-  connect(radioItems_, &QButtonGroup::idClicked, this, [this](int item) {
+  connect(problem_->radioItems, &QButtonGroup::idClicked, this, [this](int item) {
     if (item == radioItemIndex_) return;
     radioItemIndex_ = item;
     boundary_.run([this] { RadioGroup1Click(); });
@@ -188,7 +179,7 @@ void Tmain::clearUnsavedChanges() {
 }
 
 FileStyle Tmain::fileStyle() const {
-  return RadioGroup1Formatted->isChecked() ? FileStyle::Formatted : FileStyle::Freeform;
+  return problem_->RadioGroup1Formatted->isChecked() ? FileStyle::Formatted : FileStyle::Freeform;
 }
 
 QString Tmain::statusText() const {

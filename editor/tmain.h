@@ -3,9 +3,18 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "editor/controls/control_wrappers.h"
 #include "editor/controls/kept_lines_memo.h"
+#include "editor/field_binding.h"
+#include "editor/pages/annealing_page.h"
+#include "editor/pages/cost_threshold_page.h"
+#include "editor/pages/input_page.h"
+#include "editor/pages/misc_page.h"
+#include "editor/pages/output_page.h"
+#include "editor/pages/problem_page.h"
+#include "editor/pages/run_options_page.h"
 #include "params/failures.h"
 #include "params/file_identity.h"
 #include "params/file_style.h"
@@ -14,14 +23,10 @@
 #include "ui/event_boundary.h"
 #include "ui/interaction.h"
 
-class QButtonGroup;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
-class QGroupBox;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QStatusBar;
 class QStyle;
 class QTabWidget;
@@ -34,8 +39,9 @@ class TfrmWarning;
 struct RunCheckState;
 
 // The main window (module velmorp): seven pages of controls over the one parameter set, the
-// control rules, the annealing calculator and the transfer between window and set. Controls
-// carry their own names, both as members here and as Qt object names.
+// control rules, the annealing calculator and the transfer between window and set. Each page
+// is a class of its own (editor/pages/) whose controls carry their own names, as members and
+// as Qt object names; the rules are the window's, since they reach across pages.
 class Tmain : public QWidget {
   Q_OBJECT
 
@@ -55,15 +61,15 @@ class Tmain : public QWidget {
   // Runs a top-level entry (a command, the first show): a failure ends in the error box.
   const EventBoundary& boundary() const { return boundary_; }
 
-  // Transfer between window and set. Failures are raised to the caller.
+  // Transfer between window and set, each a walk over the bindings in its own order. Failures
+  // are raised to the caller.
   void ShowParameters(FileStyle style);
-  void SetControls();
   bool CheckChoice();
   ThresholdValues GatherParameters(FileStyle style);
   // The fields' values into `into`, in the order GatherParameters takes them. With `refused`, a
   // text that does not convert leaves its value in `into` and is handed to `refused` in place of
   // ending the gather.
-  using RefusedText = std::function<void(const FieldControl& field, const ConversionError& why)>;
+  using RefusedText = std::function<void(const FieldBinding& field, const ConversionError& why)>;
   ThresholdValues GatherInto(TRunParameters& into, FileStyle style,
                              const RefusedText& refused) const;
 
@@ -155,89 +161,25 @@ class Tmain : public QWidget {
   QTabWidget* PageControl1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
 
-  // The pages, in tab order.
-  QWidget* TabSheet1 = nullptr;
-  QWidget* TabSheet2 = nullptr;
-  QWidget* TabSheet3 = nullptr;
-  QWidget* TabSheet6 = nullptr;
-  QWidget* h = nullptr;
-  QWidget* TabSheet4 = nullptr;
-  QWidget* TabSheet5 = nullptr;
+  // The pages, in tab order; each builds and owns its controls.
+  ProblemPage& problem() { return *problem_; }
+  RunOptionsPage& runOptions() { return *runOptions_; }
+  AnnealingPage& annealing() { return *annealing_; }
+  InputPage& input() { return *input_; }
+  OutputPage& output() { return *output_; }
+  CostThresholdPage& costThreshold() { return *costThreshold_; }
+  MiscPage& misc() { return *misc_; }
+  const ProblemPage& problem() const { return *problem_; }
+  const RunOptionsPage& runOptions() const { return *runOptions_; }
+  const AnnealingPage& annealing() const { return *annealing_; }
+  const InputPage& input() const { return *input_; }
+  const OutputPage& output() const { return *output_; }
+  const CostThresholdPage& costThreshold() const { return *costThreshold_; }
+  const MiscPage& misc() const { return *misc_; }
 
-  // "Problem".
-  QGroupBox* RadioGroup1 = nullptr;
-  QRadioButton* RadioGroup1Formatted = nullptr;  // item 0
-  QRadioButton* RadioGroup1Freeform = nullptr;   // item 1
-  FieldControl Edit11;
-  FieldControl Edit3;
-
-  // "Run Options".
-  CheckControl cbxAnnealOn;
-  LabelControl Label19;
-  CheckControl cbxHeuroOn;
-  ListControl ComboBox1;
-  CheckControl cbxItImpOn;
-  ListControl ComboBox4;
-
-  // "Annealing".
-  FieldControl Edit5;
-  FieldControl Edit2;
-  CheckControl CheckBox1;
-  FieldControl Edit4;
-  FieldControl Edit6;
-  LabelControl Label16;
-  CheckControl CheckBox2;
-  FieldControl Edit7;
-
-  // "Input".
-  FieldControl Edit12;
-  FieldControl Edit15;
-  FieldControl Edit20;
-  CheckControl CheckBox12;
-  FieldControl Edit21;
-  CheckControl CheckBox13;
-  FieldControl Edit22;
-  FieldControl Edit17;
-  QPushButton* Button4 = nullptr;
-  QPushButton* Button6 = nullptr;
-  QPushButton* Button7 = nullptr;
-  QPushButton* Button8 = nullptr;
-  QPushButton* Button9 = nullptr;
-  QPushButton* Button10 = nullptr;
-
-  // "Output".
-  ListControl ComboBox2;
-  CheckControl CheckBox4;
-  CheckControl CheckBox5;
-  CheckControl CheckBox6;
-  CheckControl CheckBox7;
-  CheckControl CheckBox8;
-  CheckControl CheckBox10;
-  CheckControl CheckBox11;
-  CheckControl CheckBox18;
-  CheckControl CheckBox19;
-  CheckControl CheckBox20;
-  LabelControl Label29;
-  FieldControl Edit23;
-  FieldControl Edit19;
-  FieldControl Edit16;
-  FieldControl Edit18;
-  QPushButton* Button5 = nullptr;
-
-  // "Cost Threshold".
-  CheckControl CheckBox3;
-  FieldControl Edit13;
-  FieldControl Edit14;
-  FieldControl Edit1;
-
-  // "Misc".
-  FieldControl Edit8;
-  CheckControl CheckBox9;
-  FieldControl Edit9;
-  ListControl ComboBoxClumpType;
-  CheckControl CheckBox14;
-  FieldControl Edit10;
-  QPlainTextEdit* Memo1 = nullptr;
+  // Every field the window shows, on its control: the pages' bindings together. VERSION has
+  // none.
+  const std::vector<FieldBinding>& bindings() const { return bindings_; }
 
  signals:
   // F5: the run-check window is asked for.
@@ -256,13 +198,9 @@ class Tmain : public QWidget {
  private:
   LoadedFile readFile(FileStyle style, const MissingKeywordSink& sink);
   void buildWindowControls();
-  void buildProblemPage();
-  void buildRunOptionsPage();
-  void buildAnnealingPage();
-  void buildInputPage();
-  void buildOutputPage();
-  void buildCostThresholdPage();
-  void buildMiscPage();
+  void buildPages();
+  // The pages' bindings and show rules, in the show order and the gather order.
+  void collectBindings();
   void bindRules();
   void bindCalculator();
   void connectCommands();
@@ -296,7 +234,22 @@ class Tmain : public QWidget {
   EventBoundary boundary_;
   TRunParameters params_;
   std::unique_ptr<QStyle> style_;
-  QButtonGroup* radioItems_ = nullptr;
+  std::unique_ptr<ProblemPage> problem_;
+  std::unique_ptr<RunOptionsPage> runOptions_;
+  std::unique_ptr<AnnealingPage> annealing_;
+  std::unique_ptr<InputPage> input_;
+  std::unique_ptr<OutputPage> output_;
+  std::unique_ptr<CostThresholdPage> costThreshold_;
+  std::unique_ptr<MiscPage> misc_;
+  // A step of the show: a binding's value, or a rule of a page.
+  struct ShowStep {
+    const FieldBinding* binding;
+    const ShowRule* rule;
+  };
+  std::vector<FieldBinding> bindings_;
+  std::vector<ShowRule> showRules_;
+  std::vector<ShowStep> showOrder_;
+  std::vector<const FieldBinding*> gatherOrder_;
   int radioItemIndex_ = 1;
   bool shown_ = false;
   TfrmWarning* warning_ = nullptr;

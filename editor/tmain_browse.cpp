@@ -19,14 +19,16 @@ bool NamesDirectory(const QString& text) {
 // otherwise where the chooser was last. What OK hands back is the chooser's business.
 void Tmain::Button4Click() {
   if (!chooser_) return;
-  if (NamesDirectory(Edit17.text())) chooser_->DirectoryListBox1->setDirectory(Edit17.text());
+  if (NamesDirectory(input_->Edit17.text()))
+    chooser_->DirectoryListBox1->setDirectory(input_->Edit17.text());
   chooser_->mode = 1;
   interaction_.runModal(*chooser_);
 }
 
 void Tmain::Button5Click() {
   if (!chooser_) return;
-  if (NamesDirectory(Edit18.text())) chooser_->DirectoryListBox1->setDirectory(Edit18.text());
+  if (NamesDirectory(output_->Edit18.text()))
+    chooser_->DirectoryListBox1->setDirectory(output_->Edit18.text());
   chooser_->mode = 2;
   interaction_.runModal(*chooser_);
 }
@@ -36,13 +38,13 @@ void Tmain::Button5Click() {
 void Tmain::browseInputFile(FieldControl& field) {
   SaveDialog1.title = QStringLiteral("Species File");
   SaveDialog1.fileName = field.text();
-  SaveDialog1.initialDir = Edit17.text();
+  SaveDialog1.initialDir = input_->Edit17.text();
   const std::optional<QString> chosen = interaction_.runFileDialog(SaveDialog1);
   if (!chosen) return;
   const ChosenPath path = SplitChosenPath(*chosen);
   field.setText(path.name);
   // Exact, letter case and trailing separators included.
-  if (path.directory != Edit17.text()) {
+  if (path.directory != input_->Edit17.text()) {
     interaction_.messageBox(
         QStringLiteral("Warning: This file is not in the current input directory."));
   }
@@ -50,19 +52,19 @@ void Tmain::browseInputFile(FieldControl& field) {
 }
 
 void Tmain::Button6Click() {
-  browseInputFile(Edit12);
+  browseInputFile(input_->Edit12);
 }
 void Tmain::Button7Click() {
-  browseInputFile(Edit15);
+  browseInputFile(input_->Edit15);
 }
 void Tmain::Button8Click() {
-  browseInputFile(Edit20);
+  browseInputFile(input_->Edit20);
 }
 void Tmain::Button9Click() {
-  browseInputFile(Edit21);
+  browseInputFile(input_->Edit21);
 }
 void Tmain::Button10Click() {
-  browseInputFile(Edit22);
+  browseInputFile(input_->Edit22);
 }
 
 }  // namespace velmor

@@ -37,7 +37,7 @@ void Tmain::LoadFile2() {
     if (warning_) warning_->AddLine(keyword);
   });
   // The lines the writer would not write itself go into the memo, so that a save keeps them.
-  keptLines_.fill(*Memo1, loaded.kept);
+  keptLines_.fill(*misc_->Memo1, loaded.kept);
   tail_ = loaded.tail;
   ShowParameters(FileStyle::Freeform);
   if (warning_ && warning_->WarningActive) {
@@ -56,8 +56,8 @@ void Tmain::LoadFile() {
 bool Tmain::SaveFile2() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Freeform);
-  WriteFreeformFile(params_, threshold, CoreFileName(filename), keptLines_.bytes(*Memo1),
-                    CheckBox13.isChecked(), CheckBox12.isChecked(), tail_);
+  WriteFreeformFile(params_, threshold, CoreFileName(filename), keptLines_.bytes(*misc_->Memo1),
+                    input_->CheckBox13.isChecked(), input_->CheckBox12.isChecked(), tail_);
   rememberDiskFile();
   checkFileOnDisk();
   return true;

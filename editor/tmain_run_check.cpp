@@ -25,11 +25,6 @@ std::string NameForFindings(const QString& filename) {
   return CoreFileName(QDir::toNativeSeparators(below ? relative : filename));
 }
 
-const std::vector<KeywordControl>& Controls(RunCheckState& state, const Tmain& window) {
-  if (state.controls.empty()) state.controls = KeywordControls(window);
-  return state.controls;
-}
-
 // A check replaces the one pending after the edits and any still running.
 void Start(RunCheckState& state, check::CheckJob job, bool onDisk) {
   state.lastOnDisk = onDisk;
@@ -56,7 +51,7 @@ void Tmain::buildRunCheck() {
   connect(&state.editPause, &QTimer::timeout, this,
           [this] { boundary_.run([this] { startWindowCheck(false); }); });
   // The memo has no rule of its own, yet its lines are part of what a save writes.
-  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { checkWindowSoon(); });
+  connect(misc_->Memo1, &QPlainTextEdit::textChanged, this, [this] { checkWindowSoon(); });
   connect(&state.runner, &RunCheckRunner::finished, this, [this] { showCheckReport(); });
   connect(state.indicator, &QToolButton::clicked, this, entry(&Tmain::showRunCheckWindow));
   connect(this, &Tmain::runCheckWindowRequested, this, entry(&Tmain::showRunCheckWindow));
@@ -103,14 +98,11 @@ void Tmain::startWindowCheck(bool probeDirectories) {
   job.request.parameterFile = NameForFindings(filename);
   job.probeDirectories = probeDirectories;
 
-  const std::vector<KeywordControl>& controls = Controls(state, *this);
   TRunParameters set = params_;
   const ThresholdValues threshold =
-      GatherInto(set, style, [&](const FieldControl& field, const ConversionError& why) {
+      GatherInto(set, style, [&](const FieldBinding& field, const ConversionError& why) {
         check::Finding refused;
-        for (const KeywordControl& entry : controls) {
-          if (entry.controls.front() == field.widget()) refused.keyword = entry.keyword;
-        }
+        refused.keyword = field.field->keyword;
         refused.severity = check::Severity::Error;
         refused.code = check::Code::ValueMisread;
         refused.file = job.request.parameterFile;
@@ -123,7 +115,8 @@ void Tmain::startWindowCheck(bool probeDirectories) {
   set.tpf1 = threshold.tpf1;
   set.tpf2 = threshold.tpf2;
   job.request.lines = check::ParameterFileLines(FreeformFileText(
-      set, threshold, keptLines_.bytes(*Memo1), CheckBox13.isChecked(), CheckBox12.isChecked(),
+      set, threshold, keptLines_.bytes(*misc_->Memo1), input_->CheckBox13.isChecked(),
+      input_->CheckBox12.isChecked(),
       style == FileStyle::Freeform ? std::string_view(tail_) : std::string_view()));
   job.request.params = std::move(set);
 
@@ -143,11 +136,10 @@ void Tmain::showCheckReport() {
   RunCheckState& state = *runCheck_;
   const check::CheckReport& report = state.runner.report();
   state.indicator->showTally(report.tally);
-  const std::vector<KeywordControl>& controls = Controls(state, *this);
   std::vector<ControlMarks::Mark> marks;
   for (const check::Finding& finding : report.findings) {
-    if (const KeywordControl* entry = FindKeywordControl(controls, finding.concerns))
-      marks.push_back({entry->controls.front(), finding.severity});
+    if (const FieldBinding* binding = FindBinding(bindings_, finding.concerns))
+      marks.push_back({BoundWidget(*binding), finding.severity});
   }
   state.marks.show(marks);
   if (state.window) state.window->showReport(report, state.runDirectory);
@@ -175,10 +167,9 @@ void Tmain::showRunCheckWindow() {
 // The finding's control on its page, with the focus; while it cannot take the focus, the box
 // that enables or shows it.
 void Tmain::showFindingControl(const QString& keyword) {
-  const KeywordControl* entry =
-      FindKeywordControl(Controls(*runCheck_, *this), keyword.toStdString());
-  if (entry == nullptr) return;
-  QWidget* target = FocusableControl(*entry);
+  const FieldBinding* binding = FindBinding(bindings_, keyword.toStdString());
+  if (binding == nullptr) return;
+  QWidget* target = FocusableControl(*binding);
   if (target == nullptr) return;
   for (int page = 0; page < PageControl1->count(); ++page) {
     if (PageControl1->widget(page)->isAncestorOf(target)) PageControl1->setCurrentIndex(page);

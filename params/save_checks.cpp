@@ -17,6 +17,22 @@ std::optional<std::string> CheckRepeats(std::int32_t repeats) {
   return "repeat runs should be at least 0";
 }
 
+SavedValueCheck SaveCheckOf(const FieldInfo& field) {
+  using P = TRunParameters;
+  const struct {
+    FieldMember member;
+    SavedValueCheck check;
+  } checks[] = {
+      {&P::blm, [](const P& set) { return CheckBoundaryModifier(set.blm); }},
+      {&P::iterations, [](const P& set) { return CheckIterations(set.iterations); }},
+      {&P::repeats, [](const P& set) { return CheckRepeats(set.repeats); }},
+  };
+  for (const auto& row : checks) {
+    if (row.member == field.member) return row.check;
+  }
+  return nullptr;
+}
+
 std::string ErrorCountMessage(int errors) {
   return std::to_string(errors) + " errors must be corrected before saving.";
 }

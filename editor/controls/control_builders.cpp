@@ -121,6 +121,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
+QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  pages->addTab(page, caption);
+  return page;
+}
+
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect place,
                         int tab) {
   auto* group = new QGroupBox(caption, parent);

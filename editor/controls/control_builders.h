@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace velmor {
@@ -29,6 +30,8 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QString& caption, c
                     QRect place, int tab, const QStringList& items);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QString& hint, QRect place, int tab);
+// A page of `pages`, added after those it has.
+QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption);
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect place,
                         int tab);
 

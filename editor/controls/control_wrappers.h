@@ -61,6 +61,10 @@ class CheckControl {
 
   bool isChecked() const;
   void setChecked(bool checked);
+  // Runs the click rule as a change by code does, whether or not the state changes.
+  void runClickRule() const {
+    if (click_) click_();
+  }
 
   bool isEnabled() const;
   void setEnabled(bool enabled);

@@ -55,16 +55,18 @@ class Browse : public ProgramRun {
 TEST_F(Browse, TheDirectoryButtonsOpenTheChooserWhereTheirFieldPoints) {
   const struct {
     const char* button;
-    QPushButton* Tmain::*browse;
-    FieldControl Tmain::*field;
-    FieldControl Tmain::*other;
+    QPushButton* browse;
+    FieldControl* field;
+    FieldControl* other;
     int mode;
     QString sub;
-  } buttons[] = {{"Button4", &Tmain::Button4, &Tmain::Edit17, &Tmain::Edit18, 1, "in"},
-                 {"Button5", &Tmain::Button5, &Tmain::Edit18, &Tmain::Edit17, 2, "out"}};
+  } buttons[] = {
+      {"Button4", main().input().Button4, &main().input().Edit17, &main().output().Edit18, 1, "in"},
+      {"Button5", main().output().Button5, &main().output().Edit18, &main().input().Edit17, 2,
+       "out"}};
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.button);
-    FieldControl& field = main().*b.field;
+    FieldControl& field = *b.field;
     const QString at = path(b.sub);
 
     // The field names a directory: the chooser opens there; OK hands back what was opened.
@@ -72,7 +74,7 @@ TEST_F(Browse, TheDirectoryButtonsOpenTheChooserWhereTheirFieldPoints) {
     main().clearUnsavedChanges();
     ChooserUse first;
     answerChooser(first, "inner", true);
-    click(main().*b.browse);
+    click(b.browse);
     EXPECT_EQ(first.openedAt, at);
     EXPECT_EQ(first.mode, b.mode);
     EXPECT_EQ(first.shownInEdit1, at);
@@ -85,11 +87,11 @@ TEST_F(Browse, TheDirectoryButtonsOpenTheChooserWhereTheirFieldPoints) {
     QString last = at + "/inner";
     for (const QString& text : {QString("nowhere"), QString()}) {
       type(field, text);
-      type(main().*b.other, dir());
+      type(*b.other, dir());
       main().clearUnsavedChanges();
       ChooserUse next;
       answerChooser(next, b.sub, false);
-      click(main().*b.browse);
+      click(b.browse);
       EXPECT_EQ(next.openedAt, last);
       EXPECT_EQ(next.mode, b.mode);
       EXPECT_EQ(field.text(), text);
@@ -98,10 +100,10 @@ TEST_F(Browse, TheDirectoryButtonsOpenTheChooserWhereTheirFieldPoints) {
     }
   }
   // A relative name is taken from the working directory.
-  type(main().Edit17, "in");
+  type(main().input().Edit17, "in");
   ChooserUse relative;
   answerChooser(relative, QString(), false);
-  click(main().Button4);
+  click(main().input().Button4);
   EXPECT_EQ(relative.openedAt, path("in"));
   EXPECT_TRUE(interaction_.boxes().empty());
 }
@@ -122,12 +124,12 @@ TEST_F(Browse, AFileButtonKeepsTheBareNameAndWarnsOutsideTheInputDirectory) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    type(main().Edit17, c.edit17);
-    type(main().Edit12, "old.dat");
+    type(main().input().Edit17, c.edit17);
+    type(main().input().Edit12, "old.dat");
     main().clearUnsavedChanges();
     interaction_.clearRecord();
     interaction_.answerFileDialog(c.chosen);
-    click(main().Button6);
+    click(main().input().Button6);
     ASSERT_EQ(interaction_.dialogsRun().size(), 1u);
     const FileDialogState& dialog = interaction_.dialogsRun()[0];
     EXPECT_EQ(dialog.objectName, "SaveDialog1");
@@ -136,7 +138,7 @@ TEST_F(Browse, AFileButtonKeepsTheBareNameAndWarnsOutsideTheInputDirectory) {
     EXPECT_EQ(dialog.initialDir, c.edit17);
     EXPECT_EQ(dialog.filter, "");
     EXPECT_EQ(dialog.defaultSuffix, "");
-    EXPECT_EQ(main().Edit12.text(), "species.dat") << "the bare name, warning or not";
+    EXPECT_EQ(main().input().Edit12.text(), "species.dat") << "the bare name, warning or not";
     EXPECT_EQ(interaction_.texts(),
               c.warns ? std::vector<QString>{kOutside} : std::vector<QString>{});
     if (c.warns) {
@@ -148,20 +150,20 @@ TEST_F(Browse, AFileButtonKeepsTheBareNameAndWarnsOutsideTheInputDirectory) {
 
 TEST_F(Browse, EveryFileButtonFillsItsOwnFieldAndAlwaysEnablesSave) {
   // The optional files' buttons follow their boxes.
-  click(main().CheckBox12.widget());
-  ASSERT_TRUE(main().Button9->isEnabled() && main().Button10->isEnabled());
+  click(main().input().CheckBox12.widget());
+  ASSERT_TRUE(main().input().Button9->isEnabled() && main().input().Button10->isEnabled());
   const struct {
-    QPushButton* Tmain::*button;
-    FieldControl Tmain::*field;
-  } buttons[] = {{&Tmain::Button6, &Tmain::Edit12},
-                 {&Tmain::Button7, &Tmain::Edit15},
-                 {&Tmain::Button8, &Tmain::Edit20},
-                 {&Tmain::Button9, &Tmain::Edit21},
-                 {&Tmain::Button10, &Tmain::Edit22}};
-  type(main().Edit17, path("in"));
+    QPushButton* button;
+    FieldControl* field;
+  } buttons[] = {{main().input().Button6, &main().input().Edit12},
+                 {main().input().Button7, &main().input().Edit15},
+                 {main().input().Button8, &main().input().Edit20},
+                 {main().input().Button9, &main().input().Edit21},
+                 {main().input().Button10, &main().input().Edit22}};
+  type(main().input().Edit17, path("in"));
   for (const auto& b : buttons) {
-    QPushButton* button = main().*b.button;
-    FieldControl& field = main().*b.field;
+    QPushButton* button = b.button;
+    FieldControl& field = *b.field;
     SCOPED_TRACE(button->objectName().toStdString());
 
     // Cancel changes nothing.

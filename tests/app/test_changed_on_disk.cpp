@@ -47,7 +47,7 @@ class ChangedOnDisk : public ProgramRun, public ::testing::WithParamInterface<Di
   void changeThenSave() {
     GetParam().apply(path("input.dat"));
     theirs_ = read(path("input.dat"));
-    type(main().Edit5, "2000");
+    type(main().annealing().Edit5, "2000");
     click(main().ButtonSave);
   }
 
@@ -102,7 +102,7 @@ TEST_P(ChangedOnDisk, SaveAsksAndYesWritesTheWindowsVersion) {
 
   // What Velmor wrote is now what it knows: the next Save asks nothing.
   interaction_.clearRecord();
-  type(main().Edit5, "3000");
+  type(main().annealing().Edit5, "3000");
   click(main().ButtonSave);
   EXPECT_TRUE(interaction_.boxes().empty());
   EXPECT_EQ(read(path("input.dat")), WithLine(ExampleFile(), "NUMITNS", "NUMITNS 3000"));
@@ -110,7 +110,7 @@ TEST_P(ChangedOnDisk, SaveAsksAndYesWritesTheWindowsVersion) {
 
 TEST_P(ChangedOnDisk, SaveAsNeverAsks) {
   GetParam().apply(path("input.dat"));
-  type(main().Edit5, "2000");
+  type(main().annealing().Edit5, "2000");
   interaction_.answerFileDialog(path("input.dat"));
   click(main().ButtonSaveAs);
   EXPECT_TRUE(interaction_.boxes().empty());
@@ -121,10 +121,10 @@ TEST_P(ChangedOnDisk, ALoadOfTheChangedFileMakesItTheKnownOne) {
   GetParam().apply(path("input.dat"));
   interaction_.answerFileDialog(path("input.dat"));
   click(main().Button1);
-  type(main().Edit5, "2000");
+  type(main().annealing().Edit5, "2000");
   click(main().ButtonSave);
   EXPECT_TRUE(interaction_.boxes().empty());
-  EXPECT_EQ(main().Edit5.text(), "2000");
+  EXPECT_EQ(main().annealing().Edit5.text(), "2000");
 }
 
 INSTANTIATE_TEST_SUITE_P(OnDisk, ChangedOnDisk, ::testing::ValuesIn(kChanges),
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(OnDisk, ChangedOnDisk, ::testing::ValuesIn(kChanges),
 TEST_F(ProgramRun, AFileThatAppearedWhereNoneWasReadCountsAsChanged) {
   start();  // no input.dat: "File not found."
   interaction_.clearRecord();
-  type(main().Edit5, "2000");
+  type(main().annealing().Edit5, "2000");
   write("input.dat", ExampleFile());
   interaction_.answerConfirm(false);
   click(main().ButtonSave);
@@ -145,7 +145,7 @@ TEST_F(ProgramRun, AnUnchangedFileIsSavedWithoutAQuestionAgainAndAgain) {
   write("input.dat", ExampleFile());
   start();
   for (const char* iterations : {"2000", "3000", "4000"}) {
-    type(main().Edit5, iterations);
+    type(main().annealing().Edit5, iterations);
     click(main().ButtonSave);
   }
   EXPECT_TRUE(interaction_.boxes().empty());

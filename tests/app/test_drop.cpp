@@ -73,8 +73,8 @@ class Drop : public ProgramRun {
 };
 
 TEST_F(Drop, OneFileDroppedOnTheWindowOrOnAFieldLoadsIt) {
-  QWidget* const targets[] = {&main(), main().Edit5.widget(), main().PageControl1,
-                              main().Memo1->viewport()};
+  QWidget* const targets[] = {&main(), main().annealing().Edit5.widget(), main().PageControl1,
+                              main().misc().Memo1->viewport()};
   for (QWidget* target : targets) {
     SCOPED_TRACE(target->objectName().toStdString());
     // Some file managers send the path as text beside the address; a field would take that.
@@ -84,16 +84,17 @@ TEST_F(Drop, OneFileDroppedOnTheWindowOrOnAFieldLoadsIt) {
     EXPECT_TRUE(drop(target, *data));
     EXPECT_TRUE(interaction_.boxes().empty());
     EXPECT_TRUE(interaction_.dialogsRun().empty()) << "no Load dialog";
-    EXPECT_EQ(main().Edit5.text(), "5000");
-    EXPECT_EQ(main().Edit5.widget()->text(), "5000") << "the drop put no text into the field";
-    EXPECT_EQ(main().Memo1->toPlainText(), "");
+    EXPECT_EQ(main().annealing().Edit5.text(), "5000");
+    EXPECT_EQ(main().annealing().Edit5.widget()->text(), "5000")
+        << "the drop put no text into the field";
+    EXPECT_EQ(main().misc().Memo1->toPlainText(), "");
     EXPECT_EQ(main().filename, path("other.dat"));
     EXPECT_EQ(main().statusText(), path("other.dat"));
     EXPECT_FALSE(main().hasUnsavedChanges());
     // Back to the start for the next target.
     const auto back = Urls({file("input.dat")});
     ASSERT_TRUE(drop(&main(), *back));
-    ASSERT_EQ(main().Edit5.text(), "1000000");
+    ASSERT_EQ(main().annealing().Edit5.text(), "1000000");
   }
 }
 
@@ -106,18 +107,18 @@ TEST_F(Drop, AFreeformDropShowsTheMissingKeywordsAndAFormattedOneReadsTheOldStyl
   TRunParameters set;
   set.iterations = 777;
   write("old.dat", FormattedFileText(set, {}));
-  click(main().RadioGroup1Formatted);
+  click(main().problem().RadioGroup1Formatted);
   interaction_.clearRecord();
   interaction_.answerConfirm(true);  // the style choice is a change
   ASSERT_TRUE(drop(&main(), *Urls({file("old.dat")})));
   EXPECT_EQ(interaction_.texts(), std::vector<QString>{kDiscardQuestion});
-  EXPECT_EQ(main().Edit5.text(), "777");
+  EXPECT_EQ(main().annealing().Edit5.text(), "777");
   EXPECT_EQ(main().filename, path("old.dat"));
   EXPECT_FALSE(main().hasUnsavedChanges());
 }
 
 TEST_F(Drop, WithUnsavedChangesItAsksFirstAndNoKeepsTheWindow) {
-  type(main().Edit3, "3");
+  type(main().problem().Edit3, "3");
   const QStringList before = windowState();
   interaction_.answerConfirm(false);
   ASSERT_TRUE(drop(&main(), *Urls({file("other.dat")})));
@@ -132,8 +133,8 @@ TEST_F(Drop, WithUnsavedChangesItAsksFirstAndNoKeepsTheWindow) {
   interaction_.answerConfirm(true);
   ASSERT_TRUE(drop(&main(), *Urls({file("other.dat")})));
   EXPECT_EQ(interaction_.texts(), std::vector<QString>{kDiscardQuestion});
-  EXPECT_EQ(main().Edit5.text(), "5000");
-  EXPECT_EQ(main().Edit3.text(), "1");
+  EXPECT_EQ(main().annealing().Edit5.text(), "5000");
+  EXPECT_EQ(main().problem().Edit3.text(), "1");
   EXPECT_FALSE(main().hasUnsavedChanges());
 }
 
@@ -152,7 +153,7 @@ TEST_F(Drop, AnythingButOneLocalFileIsRefusedAndLoadsNothing) {
   };
   const QStringList before = windowState();
   for (const auto& c : cases) {
-    QWidget* const targets[] = {&main(), main().Edit16.widget()};
+    QWidget* const targets[] = {&main(), main().output().Edit16.widget()};
     for (QWidget* target : targets) {
       SCOPED_TRACE(std::string(c.what) + " on " + target->objectName().toStdString());
       if (c.data->hasText() && target != &main()) continue;  // a field takes text as typing

@@ -29,7 +29,7 @@ TEST_P(Leaving, WithoutChangesClosesAtOnce) {
 }
 
 TEST_P(Leaving, WithChangesAsksOnceAndNoKeepsTheProgramRunning) {
-  type(main().Edit5, "2000");
+  type(main().annealing().Edit5, "2000");
   interaction_.answerConfirm(false);
   leave();
   ASSERT_EQ(interaction_.boxes().size(), 1u);
@@ -38,7 +38,7 @@ TEST_P(Leaving, WithChangesAsksOnceAndNoKeepsTheProgramRunning) {
   EXPECT_EQ(interaction_.boxes()[0].text, "Exit without saving changes?");
   EXPECT_TRUE(main().isVisible());
   EXPECT_TRUE(main().hasUnsavedChanges());
-  EXPECT_EQ(main().Edit5.text(), "2000");
+  EXPECT_EQ(main().annealing().Edit5.text(), "2000");
 
   interaction_.clearRecord();
   interaction_.answerConfirm(true);

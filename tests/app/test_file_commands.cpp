@@ -33,14 +33,14 @@ class FileCommands : public ProgramRun {
   }
 
   void chooseFormatted() {
-    click(main().RadioGroup1Formatted);
+    click(main().problem().RadioGroup1Formatted);
     ASSERT_EQ(interaction_.texts(), std::vector<QString>{kFormattedWarning});
     interaction_.clearRecord();
   }
 };
 
 TEST_F(FileCommands, LoadCancelledChangesNothing) {
-  type(main().Edit5, "5000");
+  type(main().annealing().Edit5, "5000");
   const QStringList before = windowState();
   interaction_.answerConfirm(true);
   interaction_.answerFileDialog(std::nullopt);
@@ -64,13 +64,13 @@ TEST_F(FileCommands, LoadCancelledChangesNothing) {
 
 TEST_F(FileCommands, LoadInTheFreeformStyleShowsTheFileAndRemembersIt) {
   write("other.dat", WithLine(ExampleFile(), "NUMITNS", "NUMITNS 5000"));
-  type(main().Edit3, "3");
+  type(main().problem().Edit3, "3");
   interaction_.answerConfirm(true);
   interaction_.answerFileDialog(path("other.dat"));
   click(main().Button1);
   EXPECT_EQ(interaction_.texts(), std::vector<QString>{kDiscardQuestion});
-  EXPECT_EQ(main().Edit5.text(), "5000");
-  EXPECT_EQ(main().Edit3.text(), "1");
+  EXPECT_EQ(main().annealing().Edit5.text(), "5000");
+  EXPECT_EQ(main().problem().Edit3.text(), "1");
   EXPECT_EQ(main().filename, path("other.dat"));
   EXPECT_EQ(main().statusText(), path("other.dat"));
   EXPECT_FALSE(main().hasUnsavedChanges());
@@ -88,20 +88,20 @@ TEST_F(FileCommands, LoadInTheFormattedStyleLeavesWhatTheStyleDoesNotCarry) {
   set.blm = 2;
   set.savename = "old style";
   write("old.dat", FormattedFileText(set, {}));
-  main().Memo1->setPlainText("a note");
+  main().misc().Memo1->setPlainText("a note");
   chooseFormatted();
   interaction_.answerConfirm(true);
   interaction_.answerFileDialog(path("old.dat"));
   click(main().Button1);
   EXPECT_EQ(interaction_.texts(), std::vector<QString>{kDiscardQuestion});
-  EXPECT_EQ(main().Edit5.text(), "777");
-  EXPECT_EQ(main().Edit3.text(), "2");
-  EXPECT_EQ(main().Edit16.text(), "old style");
+  EXPECT_EQ(main().annealing().Edit5.text(), "777");
+  EXPECT_EQ(main().problem().Edit3.text(), "2");
+  EXPECT_EQ(main().output().Edit16.text(), "old style");
   // Not in the formatted style: as they were.
-  EXPECT_EQ(main().Edit12.text(), "spec.dat");
-  EXPECT_EQ(main().Edit22.text(), "bound.dat");
-  EXPECT_TRUE(main().CheckBox13.isChecked());
-  EXPECT_EQ(main().Memo1->toPlainText(), "a note");
+  EXPECT_EQ(main().input().Edit12.text(), "spec.dat");
+  EXPECT_EQ(main().input().Edit22.text(), "bound.dat");
+  EXPECT_TRUE(main().input().CheckBox13.isChecked());
+  EXPECT_EQ(main().misc().Memo1->toPlainText(), "a note");
   EXPECT_EQ(main().statusText(), path("old.dat"));
   EXPECT_FALSE(main().hasUnsavedChanges());
 }
@@ -120,7 +120,7 @@ TEST_F(FileCommands, AFreeformFileUnderTheFormattedStyleFailsAndLeavesTheWindow)
 TEST_F(FileCommands, ALoadThatFailsPartWayLeavesTheWindowAsItWas) {
   // BLM is missing, then NUMITNS does not convert: the read ends there.
   write("bad.dat", WithLine(WithLine(ExampleFile(), "BLM", ""), "NUMITNS", "NUMITNS 1000 x"));
-  main().Memo1->setPlainText("kept note");
+  main().misc().Memo1->setPlainText("kept note");
   const QStringList before = windowState();
   interaction_.answerFileDialog(path("bad.dat"));
   click(main().Button1);
@@ -135,7 +135,7 @@ TEST_F(FileCommands, ALoadThatFailsPartWayLeavesTheWindowAsItWas) {
 }
 
 TEST_F(FileCommands, SaveWritesTheExistingFileWithoutADialog) {
-  type(main().Edit5, "2000");
+  type(main().annealing().Edit5, "2000");
   ASSERT_TRUE(main().hasUnsavedChanges());
   click(main().ButtonSave);
   EXPECT_TRUE(interaction_.dialogsRun().empty());
@@ -158,7 +158,7 @@ TEST_F(FileCommands, SaveWithoutTheFileGoesThroughSaveAs) {
     }
     const QString gone = main().filename;
     const QString target = path(QString::fromLatin1(c.directory ? "b.dat" : "a.dat"));
-    type(main().Edit5, c.directory ? "3000" : "2000");
+    type(main().annealing().Edit5, c.directory ? "3000" : "2000");
     interaction_.answerFileDialog(target);
     click(main().ButtonSave);
     ASSERT_EQ(interaction_.dialogsRun().size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(FileCommands, SaveAsReplacesAFileWithoutAQuestionAndCancelChangesNothing)
   EXPECT_EQ(main().statusText(), path("input.dat"));
   EXPECT_EQ(read(path("other.dat")), "old content\r\n");
 
-  type(main().Edit16, "run2");
+  type(main().output().Edit16, "run2");
   interaction_.answerFileDialog(path("other.dat"));
   click(main().ButtonSaveAs);
   EXPECT_TRUE(interaction_.boxes().empty());
@@ -207,7 +207,7 @@ TEST_F(FileCommands, SaveAsInTheFormattedStyleWritesTheFormattedFile) {
 }
 
 TEST_F(FileCommands, ASaveRefusedByTheCheckKeepsTheStateAndExitStillAsks) {
-  type(main().Edit3, "-1");
+  type(main().problem().Edit3, "-1");
   click(main().ButtonSave);
   EXPECT_EQ(interaction_.texts(Kind::Message),
             (std::vector<QString>{"Boundary modifier must be greater than or equal to 0",
@@ -234,7 +234,7 @@ TEST_F(FileCommands, ASaveRefusedByTheCheckKeepsTheStateAndExitStillAsks) {
 }
 
 TEST_F(FileCommands, AFailedWriteEndsTheCommandInTheErrorBox) {
-  type(main().Edit5, "2000");
+  type(main().annealing().Edit5, "2000");
   // A path through a regular file.
   interaction_.answerFileDialog(path("input.dat/x.dat"));
   click(main().ButtonSaveAs);
@@ -249,10 +249,10 @@ TEST_F(FileCommands, ChoosingAStyleWarnsOnlyForTheFormattedOneAndEnablesSave) {
     QRadioButton* item;
     std::vector<QString> boxes;
     bool enables;
-  } steps[] = {{main().RadioGroup1Formatted, {kFormattedWarning}, true},
-               {main().RadioGroup1Formatted, {}, false},
-               {main().RadioGroup1Freeform, {}, true},
-               {main().RadioGroup1Freeform, {}, false}};
+  } steps[] = {{main().problem().RadioGroup1Formatted, {kFormattedWarning}, true},
+               {main().problem().RadioGroup1Formatted, {}, false},
+               {main().problem().RadioGroup1Freeform, {}, true},
+               {main().problem().RadioGroup1Freeform, {}, false}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.item->objectName().toStdString());
     main().clearUnsavedChanges();

@@ -1,6 +1,7 @@
 // The window on parameter files as other tools write them: the user loads one, sees its values
 // and its foreign lines in the memo, changes a value and saves it back.
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "editor/controls/kept_lines_memo.h"
@@ -11,10 +12,10 @@ namespace velmor::test {
 namespace {
 
 // The fields the check reads off the window, and where the window shows them.
-const std::pair<const char*, FieldControl Tmain::*> kShown[] = {
-    {"blm", &Tmain::Edit3},       {"iterations", &Tmain::Edit5},   {"repeats", &Tmain::Edit11},
-    {"savename", &Tmain::Edit16}, {"indir", &Tmain::Edit17},       {"specname", &Tmain::Edit12},
-    {"puname", &Tmain::Edit15},   {"boundaryname", &Tmain::Edit22}};
+const std::pair<const char*, const char*> kShown[] = {
+    {"blm", "Edit3"},       {"iterations", "Edit5"},   {"repeats", "Edit11"},
+    {"savename", "Edit16"}, {"indir", "Edit17"},       {"specname", "Edit12"},
+    {"puname", "Edit15"},   {"boundaryname", "Edit22"}};
 
 class ForeignFileRun : public ProgramRun, public ::testing::WithParamInterface<ForeignFile> {
  protected:
@@ -22,11 +23,13 @@ class ForeignFileRun : public ProgramRun, public ::testing::WithParamInterface<F
     for (const auto& [field, control] : kShown) {
       const std::string value =
           field == std::string("repeats") ? repeats : ForeignValue(file, field);
-      EXPECT_EQ((main().*control).text(), QString::fromStdString(value)) << field;
+      EXPECT_EQ(main().findChild<QLineEdit*>(QString::fromLatin1(control))->text(),
+                QString::fromStdString(value))
+          << field;
     }
     QStringList lines;
     for (const std::string& line : file.extra) lines << QString::fromStdString(line);
-    EXPECT_EQ(MemoText(*main().Memo1), lines.join(QLatin1Char('\n')));
+    EXPECT_EQ(MemoText(*main().misc().Memo1), lines.join(QLatin1Char('\n')));
     EXPECT_FALSE(warning().isVisible()) << "every keyword that warns is in the file";
   }
 };
@@ -40,7 +43,7 @@ TEST_P(ForeignFileRun, LoadsWithTheForeignLinesInTheMemoAndSavesThemBack) {
   click(main().Button1);
   expectShown(file, ForeignValue(file, "repeats"));
 
-  type(main().Edit11, "7");
+  type(main().problem().Edit11, "7");
   click(main().ButtonSave);
   std::string tail = "VERBOSITY 2\r\n";
   for (const std::string& line : file.extra) tail += line + "\r\n";

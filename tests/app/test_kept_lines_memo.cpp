@@ -44,7 +44,7 @@ std::string Rewritten() {
 TEST_F(ProgramRun, AFreeformLoadPutsTheForeignLinesIntoTheMemoAndASaveKeepsThemByteForByte) {
   write("input.dat", Foreign());
   start();
-  EXPECT_EQ(MemoText(*main().Memo1), QString::fromStdString(Join(Kept(), "\n")));
+  EXPECT_EQ(MemoText(*main().misc().Memo1), QString::fromStdString(Join(Kept(), "\n")));
   EXPECT_FALSE(main().hasUnsavedChanges());
 
   interaction_.answerFileDialog(path("out.dat"));
@@ -54,9 +54,9 @@ TEST_F(ProgramRun, AFreeformLoadPutsTheForeignLinesIntoTheMemoAndASaveKeepsThemB
   // A file the editor wrote loads with the same memo and saves to the same bytes.
   interaction_.answerFileDialog(path("out.dat"));
   click(main().Button1);
-  type(main().Edit5, "1000000");  // no change of value, but Save is enabled
-  type(main().Edit5, "1000001");
-  type(main().Edit5, "1000000");
+  type(main().annealing().Edit5, "1000000");  // no change of value, but Save is enabled
+  type(main().annealing().Edit5, "1000001");
+  type(main().annealing().Edit5, "1000000");
   click(main().ButtonSave);
   EXPECT_EQ(read(path("out.dat")), Rewritten());
   EXPECT_TRUE(interaction_.boxes().empty());
@@ -85,15 +85,15 @@ TEST_F(ProgramRun, WhatFollowsACtrlZIsWrittenBackAfterTheKeptLinesUntilTheNextLo
 TEST_F(ProgramRun, AnEditedMemoIsWrittenAsItStandsWithItsLinesEndingInCrLf) {
   write("input.dat", WithLine(ExampleFile(), "NUMTEMP", "NUMTEMP 100\r\nfirst note"));
   start();
-  ASSERT_EQ(main().Memo1->toPlainText(), "first note");
-  reveal(main().Memo1);
-  main().Memo1->setFocus();
-  main().Memo1->moveCursor(QTextCursor::End);
-  QTest::keyClick(main().Memo1, Qt::Key_Return);
-  QTest::keyClicks(main().Memo1, "second\xc2\xa0note");
+  ASSERT_EQ(main().misc().Memo1->toPlainText(), "first note");
+  reveal(main().misc().Memo1);
+  main().misc().Memo1->setFocus();
+  main().misc().Memo1->moveCursor(QTextCursor::End);
+  QTest::keyClick(main().misc().Memo1, Qt::Key_Return);
+  QTest::keyClicks(main().misc().Memo1, "second\xc2\xa0note");
   // Shift+Enter breaks the line as well; the file gets a line end there too.
-  QTest::keyClick(main().Memo1, Qt::Key_Return, Qt::ShiftModifier);
-  QTest::keyClicks(main().Memo1, "third");
+  QTest::keyClick(main().misc().Memo1, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(main().misc().Memo1, "third");
   EXPECT_FALSE(main().hasUnsavedChanges()) << "typing into the memo changes nothing to save";
   interaction_.answerFileDialog(path("out.dat"));
   click(main().ButtonSaveAs);

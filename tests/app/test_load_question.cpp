@@ -19,7 +19,7 @@ class LoadQuestion : public ProgramRun {
 };
 
 TEST_F(LoadQuestion, NoEndsTheLoadBeforeItsDialogAndKeepsTheEdits) {
-  type(main().Edit3, "3");
+  type(main().problem().Edit3, "3");
   const QStringList before = windowState();
   interaction_.answerConfirm(false);
   click(main().Button1);
@@ -33,14 +33,14 @@ TEST_F(LoadQuestion, NoEndsTheLoadBeforeItsDialogAndKeepsTheEdits) {
 }
 
 TEST_F(LoadQuestion, YesGoesOnToTheDialogAndTheLoad) {
-  type(main().Edit3, "3");
+  type(main().problem().Edit3, "3");
   interaction_.answerConfirm(true);
   interaction_.answerFileDialog(path("other.dat"));
   click(main().Button1);
   EXPECT_EQ(interaction_.texts(), std::vector<QString>{kDiscardQuestion});
   ASSERT_EQ(interaction_.dialogsRun().size(), 1u);
-  EXPECT_EQ(main().Edit5.text(), "5000");
-  EXPECT_EQ(main().Edit3.text(), "1");
+  EXPECT_EQ(main().annealing().Edit5.text(), "5000");
+  EXPECT_EQ(main().problem().Edit3.text(), "1");
   EXPECT_FALSE(main().hasUnsavedChanges());
 }
 
@@ -49,7 +49,7 @@ TEST_F(LoadQuestion, WithoutUnsavedChangesNothingIsAsked) {
   interaction_.answerFileDialog(path("other.dat"));
   click(main().Button1);
   EXPECT_TRUE(interaction_.boxes().empty());
-  EXPECT_EQ(main().Edit5.text(), "5000");
+  EXPECT_EQ(main().annealing().Edit5.text(), "5000");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(ProgramTest, ChooserOkFillsTheDirectoryFieldThroughItsChangeRule) {
   Tmain& main = program.mainWindow();
   main.clearUnsavedChanges();
   chooseWithOk(1, dir);
-  EXPECT_EQ(main.Edit17.text(), dir);
+  EXPECT_EQ(main.input().Edit17.text(), dir);
   EXPECT_TRUE(main.hasUnsavedChanges());
 
   // Handing back what the field already holds changes nothing.
@@ -77,10 +77,10 @@ TEST_F(ProgramTest, ChooserOkFillsTheDirectoryFieldThroughItsChangeRule) {
   chooseWithOk(1, dir);
   EXPECT_FALSE(main.hasUnsavedChanges());
 
-  const QString before = main.Edit17.text();
+  const QString before = main.input().Edit17.text();
   chooseWithOk(2, "/");
-  EXPECT_EQ(main.Edit18.text(), "/");
-  EXPECT_EQ(main.Edit17.text(), before);
+  EXPECT_EQ(main.output().Edit18.text(), "/");
+  EXPECT_EQ(main.input().Edit17.text(), before);
   EXPECT_TRUE(main.hasUnsavedChanges());
   EXPECT_TRUE(boxes.boxes.isEmpty());
 }

@@ -187,7 +187,7 @@ TEST_F(RunCheckTest, TheIndicatorSaysCheckingThenNoProblemsOrTheCounts) {
   EXPECT_FALSE(indicator()->icon().isNull());
 
   runner().forget();  // so that the next check reads the input files, and meets the gate
-  type(main().Edit11, "0");
+  type(main().problem().Edit11, "0");
   ASSERT_TRUE(QTest::qWaitFor([&] { return gate.holding(); }, kTimeout));
   EXPECT_EQ(indicator()->text(), kChecking);
   gate.release();
@@ -196,14 +196,14 @@ TEST_F(RunCheckTest, TheIndicatorSaysCheckingThenNoProblemsOrTheCounts) {
   EXPECT_EQ(indicator()->iconKind(), QStyle::SP_MessageBoxWarning);
 
   // More of each: a second error, and the boundary file's absence is a warning with BLM 0.
-  awaitCheckAfter([&] { type(main().Edit3, "0"); });
-  awaitCheckAfter([&] { type(main().Edit22, "none.dat"); });
-  awaitCheckAfter([&] { type(main().Edit5, "0"); });
+  awaitCheckAfter([&] { type(main().problem().Edit3, "0"); });
+  awaitCheckAfter([&] { type(main().input().Edit22, "none.dat"); });
+  awaitCheckAfter([&] { type(main().annealing().Edit5, "0"); });
   EXPECT_EQ(indicator()->text(), "2 errors, 1 warning");
   QFile::remove(path("input/spec.dat"));
-  awaitCheckAfter([&] { type(main().Edit11, "2"); });
+  awaitCheckAfter([&] { type(main().problem().Edit11, "2"); });
   EXPECT_EQ(indicator()->text(), "2 errors, 1 warning") << "NUMREPS fixed, SPECNAME missing";
-  awaitCheckAfter([&] { type(main().Edit22, "bound.dat"); });
+  awaitCheckAfter([&] { type(main().input().Edit22, "bound.dat"); });
   EXPECT_EQ(indicator()->text(), "2 errors, 0 warnings");
   EXPECT_EQ(indicator()->iconKind(), QStyle::SP_MessageBoxWarning);
   EXPECT_TRUE(interaction_.boxes().empty()) << "the check shows no box of its own";
@@ -230,7 +230,7 @@ TEST_F(RunCheckTest, F5AndAClickOnTheIndicatorOpenTheOneRunCheckWindow) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(main().findChildren<RunCheckWindow*>().size(), 1);
   // The main window still takes keys and clicks while it is open.
-  type(main().Edit11, "5");
+  type(main().problem().Edit11, "5");
   EXPECT_TRUE(main().ButtonSave->isEnabled());
 }
 
@@ -328,20 +328,21 @@ TEST_F(RunCheckTest, EnterOrADoubleClickOnAFindingShowsItsControlOnItsPage) {
 
 TEST_F(RunCheckTest, AMarkedControlChangesItsTextColourOnlyAndLosesTheMarkWithTheFinding) {
   startOn(ExampleFile());
-  QLineEdit* field = main().Edit3.widget();
+  QLineEdit* field = main().problem().Edit3.widget();
   const QRect place = field->geometry();
   const QString hint = field->toolTip();
   const QColor plain = field->palette().color(QPalette::Text);
   EXPECT_NE(plain, MarkColour(check::Severity::Error));
 
-  awaitCheckAfter([&] { type(main().Edit3, "-1"); });
+  awaitCheckAfter([&] { type(main().problem().Edit3, "-1"); });
   EXPECT_EQ(field->palette().color(QPalette::Text), MarkColour(check::Severity::Error));
   EXPECT_EQ(field->geometry(), place);
   EXPECT_EQ(field->toolTip(), hint);
   EXPECT_EQ(field->text(), "-1");
-  EXPECT_EQ(main().Edit8.widget()->palette().color(QPalette::Text), plain) << "only the named";
+  EXPECT_EQ(main().misc().Edit8.widget()->palette().color(QPalette::Text), plain)
+      << "only the named";
 
-  awaitCheckAfter([&] { type(main().Edit3, "1"); });
+  awaitCheckAfter([&] { type(main().problem().Edit3, "1"); });
   EXPECT_EQ(field->palette().color(QPalette::Text), plain);
   EXPECT_FALSE(field->testAttribute(Qt::WA_SetPalette)) << "its own palette back";
   EXPECT_EQ(field->geometry(), place);
@@ -350,11 +351,11 @@ TEST_F(RunCheckTest, AMarkedControlChangesItsTextColourOnlyAndLosesTheMarkWithTh
 
 TEST_F(RunCheckTest, ATextThatASaveCouldNotConvertIsAFindingOnItsField) {
   startOn(ExampleFile());
-  awaitCheckAfter([&] { type(main().Edit5, "12x"); });
+  awaitCheckAfter([&] { type(main().annealing().Edit5, "12x"); });
   ASSERT_NE(openWithF5(), nullptr);
   EXPECT_EQ(rows(), QStringList{"input.dat | '12x' is not a valid integer value. Velmor cannot "
                                 "save the file until the field holds a number."});
-  EXPECT_EQ(main().Edit5.widget()->palette().color(QPalette::Text),
+  EXPECT_EQ(main().annealing().Edit5.widget()->palette().color(QPalette::Text),
             MarkColour(check::Severity::Error));
   EXPECT_TRUE(interaction_.boxes().empty());
 }
@@ -364,7 +365,7 @@ TEST_F(RunCheckTest, EditsAreCheckedOnceTheyPauseAsTheFreeformWriterWouldWriteTh
   startOn(ExampleFile());
   QSignalSpy started(&runner(), &RunCheckRunner::started);
   awaitCheckAfter([&] {
-    type(main().Edit11, "0");
+    type(main().problem().Edit11, "0");
     EXPECT_EQ(started.count(), 0) << "not while typing";
   });
   EXPECT_EQ(started.count(), 1) << "one check for the whole entry";
@@ -374,9 +375,9 @@ TEST_F(RunCheckTest, EditsAreCheckedOnceTheyPauseAsTheFreeformWriterWouldWriteTh
 
   // The memo's lines are part of what a save writes.
   awaitCheckAfter([&] {
-    reveal(main().Memo1);
-    main().Memo1->setFocus();
-    QTest::keyClicks(main().Memo1, "NUMREPS 3");
+    reveal(main().misc().Memo1);
+    main().misc().Memo1->setFocus();
+    QTest::keyClicks(main().misc().Memo1, "NUMREPS 3");
   });
   ASSERT_NE(openWithF5(), nullptr);
   EXPECT_EQ(rows().filter(QStringLiteral("| NUMREPS is set again here (3)")).size(), 1)
@@ -401,7 +402,7 @@ TEST_F(RunCheckTest, ALoadChecksTheFileAsItIsOnDiskAndAsksNothing) {
     click(main().Button1);
   });
   EXPECT_TRUE(interaction_.boxes().empty()) << "a load never asks because of findings";
-  EXPECT_EQ(main().Edit11.text(), "10");
+  EXPECT_EQ(main().problem().Edit11.text(), "10");
   ASSERT_NE(openWithF5(), nullptr);
   ASSERT_EQ(rows().size(), 2) << rows().join('\n').toStdString();
   EXPECT_TRUE(rows()[0].startsWith("other.dat:15 | NUMREPS is set again here (0)"))
@@ -410,14 +411,14 @@ TEST_F(RunCheckTest, ALoadChecksTheFileAsItIsOnDiskAndAsksNothing) {
       << rows()[1].toStdString();
 
   // The window as it stands has the one line.
-  awaitCheckAfter([&] { type(main().Edit5, "2000"); });
+  awaitCheckAfter([&] { type(main().annealing().Edit5, "2000"); });
   EXPECT_EQ(rows(), QStringList());
 }
 
 TEST_F(RunCheckTest, ASaveAndCheckAgainProbeTheDirectoriesAnewEditsDoNot) {
   startOn(ExampleFile());
   ASSERT_TRUE(QDir(path("output")).removeRecursively());
-  awaitCheckAfter([&] { type(main().Edit5, "2000"); });
+  awaitCheckAfter([&] { type(main().annealing().Edit5, "2000"); });
   EXPECT_EQ(indicator()->text(), "No problems") << "the last probe of the same directories";
 
   awaitCheckAfter([&] { click(main().ButtonSave); });
@@ -441,7 +442,7 @@ TEST_F(RunCheckTest, EditingAValueReadsNoInputFileAgainUntilOneChanges) {
   startOn(ExampleFile());
   Gate& gate = holdFirstOpen();
   gate.release();
-  awaitCheckAfter([&] { type(main().Edit5, "2000"); });
+  awaitCheckAfter([&] { type(main().annealing().Edit5, "2000"); });
   EXPECT_TRUE(gate.opened().empty());
 
   // One more record: another size, so the files are read again.
@@ -449,7 +450,7 @@ TEST_F(RunCheckTest, EditingAValueReadsNoInputFileAgainUntilOneChanges) {
   ASSERT_TRUE(units.open(QIODevice::Append));
   units.write("1000,1,0,0,0\n");
   units.close();
-  awaitCheckAfter([&] { type(main().Edit5, "3000"); });
+  awaitCheckAfter([&] { type(main().annealing().Edit5, "3000"); });
   EXPECT_EQ(gate.opened(),
             (std::vector<std::string>{"pu.dat", "spec.dat", "puvspr2.dat", "bound.dat"}));
 }
@@ -462,11 +463,11 @@ TEST_F(RunCheckTest, ANewerCheckStopsAnOlderOneWhoseReportNeverShows) {
   Gate& gate = holdFirstOpen();
   QSignalSpy finished(&runner(), &RunCheckRunner::finished);
 
-  type(main().Edit15, "pu2.dat");
+  type(main().input().Edit15, "pu2.dat");
   ASSERT_TRUE(QTest::qWaitFor([&] { return gate.holding(); }, kTimeout));
   EXPECT_EQ(indicator()->text(), kChecking);
   // The window goes on while that check is held.
-  type(main().Edit15, "pu3.dat");
+  type(main().input().Edit15, "pu3.dat");
   ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, kTimeout));
   EXPECT_EQ(indicator()->text(), "No problems");
 

@@ -35,26 +35,26 @@ TEST_F(Shortcuts, CtrlOLoadsAfterTheQuestionAboutUnsavedChanges) {
   ASSERT_EQ(interaction_.dialogsRun().size(), 1u);
   EXPECT_EQ(interaction_.dialogsRun()[0].objectName, "OpenDialog1");
   EXPECT_TRUE(interaction_.boxes().empty()) << "nothing to ask without changes";
-  EXPECT_EQ(main().Edit5.text(), "5000");
+  EXPECT_EQ(main().annealing().Edit5.text(), "5000");
   EXPECT_EQ(main().filename, path("other.dat"));
 
-  type(main().Edit3, "3");
+  type(main().problem().Edit3, "3");
   interaction_.clearRecord();
   interaction_.answerConfirm(false);
   press(Qt::Key_O);
   EXPECT_EQ(interaction_.texts(),
             std::vector<QString>{"Discard the unsaved changes and load another file?"});
   EXPECT_TRUE(interaction_.dialogsRun().empty());
-  EXPECT_EQ(main().Edit3.text(), "3");
+  EXPECT_EQ(main().problem().Edit3.text(), "3");
 }
 
 TEST_F(Shortcuts, CtrlSSavesOnlyWhileSaveIsEnabled) {
-  type(main().Edit5, "2000");
+  type(main().annealing().Edit5, "2000");
   press(Qt::Key_S);  // in the field, right after typing
   EXPECT_TRUE(interaction_.dialogsRun().empty());
   EXPECT_TRUE(interaction_.boxes().empty());
   EXPECT_EQ(read(path("input.dat")), WithLine(ExampleFile(), "NUMITNS", "NUMITNS 2000"));
-  EXPECT_EQ(main().Edit5.widget()->text(), "2000") << "the key typed nothing";
+  EXPECT_EQ(main().annealing().Edit5.widget()->text(), "2000") << "the key typed nothing";
   ASSERT_FALSE(main().ButtonSave->isEnabled());
 
   // Without its file a save offers Save As, so a dialog would tell.
@@ -75,7 +75,7 @@ TEST_F(Shortcuts, CtrlShiftSSavesAsWhateverTheSaveButtonsState) {
 }
 
 TEST_F(Shortcuts, CtrlQExitsAfterItsQuestion) {
-  type(main().Edit5, "2000");
+  type(main().annealing().Edit5, "2000");
   interaction_.answerConfirm(false);
   press(Qt::Key_Q);
   EXPECT_EQ(interaction_.texts(), std::vector<QString>{"Exit without saving changes?"});
@@ -92,7 +92,7 @@ TEST_F(Shortcuts, CtrlQExitsAfterItsQuestion) {
 TEST_F(Shortcuts, F5AsksForTheRunCheckWindow) {
   QSignalSpy asked(&main(), &Tmain::runCheckWindowRequested);
   QTest::keyClick(&main(), Qt::Key_F5, Qt::NoModifier);
-  type(main().Edit5, "2000");
+  type(main().annealing().Edit5, "2000");
   press(Qt::Key_F5, Qt::NoModifier);
   EXPECT_EQ(asked.count(), 2);
   EXPECT_TRUE(interaction_.boxes().empty());

@@ -14,11 +14,11 @@ TEST_F(ProgramRun, StartUpLoadsInputDatFromTheWorkingDirectory) {
   EXPECT_EQ(main().filename, path("input.dat"));
   EXPECT_EQ(main().statusText(), path("input.dat"));
   EXPECT_FALSE(main().hasUnsavedChanges()) << "showing the set ran the change rules";
-  EXPECT_EQ(main().Edit5.text(), "1000000");
-  EXPECT_EQ(main().Edit17.text(), "input");
-  EXPECT_EQ(main().Edit22.text(), "bound.dat");
-  EXPECT_TRUE(main().CheckBox13.isChecked());
-  EXPECT_EQ(main().Memo1->toPlainText(), "");
+  EXPECT_EQ(main().annealing().Edit5.text(), "1000000");
+  EXPECT_EQ(main().input().Edit17.text(), "input");
+  EXPECT_EQ(main().input().Edit22.text(), "bound.dat");
+  EXPECT_TRUE(main().input().CheckBox13.isChecked());
+  EXPECT_EQ(main().misc().Memo1->toPlainText(), "");
   // Every keyword that warns is there: the warning window is reset and stays hidden.
   EXPECT_FALSE(warning().isVisible());
   EXPECT_FALSE(warning().WarningActive);
@@ -53,7 +53,7 @@ TEST_F(ProgramRun, StartUpWithoutInputDatReportsItAndShowsTheInitialWindow) {
 
   // The default name stays current: once an edit enables Save, Save finds no such file and
   // offers Save As with that name.
-  type(main().Edit5, "5000");
+  type(main().annealing().Edit5, "5000");
   ASSERT_TRUE(main().hasUnsavedChanges());
   interaction_.answerFileDialog(std::nullopt);
   click(main().ButtonSave);
@@ -71,7 +71,7 @@ TEST_F(ProgramRun, StartedOnAFileLoadsItInPlaceOfInputDat) {
   EXPECT_TRUE(interaction_.boxes().empty());
   EXPECT_EQ(main().filename, path("blm-1.dat"));
   EXPECT_EQ(main().statusText(), path("blm-1.dat"));
-  EXPECT_EQ(main().Edit5.text(), "5000");
+  EXPECT_EQ(main().annealing().Edit5.text(), "5000");
   EXPECT_FALSE(main().hasUnsavedChanges());
 }
 
@@ -81,10 +81,10 @@ TEST_F(ProgramRun, StartedOnAMissingFileReportsItAsAMissingInputDatIsReported) {
   EXPECT_EQ(interaction_.texts(), std::vector<QString>{"File not found."});
   EXPECT_EQ(main().filename, path("blm-2.dat"));
   EXPECT_EQ(main().statusText(), "");
-  EXPECT_EQ(main().Edit5.text(), "5") << "the initial texts, not input.dat's";
+  EXPECT_EQ(main().annealing().Edit5.text(), "5") << "the initial texts, not input.dat's";
 
   // Save offers Save As with that name.
-  type(main().Edit5, "5000");
+  type(main().annealing().Edit5, "5000");
   interaction_.answerFileDialog(std::nullopt);
   click(main().ButtonSave);
   ASSERT_EQ(interaction_.dialogsRun().size(), 1u);

@@ -51,10 +51,10 @@ TEST_F(WarningWindowUse, EachFreeformLoadReplacesTheListAndShowsItOnlyWhenItList
   EXPECT_TRUE(warning().isVisible());
   EXPECT_EQ(warningLines(), (QStringList{"SPECNAME", "PUNAME"}));
 
-  click(main().RadioGroup1Formatted);
+  click(main().problem().RadioGroup1Formatted);
   interaction_.answerConfirm(true);  // the style choice is an unsaved change
   load("old.dat");
-  EXPECT_EQ(main().Edit5.text(), "10");
+  EXPECT_EQ(main().annealing().Edit5.text(), "10");
   EXPECT_TRUE(warning().isVisible());
   EXPECT_EQ(warningLines(), (QStringList{"SPECNAME", "PUNAME"}));
   EXPECT_TRUE(warning().WarningActive);

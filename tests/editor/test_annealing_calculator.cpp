@@ -15,19 +15,19 @@ class CalculatorTest : public WindowTest {
  protected:
   // The schedule as it stands before the user's last keystroke; nothing has run yet.
   void arrange(const QString& initial, const QString& cooling, const QString& decreases) {
-    preset(window().Edit4, initial);
-    preset(window().Edit6, cooling);
-    preset(window().Edit2, decreases);
-    window().Label16.setCaption(QStringLiteral("before"));
+    preset(window().annealing().Edit4, initial);
+    preset(window().annealing().Edit6, cooling);
+    preset(window().annealing().Edit2, decreases);
+    window().annealing().Label16.setCaption(QStringLiteral("before"));
   }
 
   // Checks "Set Cooling From Final Temperature" with an empty final temperature on show, so
   // that the copy into Edit7 computes nothing.
   void coolFromFinal() {
-    window().Label16.setCaption(QString());
-    click(window().CheckBox2);
-    ASSERT_TRUE(window().CheckBox2.isChecked());
-    ASSERT_EQ(window().Edit7.text(), QString());
+    window().annealing().Label16.setCaption(QString());
+    click(window().annealing().CheckBox2);
+    ASSERT_TRUE(window().annealing().CheckBox2.isChecked());
+    ASSERT_EQ(window().annealing().Edit7.text(), QString());
     settle();
   }
 
@@ -43,20 +43,20 @@ class CalculatorTest : public WindowTest {
 };
 
 TEST_F(CalculatorTest, ShowsTheFinalTemperatureInExtendedPrecision) {
-  type(window().Edit4, QStringLiteral("1000"));
-  type(window().Edit6, QStringLiteral("0.9"));
-  type(window().Edit2, QStringLiteral("100"));
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("0.0265613988875875"));
+  type(window().annealing().Edit4, QStringLiteral("1000"));
+  type(window().annealing().Edit6, QStringLiteral("0.9"));
+  type(window().annealing().Edit2, QStringLiteral("100"));
+  EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("0.0265613988875875"));
   EXPECT_TRUE(interaction_.boxes().empty());
   EXPECT_TRUE(window().hasUnsavedChanges());
 
   // The copy into Edit7 gives back the cooling factor on show, so nothing further runs.
   settle();
-  click(window().CheckBox2);
-  EXPECT_EQ(window().Edit7.text(), QStringLiteral("0.0265613988875875"));
-  EXPECT_EQ(window().Edit6.text(), QStringLiteral("0.9"));
-  EXPECT_TRUE(window().Edit7.isEnabled());
-  EXPECT_FALSE(window().Edit6.isEnabled());
+  click(window().annealing().CheckBox2);
+  EXPECT_EQ(window().annealing().Edit7.text(), QStringLiteral("0.0265613988875875"));
+  EXPECT_EQ(window().annealing().Edit6.text(), QStringLiteral("0.9"));
+  EXPECT_TRUE(window().annealing().Edit7.isEnabled());
+  EXPECT_FALSE(window().annealing().Edit6.isEnabled());
   EXPECT_FALSE(window().hasUnsavedChanges());
   EXPECT_TRUE(interaction_.boxes().empty());
 }
@@ -89,8 +89,8 @@ TEST_F(CalculatorTest, FinalTemperatureRule) {
     SCOPED_TRACE(std::string(c.initial) + " " + c.cooling + " " + c.decreases);
     arrange(QString::fromLatin1(c.initial), QString::fromLatin1(c.cooling), QString());
     settle();
-    typeLast(window().Edit2, QString::fromLatin1(c.decreases));
-    EXPECT_EQ(window().Label16.caption(), QString::fromLatin1(c.label));
+    typeLast(window().annealing().Edit2, QString::fromLatin1(c.decreases));
+    EXPECT_EQ(window().annealing().Label16.caption(), QString::fromLatin1(c.label));
     EXPECT_EQ(lastError(), QString::fromLatin1(c.error));
     EXPECT_LE(interaction_.boxes().size(), 1U);
     // The rule switches the unsaved-changes state on unless it failed.
@@ -100,10 +100,10 @@ TEST_F(CalculatorTest, FinalTemperatureRule) {
 
 TEST_F(CalculatorTest, BothInitialTemperatureAndCoolingFactorRunTheFinalTemperatureRule) {
   arrange(QStringLiteral("100"), QStringLiteral("0.5"), QStringLiteral("2"));
-  typeLast(window().Edit4, QStringLiteral("1000"));
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("250"));
-  typeLast(window().Edit6, QStringLiteral("0.1"));
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("10"));
+  typeLast(window().annealing().Edit4, QStringLiteral("1000"));
+  EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("250"));
+  typeLast(window().annealing().Edit6, QStringLiteral("0.1"));
+  EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("10"));
 }
 
 TEST_F(CalculatorTest, CoolingFactorFromTheWantedFinalTemperature) {
@@ -134,62 +134,62 @@ TEST_F(CalculatorTest, CoolingFactorFromTheWantedFinalTemperature) {
     arrange(QString::fromLatin1(c.initial), QStringLiteral("0.9"),
             QString::fromLatin1(c.decreases));
     coolFromFinal();
-    window().Label16.setCaption(QStringLiteral("before"));
-    typeLast(window().Edit7, QString::fromLatin1(c.wanted));
-    EXPECT_EQ(window().Edit6.text(), QString::fromLatin1(c.cooling));
+    window().annealing().Label16.setCaption(QStringLiteral("before"));
+    typeLast(window().annealing().Edit7, QString::fromLatin1(c.wanted));
+    EXPECT_EQ(window().annealing().Edit6.text(), QString::fromLatin1(c.cooling));
     EXPECT_EQ(lastError(), QString::fromLatin1(c.error));
     EXPECT_EQ(window().hasUnsavedChanges(), c.saveOn);
     if (!c.saveOn) {
-      EXPECT_EQ(window().Label16.caption(), QStringLiteral("before"));
+      EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("before"));
     }
-    click(window().CheckBox2);  // back to typing the cooling factor
+    click(window().annealing().CheckBox2);  // back to typing the cooling factor
   }
 }
 
 TEST_F(CalculatorTest, DecreasesRecomputeWhicheverSideIsTypedInto) {
   arrange(QStringLiteral("1000"), QStringLiteral("0.5"), QStringLiteral("1"));
-  typeLast(window().Edit2, QStringLiteral("3"));
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("125"));
-  EXPECT_EQ(window().Edit6.text(), QStringLiteral("0.5"));
+  typeLast(window().annealing().Edit2, QStringLiteral("3"));
+  EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("125"));
+  EXPECT_EQ(window().annealing().Edit6.text(), QStringLiteral("0.5"));
 
   coolFromFinal();
-  preset(window().Edit7, QStringLiteral("1"));
-  typeLast(window().Edit2, QStringLiteral("1"));
+  preset(window().annealing().Edit7, QStringLiteral("1"));
+  typeLast(window().annealing().Edit2, QStringLiteral("1"));
   // (1 / 1000) ^ (1 / 1): the cooling factor, then the final temperature from it.
-  EXPECT_EQ(window().Edit6.text(), QStringLiteral("0.001"));
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("1"));
+  EXPECT_EQ(window().annealing().Edit6.text(), QStringLiteral("0.001"));
+  EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("1"));
   EXPECT_TRUE(window().hasUnsavedChanges());
 }
 
 TEST_F(CalculatorTest, AdaptiveAnnealingGreysTheScheduleAndKeepsTheCoolingChoice) {
   arrange(QStringLiteral("1000"), QStringLiteral("0.5"), QStringLiteral("2"));
   coolFromFinal();
-  click(window().CheckBox1);
-  EXPECT_EQ(window().Edit4.text(), QStringLiteral("-1"));
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("adaptive annealing"));
-  EXPECT_FALSE(window().Edit4.isEnabled());
-  EXPECT_FALSE(window().Edit6.isEnabled());
-  EXPECT_FALSE(window().Edit7.isEnabled());
-  EXPECT_FALSE(window().CheckBox2.isEnabled());
-  EXPECT_TRUE(window().CheckBox2.isChecked());
-  EXPECT_TRUE(window().Edit2.isEnabled());
+  click(window().annealing().CheckBox1);
+  EXPECT_EQ(window().annealing().Edit4.text(), QStringLiteral("-1"));
+  EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("adaptive annealing"));
+  EXPECT_FALSE(window().annealing().Edit4.isEnabled());
+  EXPECT_FALSE(window().annealing().Edit6.isEnabled());
+  EXPECT_FALSE(window().annealing().Edit7.isEnabled());
+  EXPECT_FALSE(window().annealing().CheckBox2.isEnabled());
+  EXPECT_TRUE(window().annealing().CheckBox2.isChecked());
+  EXPECT_TRUE(window().annealing().Edit2.isEnabled());
   EXPECT_TRUE(window().hasUnsavedChanges());
 
-  click(window().CheckBox2);  // greyed: the click does nothing
-  EXPECT_TRUE(window().CheckBox2.isChecked());
+  click(window().annealing().CheckBox2);  // greyed: the click does nothing
+  EXPECT_TRUE(window().annealing().CheckBox2.isChecked());
 }
 
 TEST_F(CalculatorTest, AdaptiveAnnealingOffPutsBackAnInitialTemperatureOfOne) {
   arrange(QStringLiteral("1000"), QStringLiteral("0.5"), QStringLiteral("2"));
-  click(window().CheckBox1);
+  click(window().annealing().CheckBox1);
   settle();
-  click(window().CheckBox1);
-  EXPECT_EQ(window().Edit4.text(), QStringLiteral("1"));
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("0.25"));  // 0.5 ^ 2 for 1
-  EXPECT_TRUE(window().Edit4.isEnabled());
-  EXPECT_TRUE(window().CheckBox2.isEnabled());
-  EXPECT_TRUE(window().Edit6.isEnabled());
-  EXPECT_FALSE(window().Edit7.isEnabled());
+  click(window().annealing().CheckBox1);
+  EXPECT_EQ(window().annealing().Edit4.text(), QStringLiteral("1"));
+  EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("0.25"));  // 0.5 ^ 2 for 1
+  EXPECT_TRUE(window().annealing().Edit4.isEnabled());
+  EXPECT_TRUE(window().annealing().CheckBox2.isEnabled());
+  EXPECT_TRUE(window().annealing().Edit6.isEnabled());
+  EXPECT_FALSE(window().annealing().Edit7.isEnabled());
   EXPECT_TRUE(window().hasUnsavedChanges());
   EXPECT_TRUE(interaction_.boxes().empty());
 }
@@ -197,46 +197,47 @@ TEST_F(CalculatorTest, AdaptiveAnnealingOffPutsBackAnInitialTemperatureOfOne) {
 TEST_F(CalculatorTest, AdaptiveAnnealingChangesNothingWhenTheFieldAlreadyReadsItsValue) {
   arrange(QStringLiteral("-1"), QStringLiteral("0.5"), QStringLiteral("2"));
   settle();
-  click(window().CheckBox1);
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("adaptive annealing"));
+  click(window().annealing().CheckBox1);
+  EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("adaptive annealing"));
   EXPECT_FALSE(window().hasUnsavedChanges());
 
-  preset(window().Edit4, QStringLiteral("1"));
-  click(window().CheckBox1);
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("compute final an set things up "));
+  preset(window().annealing().Edit4, QStringLiteral("1"));
+  click(window().annealing().CheckBox1);
+  EXPECT_EQ(window().annealing().Label16.caption(),
+            QStringLiteral("compute final an set things up "));
   EXPECT_FALSE(window().hasUnsavedChanges());
 }
 
 TEST_F(CalculatorTest, UncheckingAdaptiveCopiesAnUnfinishedCaptionIntoTheWantedTemperature) {
   arrange(QStringLiteral("1000"), QStringLiteral("-0.5"), QStringLiteral("2"));
   coolFromFinal();
-  click(window().CheckBox1);
+  click(window().annealing().CheckBox1);
   settle();
-  click(window().CheckBox1);
-  EXPECT_EQ(window().Edit7.text(), QStringLiteral("compute final an set things up "));
+  click(window().annealing().CheckBox1);
+  EXPECT_EQ(window().annealing().Edit7.text(), QStringLiteral("compute final an set things up "));
   EXPECT_EQ(
       lastError(),
       QStringLiteral("'compute final an set things up ' is not a valid floating point value."));
-  EXPECT_TRUE(window().Edit7.isEnabled());
-  EXPECT_FALSE(window().Edit6.isEnabled());
+  EXPECT_TRUE(window().annealing().Edit7.isEnabled());
+  EXPECT_FALSE(window().annealing().Edit6.isEnabled());
 }
 
 TEST_F(CalculatorTest, AdaptiveWithCoolingFromFinalComputesANegativeRatio) {
   arrange(QStringLiteral("1000"), QStringLiteral("0.9"), QStringLiteral("100"));
   coolFromFinal();
-  typeLast(window().Edit7, QStringLiteral("0.5"));
-  click(window().CheckBox1);
-  ASSERT_EQ(window().Edit4.text(), QStringLiteral("-1"));
+  typeLast(window().annealing().Edit7, QStringLiteral("0.5"));
+  click(window().annealing().CheckBox1);
+  ASSERT_EQ(window().annealing().Edit4.text(), QStringLiteral("-1"));
   settle();
 
-  typeLast(window().Edit2, QStringLiteral("50"));
+  typeLast(window().annealing().Edit2, QStringLiteral("50"));
   EXPECT_EQ(lastError(), QStringLiteral("Invalid floating point operation."));
 
   // With one decrease the exponent is whole: a negative cooling factor, nothing computed.
   settle();
-  typeLast(window().Edit2, QStringLiteral("1"));
-  EXPECT_EQ(window().Edit6.text(), QStringLiteral("-0.5"));
-  EXPECT_EQ(window().Label16.caption(), QStringLiteral("adaptive annealing"));
+  typeLast(window().annealing().Edit2, QStringLiteral("1"));
+  EXPECT_EQ(window().annealing().Edit6.text(), QStringLiteral("-0.5"));
+  EXPECT_EQ(window().annealing().Label16.caption(), QStringLiteral("adaptive annealing"));
   EXPECT_TRUE(interaction_.boxes().empty());
   EXPECT_TRUE(window().hasUnsavedChanges());
 }

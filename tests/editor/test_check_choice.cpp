@@ -41,9 +41,9 @@ TEST_F(CheckChoiceTest, ShowsEachWrongValueThenTheCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.blm) + " " + c.iterations + " " + c.repeats);
     Tmain& w = window();
-    type(w.Edit3, QString::fromLatin1(c.blm));
-    type(w.Edit5, QString::fromLatin1(c.iterations));
-    type(w.Edit11, QString::fromLatin1(c.repeats));
+    type(w.problem().Edit3, QString::fromLatin1(c.blm));
+    type(w.annealing().Edit5, QString::fromLatin1(c.iterations));
+    type(w.problem().Edit11, QString::fromLatin1(c.repeats));
     w.clearUnsavedChanges();
     interaction_.clearRecord();
     EXPECT_EQ(w.CheckChoice(), c.messages.empty());
@@ -71,9 +71,9 @@ TEST_F(CheckChoiceTest, ATextThatDoesNotConvertEndsTheCheckAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     Tmain& w = window();
-    type(w.Edit3, QString::fromLatin1(c.blm));
-    type(w.Edit5, QString::fromLatin1(c.iterations));
-    type(w.Edit11, QString::fromLatin1(c.repeats));
+    type(w.problem().Edit3, QString::fromLatin1(c.blm));
+    type(w.annealing().Edit5, QString::fromLatin1(c.iterations));
+    type(w.problem().Edit11, QString::fromLatin1(c.repeats));
     interaction_.clearRecord();
     try {
       w.CheckChoice();

@@ -34,21 +34,25 @@ TEST_F(RulesTest, TheWindowStartsWithNothingToSave) {
 
 TEST_F(RulesTest, EveryFieldAndListBoundToJSwitchesSaveOn) {
   Tmain& w = window();
-  for (FieldControl* field : {&w.Edit3, &w.Edit11, &w.Edit5, &w.Edit12, &w.Edit15, &w.Edit20,
-                              &w.Edit21, &w.Edit22, &w.Edit17, &w.Edit16, &w.Edit18, &w.Edit19,
-                              &w.Edit13, &w.Edit14, &w.Edit1, &w.Edit8, &w.Edit9, &w.Edit10}) {
+  for (FieldControl* field :
+       {&w.problem().Edit3, &w.problem().Edit11, &w.annealing().Edit5, &w.input().Edit12,
+        &w.input().Edit15, &w.input().Edit20, &w.input().Edit21, &w.input().Edit22,
+        &w.input().Edit17, &w.output().Edit16, &w.output().Edit18, &w.output().Edit19,
+        &w.costThreshold().Edit13, &w.costThreshold().Edit14, &w.costThreshold().Edit1,
+        &w.misc().Edit8, &w.misc().Edit9, &w.misc().Edit10}) {
     SCOPED_TRACE(field->widget()->objectName().toStdString());
     w.clearUnsavedChanges();
     type(*field, QStringLiteral("4"));
     EXPECT_TRUE(w.hasUnsavedChanges());
   }
   // The frequency field shows only with a snapshot box.
-  click(w.CheckBox19);
+  click(w.output().CheckBox19);
   w.clearUnsavedChanges();
-  type(w.Edit23, QStringLiteral("4"));
+  type(w.output().Edit23, QStringLiteral("4"));
   EXPECT_TRUE(w.hasUnsavedChanges());
 
-  for (ListControl* list : {&w.ComboBox1, &w.ComboBox4, &w.ComboBox2, &w.ComboBoxClumpType}) {
+  for (ListControl* list : {&w.runOptions().ComboBox1, &w.runOptions().ComboBox4,
+                            &w.output().ComboBox2, &w.misc().ComboBoxClumpType}) {
     SCOPED_TRACE(list->widget()->objectName().toStdString());
     w.clearUnsavedChanges();
     pick(*list, 1);
@@ -63,8 +67,9 @@ TEST_F(RulesTest, EveryFieldAndListBoundToJSwitchesSaveOn) {
 
 TEST_F(RulesTest, EverySaveFlagBoxBoundToJSwitchesSaveOnBothWays) {
   Tmain& w = window();
-  for (CheckControl* box : {&w.CheckBox4, &w.CheckBox5, &w.CheckBox6, &w.CheckBox7, &w.CheckBox8,
-                            &w.CheckBox10, &w.CheckBox11, &w.CheckBox18}) {
+  for (CheckControl* box : {&w.output().CheckBox4, &w.output().CheckBox5, &w.output().CheckBox6,
+                            &w.output().CheckBox7, &w.output().CheckBox8, &w.output().CheckBox10,
+                            &w.output().CheckBox11, &w.output().CheckBox18}) {
     SCOPED_TRACE(box->widget()->objectName().toStdString());
     check(*box);
     click(*box);
@@ -75,48 +80,50 @@ TEST_F(RulesTest, EverySaveFlagBoxBoundToJSwitchesSaveOnBothWays) {
 
 TEST_F(RulesTest, ThresholdEnabledSwitchesSaveOnOnlyThroughTheZeroItWrites) {
   Tmain& w = window();
-  click(w.CheckBox3);
-  EXPECT_TRUE(w.Edit13.isEnabled() && w.Edit14.isEnabled() && w.Edit1.isEnabled());
+  click(w.costThreshold().CheckBox3);
+  EXPECT_TRUE(w.costThreshold().Edit13.isEnabled() && w.costThreshold().Edit14.isEnabled() &&
+              w.costThreshold().Edit1.isEnabled());
   EXPECT_FALSE(w.hasUnsavedChanges());
 
-  preset(w.Edit13, QStringLiteral("250"));
-  preset(w.Edit14, QStringLiteral("14"));
-  click(w.CheckBox3);
-  EXPECT_FALSE(w.Edit13.isEnabled() || w.Edit14.isEnabled() || w.Edit1.isEnabled());
-  EXPECT_EQ(w.Edit13.text(), QStringLiteral("0"));
-  EXPECT_EQ(w.Edit14.text(), QStringLiteral("14"));
-  EXPECT_EQ(w.Edit1.text(), QStringLiteral("1"));
+  preset(w.costThreshold().Edit13, QStringLiteral("250"));
+  preset(w.costThreshold().Edit14, QStringLiteral("14"));
+  click(w.costThreshold().CheckBox3);
+  EXPECT_FALSE(w.costThreshold().Edit13.isEnabled() || w.costThreshold().Edit14.isEnabled() ||
+               w.costThreshold().Edit1.isEnabled());
+  EXPECT_EQ(w.costThreshold().Edit13.text(), QStringLiteral("0"));
+  EXPECT_EQ(w.costThreshold().Edit14.text(), QStringLiteral("14"));
+  EXPECT_EQ(w.costThreshold().Edit1.text(), QStringLiteral("1"));
   EXPECT_TRUE(w.hasUnsavedChanges());
 
-  check(w.CheckBox3);
-  click(w.CheckBox3);  // Edit13 already reads "0"
+  check(w.costThreshold().CheckBox3);
+  click(w.costThreshold().CheckBox3);  // Edit13 already reads "0"
   EXPECT_FALSE(w.hasUnsavedChanges());
 }
 
 TEST_F(RulesTest, SpecifyRandomSeed) {
   Tmain& w = window();
-  check(w.CheckBox9);
-  EXPECT_TRUE(w.Edit9.isEnabled());
+  check(w.misc().CheckBox9);
+  EXPECT_TRUE(w.misc().Edit9.isEnabled());
   EXPECT_FALSE(w.hasUnsavedChanges());
-  click(w.CheckBox9);
-  EXPECT_FALSE(w.Edit9.isEnabled());
-  EXPECT_EQ(w.Edit9.text(), QStringLiteral("-1"));
+  click(w.misc().CheckBox9);
+  EXPECT_FALSE(w.misc().Edit9.isEnabled());
+  EXPECT_EQ(w.misc().Edit9.text(), QStringLiteral("-1"));
   EXPECT_TRUE(w.hasUnsavedChanges());
-  check(w.CheckBox9);
-  EXPECT_TRUE(w.Edit9.isEnabled());
-  EXPECT_EQ(w.Edit9.text(), QStringLiteral("-1"));
-  click(w.CheckBox9);  // already "-1"
+  check(w.misc().CheckBox9);
+  EXPECT_TRUE(w.misc().Edit9.isEnabled());
+  EXPECT_EQ(w.misc().Edit9.text(), QStringLiteral("-1"));
+  click(w.misc().CheckBox9);  // already "-1"
   EXPECT_FALSE(w.hasUnsavedChanges());
 }
 
 TEST_F(RulesTest, BestScoreSpeedupSwitchesSaveOnEvenWhenTheFieldReadsMinusOne) {
   Tmain& w = window();
-  check(w.CheckBox14);
-  EXPECT_TRUE(w.Edit10.isEnabled());
-  preset(w.Edit10, QStringLiteral("-1"));
-  click(w.CheckBox14);
-  EXPECT_FALSE(w.Edit10.isEnabled());
-  EXPECT_EQ(w.Edit10.text(), QStringLiteral("-1"));
+  check(w.misc().CheckBox14);
+  EXPECT_TRUE(w.misc().Edit10.isEnabled());
+  preset(w.misc().Edit10, QStringLiteral("-1"));
+  click(w.misc().CheckBox14);
+  EXPECT_FALSE(w.misc().Edit10.isEnabled());
+  EXPECT_EQ(w.misc().Edit10.text(), QStringLiteral("-1"));
   EXPECT_TRUE(w.hasUnsavedChanges());
 }
 
@@ -126,7 +133,8 @@ TEST_F(RulesTest, OptionalFileBoxesEnableTheirFieldAndBrowseButton) {
     CheckControl* box;
     FieldControl* field;
     QPushButton* browse;
-  } pairs[] = {{&w.CheckBox12, &w.Edit21, w.Button9}, {&w.CheckBox13, &w.Edit22, w.Button10}};
+  } pairs[] = {{&w.input().CheckBox12, &w.input().Edit21, w.input().Button9},
+               {&w.input().CheckBox13, &w.input().Edit22, w.input().Button10}};
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair.box->widget()->objectName().toStdString());
     check(*pair.box);
@@ -140,76 +148,79 @@ TEST_F(RulesTest, OptionalFileBoxesEnableTheirFieldAndBrowseButton) {
 
 TEST_F(RulesTest, AlgorithmBoxesShowTheirLabelOrEnableTheirList) {
   Tmain& w = window();
-  pick(w.ComboBox1, 3);
-  pick(w.ComboBox4, 2);
-  check(w.cbxAnnealOn);
-  check(w.cbxHeuroOn);
-  check(w.cbxItImpOn);
-  const QString annealingTexts = w.Edit5.text() + w.Edit4.text() + w.Edit6.text();
+  pick(w.runOptions().ComboBox1, 3);
+  pick(w.runOptions().ComboBox4, 2);
+  check(w.runOptions().cbxAnnealOn);
+  check(w.runOptions().cbxHeuroOn);
+  check(w.runOptions().cbxItImpOn);
+  const QString annealingTexts =
+      w.annealing().Edit5.text() + w.annealing().Edit4.text() + w.annealing().Edit6.text();
 
-  click(w.cbxAnnealOn);
-  EXPECT_FALSE(w.Label19.isVisible());
+  click(w.runOptions().cbxAnnealOn);
+  EXPECT_FALSE(w.runOptions().Label19.isVisible());
   EXPECT_TRUE(w.hasUnsavedChanges());
-  EXPECT_EQ(w.Edit5.text() + w.Edit4.text() + w.Edit6.text(), annealingTexts);
+  EXPECT_EQ(w.annealing().Edit5.text() + w.annealing().Edit4.text() + w.annealing().Edit6.text(),
+            annealingTexts);
   EXPECT_EQ(w.PageControl1->isTabEnabled(2), true);
 
   w.clearUnsavedChanges();
-  click(w.cbxHeuroOn);
-  click(w.cbxItImpOn);
-  EXPECT_FALSE(w.ComboBox1.isEnabled());
-  EXPECT_FALSE(w.ComboBox4.isEnabled());
-  EXPECT_EQ(w.ComboBox1.itemIndex(), 3);
-  EXPECT_EQ(w.ComboBox1.text(), QStringLiteral("Best Rarity"));
-  EXPECT_EQ(w.ComboBox4.itemIndex(), 2);
+  click(w.runOptions().cbxHeuroOn);
+  click(w.runOptions().cbxItImpOn);
+  EXPECT_FALSE(w.runOptions().ComboBox1.isEnabled());
+  EXPECT_FALSE(w.runOptions().ComboBox4.isEnabled());
+  EXPECT_EQ(w.runOptions().ComboBox1.itemIndex(), 3);
+  EXPECT_EQ(w.runOptions().ComboBox1.text(), QStringLiteral("Best Rarity"));
+  EXPECT_EQ(w.runOptions().ComboBox4.itemIndex(), 2);
   EXPECT_TRUE(w.hasUnsavedChanges());
 
-  click(w.cbxAnnealOn);
-  click(w.cbxHeuroOn);
-  EXPECT_TRUE(w.Label19.isVisible());
-  EXPECT_TRUE(w.ComboBox1.isEnabled());
+  click(w.runOptions().cbxAnnealOn);
+  click(w.runOptions().cbxHeuroOn);
+  EXPECT_TRUE(w.runOptions().Label19.isVisible());
+  EXPECT_TRUE(w.runOptions().ComboBox1.isEnabled());
 }
 
 TEST_F(RulesTest, EitherSnapshotBoxShowsTheFrequency) {
   Tmain& w = window();
-  EXPECT_TRUE(w.Label29.isVisible());  // before the first load: label shown, field hidden
-  EXPECT_FALSE(w.Edit23.isVisible());
-  preset(w.Edit23, QStringLiteral("500"));
+  EXPECT_TRUE(w.output().Label29.isVisible());  // before the first load: label shown, field hidden
+  EXPECT_FALSE(w.output().Edit23.isVisible());
+  preset(w.output().Edit23, QStringLiteral("500"));
 
   const struct {
     CheckControl* box;
     bool shown;
-  } steps[] = {{&w.CheckBox19, true},  {&w.CheckBox20, true}, {&w.CheckBox19, true},
-               {&w.CheckBox20, false}, {&w.CheckBox20, true}, {&w.CheckBox20, false}};
+  } steps[] = {{&w.output().CheckBox19, true}, {&w.output().CheckBox20, true},
+               {&w.output().CheckBox19, true}, {&w.output().CheckBox20, false},
+               {&w.output().CheckBox20, true}, {&w.output().CheckBox20, false}};
   for (const auto& step : steps) {
     w.clearUnsavedChanges();
     click(*step.box);
-    EXPECT_EQ(w.Edit23.isVisible(), step.shown);
-    EXPECT_EQ(w.Label29.isVisible(), step.shown);
+    EXPECT_EQ(w.output().Edit23.isVisible(), step.shown);
+    EXPECT_EQ(w.output().Label29.isVisible(), step.shown);
     EXPECT_TRUE(w.hasUnsavedChanges());
   }
-  EXPECT_EQ(w.Edit23.text(), QStringLiteral("500"));
+  EXPECT_EQ(w.output().Edit23.text(), QStringLiteral("500"));
 }
 
 TEST_F(RulesTest, CodeThatSetsABoxToItsStateOrAFieldToItsTextRunsNothing) {
   Tmain& w = window();
-  check(w.CheckBox14);
-  w.CheckBox14.setChecked(true);
-  w.CheckBox3.setChecked(false);
-  w.Edit13.setText(QStringLiteral("13"));
-  w.cbxAnnealOn.setChecked(false);
+  check(w.misc().CheckBox14);
+  w.misc().CheckBox14.setChecked(true);
+  w.costThreshold().CheckBox3.setChecked(false);
+  w.costThreshold().Edit13.setText(QStringLiteral("13"));
+  w.runOptions().cbxAnnealOn.setChecked(false);
   EXPECT_FALSE(w.hasUnsavedChanges());
-  w.Edit13.setText(QStringLiteral("0"));
+  w.costThreshold().Edit13.setText(QStringLiteral("0"));
   EXPECT_TRUE(w.hasUnsavedChanges());
 }
 
 TEST_F(RulesTest, TheFileStyleIsTheChosenRadioItem) {
   Tmain& w = window();
   EXPECT_EQ(w.fileStyle(), FileStyle::Freeform);
-  click(w.RadioGroup1Formatted);
+  click(w.problem().RadioGroup1Formatted);
   EXPECT_EQ(w.fileStyle(), FileStyle::Formatted);
-  click(w.RadioGroup1Formatted);
+  click(w.problem().RadioGroup1Formatted);
   EXPECT_EQ(w.fileStyle(), FileStyle::Formatted);
-  click(w.RadioGroup1Freeform);
+  click(w.problem().RadioGroup1Freeform);
   EXPECT_EQ(w.fileStyle(), FileStyle::Freeform);
 }
 
@@ -218,10 +229,10 @@ TEST_F(RulesTest, PagesAndTheMemoLeaveSaveAlone) {
   QTabBar* tabs = w.PageControl1->tabBar();
   for (int page = w.PageControl1->count() - 1; page >= 0; --page)
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-  reveal(w.Memo1);
-  w.Memo1->setFocus();
-  QTest::keyClicks(w.Memo1, QStringLiteral("a note"));
-  EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("a note"));
+  reveal(w.misc().Memo1);
+  w.misc().Memo1->setFocus();
+  QTest::keyClicks(w.misc().Memo1, QStringLiteral("a note"));
+  EXPECT_EQ(w.misc().Memo1->toPlainText(), QStringLiteral("a note"));
   EXPECT_FALSE(w.hasUnsavedChanges());
 }
 

@@ -41,9 +41,9 @@ TEST_F(GatherTest, AShownSetComesBackWhole) {
 TEST_F(GatherTest, ThresholdFieldsAreHandedOverNotStored) {
   show(SampleSet());
   Tmain& w = window();
-  type(w.Edit13, QStringLiteral("5"));
-  type(w.Edit14, QStringLiteral("6"));
-  type(w.Edit1, QStringLiteral("7"));
+  type(w.costThreshold().Edit13, QStringLiteral("5"));
+  type(w.costThreshold().Edit14, QStringLiteral("6"));
+  type(w.costThreshold().Edit1, QStringLiteral("7"));
   const ThresholdValues threshold = w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(threshold.costthresh, 5.0);
   EXPECT_EQ(threshold.tpf1, 6.0);
@@ -57,16 +57,16 @@ TEST_F(GatherTest, NamesAndDirectoriesAreCutToTheirCapacity) {
   show(SampleSet());
   Tmain& w = window();
   const QString forty = QStringLiteral("abcdefghij").repeated(4);
-  type(w.Edit16, forty);
-  type(w.Edit12, forty);
-  type(w.Edit17, QStringLiteral("d").repeated(201));
-  type(w.Edit18, QString());
+  type(w.output().Edit16, forty);
+  type(w.input().Edit12, forty);
+  type(w.input().Edit17, QStringLiteral("d").repeated(201));
+  type(w.output().Edit18, QString());
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().savename, forty.left(30).toStdString());
   EXPECT_EQ(w.parameters().specname, forty.left(30).toStdString());
   EXPECT_EQ(w.parameters().indir, std::string(200, 'd'));
   EXPECT_EQ(w.parameters().outdir, "");
-  EXPECT_EQ(w.Edit16.text(), forty);  // the field keeps all of it
+  EXPECT_EQ(w.output().Edit16.text(), forty);  // the field keeps all of it
 }
 
 TEST_F(GatherTest, DisabledFieldsAndListsAreReadLikeEnabledOnes) {
@@ -75,7 +75,8 @@ TEST_F(GatherTest, DisabledFieldsAndListsAreReadLikeEnabledOnes) {
   set.iseed = -4;   // seed field disabled
   show(set);
   Tmain& w = window();
-  ASSERT_FALSE(w.ComboBox1.isEnabled() || w.ComboBox4.isEnabled() || w.Edit9.isEnabled());
+  ASSERT_FALSE(w.runOptions().ComboBox1.isEnabled() || w.runOptions().ComboBox4.isEnabled() ||
+               w.misc().Edit9.isEnabled());
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().heurotype, 4);
   EXPECT_EQ(w.parameters().itimptype, 3);
@@ -85,9 +86,9 @@ TEST_F(GatherTest, DisabledFieldsAndListsAreReadLikeEnabledOnes) {
 TEST_F(GatherTest, ATextThatDoesNotConvertStopsTheGatherAtItsField) {
   show(SampleSet());
   Tmain& w = window();
-  type(w.Edit5, QStringLiteral("2000"));
-  type(w.Edit6, QStringLiteral("0.8"));
-  preset(w.Edit4, QStringLiteral("warm"));
+  type(w.annealing().Edit5, QStringLiteral("2000"));
+  type(w.annealing().Edit6, QStringLiteral("0.8"));
+  preset(w.annealing().Edit4, QStringLiteral("warm"));
   interaction_.clearRecord();
   try {
     w.GatherParameters(FileStyle::Freeform);
@@ -98,7 +99,7 @@ TEST_F(GatherTest, ATextThatDoesNotConvertStopsTheGatherAtItsField) {
   EXPECT_EQ(w.parameters().iterations, 2000);  // gathered before Edit4
   EXPECT_EQ(w.parameters().Tinit, 1000.0);
   EXPECT_EQ(w.parameters().Tcool, 0.9);  // not reached
-  EXPECT_EQ(w.Edit4.text(), QStringLiteral("warm"));
+  EXPECT_EQ(w.annealing().Edit4.text(), QStringLiteral("warm"));
 }
 
 TEST_F(GatherTest, ANameInAnotherEncodingSurvivesUntilItIsEdited) {
@@ -114,10 +115,10 @@ TEST_F(GatherTest, ANameInAnotherEncodingSurvivesUntilItIsEdited) {
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().specname, set.specname);
   EXPECT_EQ(w.parameters().indir, set.indir);
-  type(w.Edit12, QStringLiteral("esp"));
-  QTest::sendKeyEvent(QTest::Click, w.Edit12.widget(), Qt::Key_Egrave, QStringLiteral("\u00e8"),
-                      Qt::NoModifier);
-  QTest::keyClicks(w.Edit12.widget(), QStringLiteral("ces.dat"));
+  type(w.input().Edit12, QStringLiteral("esp"));
+  QTest::sendKeyEvent(QTest::Click, w.input().Edit12.widget(), Qt::Key_Egrave,
+                      QStringLiteral("\u00e8"), Qt::NoModifier);
+  QTest::keyClicks(w.input().Edit12.widget(), QStringLiteral("ces.dat"));
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().specname,
             "esp\xc3\xa8"

@@ -19,64 +19,63 @@ namespace {
 using ShowTest = WindowTest;
 
 struct TextExpectation {
-  FieldControl Tmain::*field;
+  const char* field;
   const char* text;
 };
 
 void ExpectTexts(Tmain& w, const std::vector<TextExpectation>& expectations) {
   for (const TextExpectation& e : expectations) {
-    const FieldControl& field = w.*e.field;
-    EXPECT_EQ(field.text(), QString::fromUtf8(e.text))
-        << field.widget()->objectName().toStdString();
+    const QLineEdit* field = w.findChild<QLineEdit*>(QString::fromLatin1(e.field));
+    ASSERT_NE(field, nullptr) << e.field;
+    EXPECT_EQ(field->text(), QString::fromUtf8(e.text)) << e.field;
   }
 }
 
 // What every step after the annealing steps puts on show for SampleSet().
 const std::vector<TextExpectation> kLaterSteps = {
-    {&Tmain::Edit11, "10"},        {&Tmain::Edit13, "250"},      {&Tmain::Edit14, "14"},
-    {&Tmain::Edit1, "1.5"},        {&Tmain::Edit17, "in/data"},  {&Tmain::Edit18, "out/data"},
-    {&Tmain::Edit19, "0.95"},      {&Tmain::Edit23, "5000"},     {&Tmain::Edit16, "run1"},
-    {&Tmain::Edit12, "spec.dat"},  {&Tmain::Edit15, "pu.dat"},   {&Tmain::Edit20, "puvspr.dat"},
-    {&Tmain::Edit21, "block.dat"}, {&Tmain::Edit22, "bound.dat"}};
+    {"Edit11", "10"},        {"Edit13", "250"},      {"Edit14", "14"},     {"Edit1", "1.5"},
+    {"Edit17", "in/data"},   {"Edit18", "out/data"}, {"Edit19", "0.95"},   {"Edit23", "5000"},
+    {"Edit16", "run1"},      {"Edit12", "spec.dat"}, {"Edit15", "pu.dat"}, {"Edit20", "puvspr.dat"},
+    {"Edit21", "block.dat"}, {"Edit22", "bound.dat"}};
 
 void ExpectLaterSteps(Tmain& w) {
   ExpectTexts(w, kLaterSteps);
-  EXPECT_TRUE(w.CheckBox3.isChecked());
-  EXPECT_EQ(w.ComboBox2.itemIndex(), 1);
-  EXPECT_TRUE(w.cbxAnnealOn.isChecked() && w.cbxHeuroOn.isChecked() && w.cbxItImpOn.isChecked());
-  EXPECT_EQ(w.ComboBox1.itemIndex(), 4);
-  const std::vector<std::pair<CheckControl Tmain::*, bool>> boxes = {
-      {&Tmain::CheckBox4, true},   {&Tmain::CheckBox5, true},  {&Tmain::CheckBox6, false},
-      {&Tmain::CheckBox7, true},   {&Tmain::CheckBox8, false}, {&Tmain::CheckBox11, true},
-      {&Tmain::CheckBox18, true},  {&Tmain::CheckBox19, true}, {&Tmain::CheckBox20, false},
-      {&Tmain::CheckBox10, false}, {&Tmain::CheckBox12, true}, {&Tmain::CheckBox13, true}};
+  EXPECT_TRUE(w.costThreshold().CheckBox3.isChecked());
+  EXPECT_EQ(w.output().ComboBox2.itemIndex(), 1);
+  EXPECT_TRUE(w.runOptions().cbxAnnealOn.isChecked() && w.runOptions().cbxHeuroOn.isChecked() &&
+              w.runOptions().cbxItImpOn.isChecked());
+  EXPECT_EQ(w.runOptions().ComboBox1.itemIndex(), 4);
+  const std::vector<std::pair<const char*, bool>> boxes = {
+      {"CheckBox4", true},   {"CheckBox5", true},   {"CheckBox6", false}, {"CheckBox7", true},
+      {"CheckBox8", false},  {"CheckBox11", true},  {"CheckBox18", true}, {"CheckBox19", true},
+      {"CheckBox20", false}, {"CheckBox10", false}, {"CheckBox12", true}, {"CheckBox13", true}};
   for (const auto& [box, checked] : boxes)
-    EXPECT_EQ((w.*box).isChecked(), checked) << (w.*box).widget()->objectName().toStdString();
-  EXPECT_EQ(w.ComboBox4.itemIndex(), 3);
-  EXPECT_EQ(w.ComboBoxClumpType.itemIndex(), 2);
-  EXPECT_TRUE(w.Edit23.isVisible());
+    EXPECT_EQ(w.findChild<QCheckBox*>(QString::fromLatin1(box))->isChecked(), checked) << box;
+  EXPECT_EQ(w.runOptions().ComboBox4.itemIndex(), 3);
+  EXPECT_EQ(w.misc().ComboBoxClumpType.itemIndex(), 2);
+  EXPECT_TRUE(w.output().Edit23.isVisible());
 }
 
 TEST_F(ShowTest, PutsEveryValueOfAFreeformSetIntoItsControl) {
   show(SampleSet());
   Tmain& w = window();
-  ExpectTexts(w, {{&Tmain::Edit3, "0.25"},
-                  {&Tmain::Edit8, "0.5"},
-                  {&Tmain::Edit10, "12.5"},
-                  {&Tmain::Edit9, "7"},
-                  {&Tmain::Edit5, "1000000"},
-                  {&Tmain::Edit4, "1000"},
-                  {&Tmain::Edit6, "0.9"},
-                  {&Tmain::Edit2, "100"}});
+  ExpectTexts(w, {{"Edit3", "0.25"},
+                  {"Edit8", "0.5"},
+                  {"Edit10", "12.5"},
+                  {"Edit9", "7"},
+                  {"Edit5", "1000000"},
+                  {"Edit4", "1000"},
+                  {"Edit6", "0.9"},
+                  {"Edit2", "100"}});
   ExpectLaterSteps(w);
-  EXPECT_EQ(w.Label16.caption(), QStringLiteral("0.0265613988875875"));
-  EXPECT_EQ(w.ComboBox1.text(), QStringLiteral("Ave Rarity"));
-  EXPECT_EQ(w.ComboBox2.text(), QStringLiteral("Results Only"));
-  EXPECT_TRUE(w.CheckBox14.isChecked() && w.Edit10.isEnabled());
-  EXPECT_TRUE(w.CheckBox9.isChecked() && w.Edit9.isEnabled());
-  EXPECT_FALSE(w.CheckBox1.isChecked());
-  EXPECT_TRUE(w.Edit21.isEnabled() && w.Button9->isEnabled());
-  EXPECT_TRUE(w.Label19.isVisible() && w.Label29.isVisible());
+  EXPECT_EQ(w.annealing().Label16.caption(), QStringLiteral("0.0265613988875875"));
+  EXPECT_EQ(w.runOptions().ComboBox1.text(), QStringLiteral("Ave Rarity"));
+  EXPECT_EQ(w.output().ComboBox2.text(), QStringLiteral("Results Only"));
+  EXPECT_TRUE(w.misc().CheckBox14.isChecked() && w.misc().Edit10.isEnabled());
+  EXPECT_TRUE(w.misc().CheckBox9.isChecked() && w.misc().Edit9.isEnabled());
+  EXPECT_FALSE(w.annealing().CheckBox1.isChecked());
+  EXPECT_TRUE(w.input().Edit21.isEnabled() && w.input().Button9->isEnabled());
+  EXPECT_TRUE(w.runOptions().Label19.isVisible() && w.output().Label29.isVisible());
   EXPECT_TRUE(w.hasUnsavedChanges());  // the rules ran; the load clears it afterwards
   EXPECT_TRUE(interaction_.boxes().empty());
 }
@@ -85,10 +84,10 @@ TEST_F(ShowTest, NumbersFollowTheUsersDecimalSeparator) {
   SetDecimalSeparator(',');
   show(SampleSet());
   Tmain& w = window();
-  EXPECT_EQ(w.Edit3.text(), QStringLiteral("0,25"));
-  EXPECT_EQ(w.Edit6.text(), QStringLiteral("0,9"));
-  EXPECT_EQ(w.Label16.caption(), QStringLiteral("0,0265613988875875"));
-  type(w.Edit8, QStringLiteral("0,75"));
+  EXPECT_EQ(w.problem().Edit3.text(), QStringLiteral("0,25"));
+  EXPECT_EQ(w.annealing().Edit6.text(), QStringLiteral("0,9"));
+  EXPECT_EQ(w.annealing().Label16.caption(), QStringLiteral("0,0265613988875875"));
+  type(w.misc().Edit8, QStringLiteral("0,75"));
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().blm, 0.25);
   EXPECT_EQ(w.parameters().prop, 0.75);
@@ -120,12 +119,12 @@ TEST_F(ShowTest, RunModeInBothDirectionsForEveryCode) {
       set.runopts = c.code;
       show(set, style);
       Tmain& w = window();
-      EXPECT_EQ(w.cbxAnnealOn.isChecked(), c.annealing);
-      EXPECT_EQ(w.Label19.isVisible(), c.annealing);
-      EXPECT_EQ(w.cbxHeuroOn.isChecked(), c.heuristic);
-      EXPECT_EQ(w.ComboBox1.isEnabled(), c.heuristic);
-      EXPECT_EQ(w.cbxItImpOn.isChecked(), c.improvement);
-      EXPECT_EQ(w.ComboBox4.isEnabled(), c.improvement);
+      EXPECT_EQ(w.runOptions().cbxAnnealOn.isChecked(), c.annealing);
+      EXPECT_EQ(w.runOptions().Label19.isVisible(), c.annealing);
+      EXPECT_EQ(w.runOptions().cbxHeuroOn.isChecked(), c.heuristic);
+      EXPECT_EQ(w.runOptions().ComboBox1.isEnabled(), c.heuristic);
+      EXPECT_EQ(w.runOptions().cbxItImpOn.isChecked(), c.improvement);
+      EXPECT_EQ(w.runOptions().ComboBox4.isEnabled(), c.improvement);
       w.parameters().runopts = 99;
       w.GatherParameters(style);
       EXPECT_EQ(w.parameters().runopts, c.gathered);
@@ -159,11 +158,11 @@ TEST_F(ShowTest, ArcViewFormatLooksAtEachStylesOwnFlags) {
       // The box starts checked, so a show that leaves it checked is seen too.
       set.saverun = 2;
       show(set, FileStyle::Freeform);
-      ASSERT_TRUE(window().CheckBox10.isChecked());
+      ASSERT_TRUE(window().output().CheckBox10.isChecked());
       set.saverun = 1;
       set.*c.flag = 2;
       show(set, style);
-      EXPECT_EQ(window().CheckBox10.isChecked(),
+      EXPECT_EQ(window().output().CheckBox10.isChecked(),
                 style == FileStyle::Formatted ? c.formatted : c.freeform);
     }
   }
@@ -175,14 +174,14 @@ TEST_F(ShowTest, SaveFlagsGatherAsOneOrTwoByArcView) {
   set.savebest = 3;
   show(set);
   Tmain& w = window();
-  EXPECT_FALSE(w.CheckBox10.isChecked());
-  EXPECT_TRUE(w.CheckBox5.isChecked());
+  EXPECT_FALSE(w.output().CheckBox10.isChecked());
+  EXPECT_TRUE(w.output().CheckBox5.isChecked());
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().savesummary, 1);
   EXPECT_EQ(w.parameters().savebest, 1);
   EXPECT_EQ(w.parameters().savespecies, 0);
 
-  click(w.CheckBox10);
+  click(w.output().CheckBox10);
   w.GatherParameters(FileStyle::Freeform);
   const TRunParameters& p = w.parameters();
   for (std::int32_t flag :
@@ -196,24 +195,25 @@ TEST_F(ShowTest, ClearingThresholdEnabledWritesZeroOverTheThresholdJustShown) {
   Tmain& w = window();
   TRunParameters set = SampleSet();
   show(set);  // 250: checked, enabled
-  ASSERT_TRUE(w.CheckBox3.isChecked() && w.Edit13.isEnabled());
+  ASSERT_TRUE(w.costThreshold().CheckBox3.isChecked() && w.costThreshold().Edit13.isEnabled());
 
   set.costthresh = -2;
   show(set);
-  EXPECT_FALSE(w.CheckBox3.isChecked());
-  EXPECT_EQ(w.Edit13.text(), QStringLiteral("0"));
-  EXPECT_FALSE(w.Edit13.isEnabled() || w.Edit14.isEnabled() || w.Edit1.isEnabled());
+  EXPECT_FALSE(w.costThreshold().CheckBox3.isChecked());
+  EXPECT_EQ(w.costThreshold().Edit13.text(), QStringLiteral("0"));
+  EXPECT_FALSE(w.costThreshold().Edit13.isEnabled() || w.costThreshold().Edit14.isEnabled() ||
+               w.costThreshold().Edit1.isEnabled());
   EXPECT_EQ(w.GatherParameters(FileStyle::Freeform).costthresh, 0.0);
 
   show(set);  // already cleared: the -2 stays
-  EXPECT_EQ(w.Edit13.text(), QStringLiteral("-2"));
+  EXPECT_EQ(w.costThreshold().Edit13.text(), QStringLiteral("-2"));
   EXPECT_EQ(w.GatherParameters(FileStyle::Freeform).costthresh, -2.0);
 
   set.costthresh = 0.5;
   show(set);
-  EXPECT_TRUE(w.CheckBox3.isChecked() && w.Edit13.isEnabled() && w.Edit14.isEnabled() &&
-              w.Edit1.isEnabled());
-  EXPECT_EQ(w.Edit13.text(), QStringLiteral("0.5"));
+  EXPECT_TRUE(w.costThreshold().CheckBox3.isChecked() && w.costThreshold().Edit13.isEnabled() &&
+              w.costThreshold().Edit14.isEnabled() && w.costThreshold().Edit1.isEnabled());
+  EXPECT_EQ(w.costThreshold().Edit13.text(), QStringLiteral("0.5"));
 }
 
 TEST_F(ShowTest, ANegativeSeedAfterASpecifiedOneShowsMinusOne) {
@@ -228,9 +228,9 @@ TEST_F(ShowTest, ANegativeSeedAfterASpecifiedOneShowsMinusOne) {
     SCOPED_TRACE(step.seed);
     set.iseed = step.seed;
     show(set);
-    EXPECT_EQ(w.Edit9.text(), QString::fromLatin1(step.shown));
-    EXPECT_EQ(w.CheckBox9.isChecked(), step.specified);
-    EXPECT_EQ(w.Edit9.isEnabled(), step.specified);
+    EXPECT_EQ(w.misc().Edit9.text(), QString::fromLatin1(step.shown));
+    EXPECT_EQ(w.misc().CheckBox9.isChecked(), step.specified);
+    EXPECT_EQ(w.misc().Edit9.isEnabled(), step.specified);
   }
 }
 
@@ -239,18 +239,18 @@ TEST_F(ShowTest, BestScoreBoxIsSetByTheFreeformShowOnly) {
   TRunParameters set = SampleSet();
   set.outbest = 0;
   show(set);
-  EXPECT_TRUE(w.CheckBox14.isChecked() && w.Edit10.isEnabled());
-  EXPECT_EQ(w.Edit10.text(), QStringLiteral("0"));
+  EXPECT_TRUE(w.misc().CheckBox14.isChecked() && w.misc().Edit10.isEnabled());
+  EXPECT_EQ(w.misc().Edit10.text(), QStringLiteral("0"));
 
   set.outbest = -3;
   show(set);
-  EXPECT_FALSE(w.CheckBox14.isChecked() || w.Edit10.isEnabled());
-  EXPECT_EQ(w.Edit10.text(), QStringLiteral("-1"));
+  EXPECT_FALSE(w.misc().CheckBox14.isChecked() || w.misc().Edit10.isEnabled());
+  EXPECT_EQ(w.misc().Edit10.text(), QStringLiteral("-1"));
 
   set.outbest = 5;
   show(set, FileStyle::Formatted);
-  EXPECT_EQ(w.Edit10.text(), QStringLiteral("5"));
-  EXPECT_FALSE(w.CheckBox14.isChecked() || w.Edit10.isEnabled());
+  EXPECT_EQ(w.misc().Edit10.text(), QStringLiteral("5"));
+  EXPECT_FALSE(w.misc().CheckBox14.isChecked() || w.misc().Edit10.isEnabled());
 }
 
 TEST_F(ShowTest, ANegativeInitialTemperatureTurnsAdaptiveAnnealingOn) {
@@ -258,20 +258,20 @@ TEST_F(ShowTest, ANegativeInitialTemperatureTurnsAdaptiveAnnealingOn) {
   TRunParameters set = SampleSet();
   set.Tinit = -5;
   show(set);
-  EXPECT_TRUE(w.CheckBox1.isChecked());
-  EXPECT_EQ(w.Edit4.text(), QStringLiteral("-1"));
-  EXPECT_EQ(w.Label16.caption(), QStringLiteral("adaptive annealing"));
-  EXPECT_FALSE(w.Edit4.isEnabled() || w.Edit6.isEnabled() || w.Edit7.isEnabled() ||
-               w.CheckBox2.isEnabled());
+  EXPECT_TRUE(w.annealing().CheckBox1.isChecked());
+  EXPECT_EQ(w.annealing().Edit4.text(), QStringLiteral("-1"));
+  EXPECT_EQ(w.annealing().Label16.caption(), QStringLiteral("adaptive annealing"));
+  EXPECT_FALSE(w.annealing().Edit4.isEnabled() || w.annealing().Edit6.isEnabled() ||
+               w.annealing().Edit7.isEnabled() || w.annealing().CheckBox2.isEnabled());
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().Tinit, -1.0);
 
   // The box stays as it is for a set that is not adaptive.
   set.Tinit = 500;
   show(set);
-  EXPECT_TRUE(w.CheckBox1.isChecked());
-  EXPECT_EQ(w.Edit4.text(), QStringLiteral("500"));
-  EXPECT_FALSE(w.Edit4.isEnabled());
+  EXPECT_TRUE(w.annealing().CheckBox1.isChecked());
+  EXPECT_EQ(w.annealing().Edit4.text(), QStringLiteral("500"));
+  EXPECT_FALSE(w.annealing().Edit4.isEnabled());
 }
 
 TEST_F(ShowTest, OptionalNamesSetTheirBoxFieldAndBrowseButton) {
@@ -279,15 +279,19 @@ TEST_F(ShowTest, OptionalNamesSetTheirBoxFieldAndBrowseButton) {
   TRunParameters set = SampleSet();
   set.blockdefname.clear();
   show(set);
-  EXPECT_FALSE(w.CheckBox12.isChecked() || w.Edit21.isEnabled() || w.Button9->isEnabled());
-  EXPECT_EQ(w.Edit21.text(), QString());
-  EXPECT_TRUE(w.CheckBox13.isChecked() && w.Edit22.isEnabled() && w.Button10->isEnabled());
+  EXPECT_FALSE(w.input().CheckBox12.isChecked() || w.input().Edit21.isEnabled() ||
+               w.input().Button9->isEnabled());
+  EXPECT_EQ(w.input().Edit21.text(), QString());
+  EXPECT_TRUE(w.input().CheckBox13.isChecked() && w.input().Edit22.isEnabled() &&
+              w.input().Button10->isEnabled());
 
   set.blockdefname = "blocks.dat";
   set.boundaryname.clear();
   show(set);
-  EXPECT_TRUE(w.CheckBox12.isChecked() && w.Edit21.isEnabled() && w.Button9->isEnabled());
-  EXPECT_FALSE(w.CheckBox13.isChecked() || w.Edit22.isEnabled() || w.Button10->isEnabled());
+  EXPECT_TRUE(w.input().CheckBox12.isChecked() && w.input().Edit21.isEnabled() &&
+              w.input().Button9->isEnabled());
+  EXPECT_FALSE(w.input().CheckBox13.isChecked() || w.input().Edit22.isEnabled() ||
+               w.input().Button10->isEnabled());
 }
 
 TEST_F(ShowTest, ACodeOutsideAListSelectsNothingAndGathersAsMinusOne) {
@@ -298,7 +302,8 @@ TEST_F(ShowTest, ACodeOutsideAListSelectsNothingAndGathersAsMinusOne) {
   set.heurotype = 8;
   show(set);
   Tmain& w = window();
-  for (const ListControl* list : {&w.ComboBox4, &w.ComboBoxClumpType, &w.ComboBox2, &w.ComboBox1})
+  for (const ListControl* list : {&w.runOptions().ComboBox4, &w.misc().ComboBoxClumpType,
+                                  &w.output().ComboBox2, &w.runOptions().ComboBox1})
     EXPECT_EQ(list->itemIndex(), -1) << list->widget()->objectName().toStdString();
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_EQ(w.parameters().itimptype, -1);
@@ -314,18 +319,19 @@ TEST_F(ShowTest, AFormattedShowLeavesTheFreeformOnlyControlsAlone) {
   other.runopts = 3;
   other.savesnapsteps = 0;
   show(other, FileStyle::Formatted);
-  ExpectTexts(w, {{&Tmain::Edit12, "spec.dat"},
-                  {&Tmain::Edit15, "pu.dat"},
-                  {&Tmain::Edit20, "puvspr.dat"},
-                  {&Tmain::Edit21, "block.dat"},
-                  {&Tmain::Edit22, "bound.dat"},
-                  {&Tmain::Edit23, "5000"},
-                  {&Tmain::Edit16, ""},
-                  {&Tmain::Edit3, "0"}});
-  EXPECT_TRUE(w.CheckBox18.isChecked() && w.CheckBox19.isChecked() && w.CheckBox14.isChecked());
-  EXPECT_EQ(w.ComboBox4.itemIndex(), 3);
-  EXPECT_EQ(w.ComboBoxClumpType.itemIndex(), 2);
-  EXPECT_TRUE(w.Edit23.isVisible());  // step 26 with the boxes as they stand
+  ExpectTexts(w, {{"Edit12", "spec.dat"},
+                  {"Edit15", "pu.dat"},
+                  {"Edit20", "puvspr.dat"},
+                  {"Edit21", "block.dat"},
+                  {"Edit22", "bound.dat"},
+                  {"Edit23", "5000"},
+                  {"Edit16", ""},
+                  {"Edit3", "0"}});
+  EXPECT_TRUE(w.output().CheckBox18.isChecked() && w.output().CheckBox19.isChecked() &&
+              w.misc().CheckBox14.isChecked());
+  EXPECT_EQ(w.runOptions().ComboBox4.itemIndex(), 3);
+  EXPECT_EQ(w.misc().ComboBoxClumpType.itemIndex(), 2);
+  EXPECT_TRUE(w.output().Edit23.isVisible());  // step 26 with the boxes as they stand
 
   w.GatherParameters(FileStyle::Formatted);
   EXPECT_EQ(w.parameters().specname, "");  // a formatted gather does not take them back
@@ -338,13 +344,13 @@ TEST_F(ShowTest, AFormattedShowLeavesTheFreeformOnlyControlsAlone) {
 TEST_F(ShowTest, WithCoolingFromFinalANewNumberOfDecreasesRecomputesTheCoolingFactor) {
   Tmain& w = window();
   show(SampleSet());
-  click(w.CheckBox2);
-  type(w.Edit7, QStringLiteral("0.001"));
+  click(w.annealing().CheckBox2);
+  type(w.annealing().Edit7, QStringLiteral("0.001"));
   TRunParameters set = SampleSet();
   set.Titns = 50;
   show(set);
   // (0.001 / 1000) ^ (1 / 50) replaces the cooling factor of the set.
-  EXPECT_EQ(w.Edit6.text(), QStringLiteral("0.758577575029184"));
+  EXPECT_EQ(w.annealing().Edit6.text(), QStringLiteral("0.758577575029184"));
   w.GatherParameters(FileStyle::Freeform);
   EXPECT_DOUBLE_EQ(w.parameters().Tcool, 0.758577575029184);
 }
@@ -354,38 +360,38 @@ TEST_F(ShowTest, WithCoolingFromFinalANewNumberOfDecreasesRecomputesTheCoolingFa
 TEST_F(ShowTest, ATextLeftInAnAnnealingFieldDoesNotStopTheShow) {
   Tmain& w = window();
   const struct {
-    FieldControl Tmain::*field;
+    FieldControl* field;
     bool coolFromFinal;
     const char* finalTemperature;
-  } cases[] = {{&Tmain::Edit2, false, "0.9765625"},  // 1000 * 0.5^10
-               {&Tmain::Edit6, false, "0.9765625"},
+  } cases[] = {{&w.annealing().Edit2, false, "0.9765625"},  // 1000 * 0.5^10
+               {&w.annealing().Edit6, false, "0.9765625"},
                // No cooling factor from Edit7: the final temperature stays the one of step 9,
                // computed before the new number of decreases was on show (1000 * 0.5^100).
-               {&Tmain::Edit7, true, "7.88860905221012E-28"}};
+               {&w.annealing().Edit7, true, "7.88860905221012E-28"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE((w.*c.field).widget()->objectName().toStdString());
+    SCOPED_TRACE(c.field->widget()->objectName().toStdString());
     show(SampleSet());
-    if (c.coolFromFinal) click(w.CheckBox2);
+    if (c.coolFromFinal) click(w.annealing().CheckBox2);
     TRunParameters set = SampleSet();
     set.Titns = 10;
     set.Tcool = 0.5;
-    type(w.*c.field, QStringLiteral("abc"));
+    type(*c.field, QStringLiteral("abc"));
     ASSERT_FALSE(interaction_.texts(RecordedBox::Kind::Error).empty());
     interaction_.clearRecord();
 
     EXPECT_NO_THROW(show(set));
     EXPECT_TRUE(interaction_.boxes().empty());
-    ExpectTexts(w, {{&Tmain::Edit4, "1000"}, {&Tmain::Edit6, "0.5"}, {&Tmain::Edit2, "10"}});
+    ExpectTexts(w, {{"Edit4", "1000"}, {"Edit6", "0.5"}, {"Edit2", "10"}});
     ExpectLaterSteps(w);
-    EXPECT_EQ(w.Label16.caption(), QString::fromLatin1(c.finalTemperature));
-    if (c.coolFromFinal) click(w.CheckBox2);
+    EXPECT_EQ(w.annealing().Label16.caption(), QString::fromLatin1(c.finalTemperature));
+    if (c.coolFromFinal) click(w.annealing().CheckBox2);
   }
 }
 
 TEST_F(ShowTest, AnArithmeticFaultIsRaisedOnlyOnceTheWholeSetIsOnShow) {
   Tmain& w = window();
-  click(w.CheckBox2);
-  type(w.Edit7, QStringLiteral("5"));
+  click(w.annealing().CheckBox2);
+  type(w.annealing().Edit7, QStringLiteral("5"));
   interaction_.clearRecord();
   TRunParameters set = SampleSet();
   set.Titns = 0;  // the cooling factor from the final temperature divides by zero
@@ -396,11 +402,11 @@ TEST_F(ShowTest, AnArithmeticFaultIsRaisedOnlyOnceTheWholeSetIsOnShow) {
   } catch (const ArithmeticError& e) {
     EXPECT_STREQ(e.what(), "Floating point division by zero");
   }
-  ExpectTexts(w, {{&Tmain::Edit4, "1000"}, {&Tmain::Edit6, "0.9"}, {&Tmain::Edit2, "0"}});
+  ExpectTexts(w, {{"Edit4", "1000"}, {"Edit6", "0.9"}, {"Edit2", "0"}});
   ExpectLaterSteps(w);
 
   // Started by the user, the same show ends in the error box.
-  type(w.Edit2, QStringLiteral("7"));
+  type(w.annealing().Edit2, QStringLiteral("7"));
   interaction_.clearRecord();
   w.boundary().run([&] { w.ShowParameters(FileStyle::Freeform); });
   EXPECT_EQ(interaction_.texts(),

@@ -562,7 +562,7 @@ TEST_F(StructureTest, TheWindowItself) {
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Input File Editor for Trenova"));
   EXPECT_EQ(w.size(), QSize(409, 422));
   EXPECT_EQ(w.PageControl1->count(), 7);
-  EXPECT_EQ(w.PageControl1->currentWidget(), w.TabSheet1);
+  EXPECT_EQ(w.PageControl1->currentWidget(), w.problem().TabSheet1);
   EXPECT_EQ(w.fileStyle(), FileStyle::Freeform);
   EXPECT_FALSE(w.findChild<QRadioButton*>()->isChecked());  // item 0
   EXPECT_EQ(w.OpenDialog1.objectName, QStringLiteral("OpenDialog1"));
@@ -725,9 +725,9 @@ TEST_F(StructureTest, EveryCaptionFitsItsRoom) {
        {QStringLiteral("0.0265613988875875"), QStringLiteral("adaptive annealing"),
         QStringLiteral("compute final an set things up "),
         QStringLiteral("-1.23456789012345E-300")}) {
-    w.Label16.setCaption(caption);
-    EXPECT_LE(w.Label16.widget()->geometry().right(),
-              w.Label16.widget()->parentWidget()->width() - 4)
+    w.annealing().Label16.setCaption(caption);
+    EXPECT_LE(w.annealing().Label16.widget()->geometry().right(),
+              w.annealing().Label16.widget()->parentWidget()->width() - 4)
         << caption.toStdString();
   }
 }

@@ -110,7 +110,7 @@ QStringList ControlStates(Tmain& window) {
     state << item->objectName() + (item->isChecked() ? "=on" : "=off");
   for (const QPushButton* button : window.findChildren<QPushButton*>())
     state << button->objectName() + flags(button);
-  state << "Memo1=" + window.Memo1->toPlainText();
+  state << "Memo1=" + window.misc().Memo1->toPlainText();
   state << "status=" + window.statusText();
   return state;
 }

@@ -1,16 +1,20 @@
+#include "editor/pages/problem_page.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include "editor/controls/control_builders.h"
-#include "editor/tmain.h"
 #include "ui/window_fonts.h"
 
 namespace velmor {
 
-void Tmain::buildProblemPage() {
+ProblemPage::ProblemPage(QTabWidget* pages, const EventBoundary& boundary)
+    : TabSheet1(MakePage(pages, "TabSheet1", QStringLiteral("Problem"))) {
   QWidget* page = TabSheet1;
 
   QGroupBox* misc =
@@ -18,20 +22,20 @@ void Tmain::buildProblemPage() {
   MakeLabel(misc, "Label14", QStringLiteral("Repeat Runs"), 24, 24);
   Edit11.attach(MakeField(misc, "Edit11", QStringLiteral("11"), QStringLiteral("Number of runs"),
                           {104, 24, 129, 21}, 0),
-                boundary_);
+                boundary);
 
   QGroupBox* boundaries =
       MakeGroupBox(page, "GroupBox2", QStringLiteral("Boundaries"), {48, 96, 257, 57}, 0);
   MakeLabel(boundaries, "Label3", QStringLiteral("Boundary Modifier"), 16, 24);
   Edit3.attach(MakeField(boundaries, "Edit3", QStringLiteral("3"),
                          QStringLiteral("Multiplier for boundary length"), {120, 24, 113, 21}, 0),
-               boundary_);
+               boundary);
 
   RadioGroup1 =
       MakeGroupBox(page, "RadioGroup1", QStringLiteral("Input file type"), {48, 160, 257, 65}, 2);
   RadioGroup1->setToolTip(
       QStringLiteral("Use Freeform style (included for backward compatibility)"));
-  radioItems_ = new QButtonGroup(RadioGroup1);
+  radioItems = new QButtonGroup(RadioGroup1);
   RadioGroup1Formatted = new QRadioButton(QStringLiteral("Tradional Formatted Style"), RadioGroup1);
   RadioGroup1Freeform = new QRadioButton(QStringLiteral("New Freeform Style"), RadioGroup1);
   int top = 18;
@@ -39,7 +43,7 @@ void Tmain::buildProblemPage() {
     const int number = item == RadioGroup1Formatted ? 0 : 1;
     item->setGeometry(8, top, 241, 17);
     SetTabPosition(item, number);
-    radioItems_->addButton(item, number);
+    radioItems->addButton(item, number);
     top += 20;
   }
   RadioGroup1Freeform->setChecked(true);
@@ -53,6 +57,13 @@ void Tmain::buildProblemPage() {
   banner->setPalette(black);
 
   MakeLabel(page, "Label2", QStringLiteral("Written by the Velmor developers"), {48, 304, 241, 13});
+}
+
+std::vector<FieldBinding> ProblemPage::bindings() {
+  return {
+      Bind("BLM", &Edit3, 1, 1),
+      Bind("NUMREPS", &Edit11, 11, 21),
+  };
 }
 
 }  // namespace velmor

@@ -1,21 +1,24 @@
+#include "editor/pages/output_page.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "editor/controls/control_builders.h"
-#include "editor/tmain.h"
 
 namespace velmor {
 
-void Tmain::buildOutputPage() {
+OutputPage::OutputPage(QTabWidget* pages, const EventBoundary& boundary)
+    : h(MakePage(pages, "h", QStringLiteral("Output"))) {
   QWidget* page = h;
-  const auto box = [this, page](CheckControl& control, const char* name, const char* caption,
-                                const char* hint, QRect place, int tab) {
+  const auto box = [&boundary, page](CheckControl& control, const char* name, const char* caption,
+                                     const char* hint, QRect place, int tab) {
     control.attach(MakeCheckBox(page, name, QString::fromLatin1(caption), QString::fromLatin1(hint),
                                 place, tab),
-                   boundary_);
+                   boundary);
   };
 
   MakeLabel(page, "Label13", QStringLiteral("Screen Output"), 24, 18);
@@ -24,7 +27,7 @@ void Tmain::buildOutputPage() {
                QStringLiteral("Level of screen output"), {104, 14, 105, 21}, 0,
                {QStringLiteral("Silent Running"), QStringLiteral("Results Only"),
                 QStringLiteral("General Progress"), QStringLiteral("Detailed Progress")}),
-      boundary_);
+      boundary);
   box(CheckBox4, "CheckBox4", "Save Each Run", "Produces a lot of files", {24, 48, 129, 17}, 2);
   box(CheckBox5, "CheckBox5", "Save Overall Best", "Saves best solution", {24, 72, 113, 17}, 3);
   box(CheckBox6, "CheckBox6", "Save Summary", "Saves one line of data per run", {24, 96, 97, 17},
@@ -48,7 +51,7 @@ void Tmain::buildOutputPage() {
   Label29.attach(MakeLabel(page, "Label29", QStringLiteral("Frequency"), 216, 176));
   Edit23.attach(MakeField(page, "Edit23", QStringLiteral("23"),
                           QStringLiteral("frequency of saves"), {272, 168, 89, 21}, 14),
-                boundary_);
+                boundary);
   Edit23.setVisible(false);
 
   MakeLabel(page, "Label24", QStringLiteral("Species missing if proportion of target lower than"),
@@ -56,18 +59,64 @@ void Tmain::buildOutputPage() {
   Edit19.attach(
       MakeField(page, "Edit19", QStringLiteral("19"),
                 QStringLiteral("Used for bookkeeping purposes only"), {244, 206, 89, 21}, 8),
-      boundary_);
+      boundary);
   MakeLabel(page, "Label22", QStringLiteral("Save File Name"), 8, 232);
   Edit16.attach(MakeField(page, "Edit16", QStringLiteral("Edit16"),
                           QStringLiteral("Kernal for all the save files"), {96, 232, 169, 21}, 1),
-                boundary_);
+                boundary);
   MakeLabel(page, "Label23", QStringLiteral("Output Directory"), 8, 288);
   Edit18.attach(MakeField(page, "Edit18", QStringLiteral("Edit18"),
                           QStringLiteral("All save files will be saved in this directory"),
                           {96, 288, 169, 21}, 7),
-                boundary_);
+                boundary);
   Button5 = MakeButton(page, "Button5", QStringLiteral("Browse"),
                        QStringLiteral("Select output directory"), {272, 288, 75, 25}, 9);
+}
+
+std::vector<FieldBinding> OutputPage::bindings() {
+  return {
+      Bind("VERBOSITY", &ComboBox2, 16, 22),
+      Bind("OUTPUTDIR", &Edit18, 21, 28),
+      Bind("MISSLEVEL", &Edit19, 22, 3),
+      Bind("SAVERUN", &CheckBox4, 23, 4),
+      Bind("SAVEBEST", &CheckBox5, 24, 5),
+      Bind("SAVESUMMARY", &CheckBox6, 25, 6),
+      Bind("SAVESCEN", &CheckBox7, 26, 7),
+      Bind("SAVETARGMET", &CheckBox8, 27, 8),
+      Bind("SAVESUMSOLN", &CheckBox11, 28, 9),
+      Bind("SAVELOG", &CheckBox18, 29, 10),
+      Bind("SAVESNAPSTEPS", &CheckBox19, 30, 11),
+      Bind("SAVESNAPCHANGES", &CheckBox20, 31, 12),
+      Bind("SAVESNAPFREQUENCY", &Edit23, 32, 13).WithStandIns({CheckBox19.widget()}),
+      Bind("SCENNAME", &Edit16, 34, 14),
+  };
+}
+
+std::vector<ShowRule> OutputPage::showRules() {
+  return {
+      {33, [this](const TRunParameters& set, FileStyle style,
+                  CalculatorSteps&) { showCommaSeparated(set, style); }},
+      {44, [this](const TRunParameters&, FileStyle, CalculatorSteps&) { followSnapshotBoxes(); }}};
+}
+
+std::int32_t OutputPage::savedFlagValue() const {
+  return CheckBox10.isChecked() ? 2 : 1;
+}
+
+// The styles test different flags for the comma-separated form.
+void OutputPage::showCommaSeparated(const TRunParameters& p, FileStyle style) {
+  const bool arcView = style == FileStyle::Freeform
+                           ? p.savesen == 2 || p.savespecies == 2 || p.savesumsoln == 2 ||
+                                 p.savebest == 2 || p.saverun == 2 || p.savelog == 2
+                           : p.savesen == 2 || p.savespecies == 2 || p.savesummary == 2 ||
+                                 p.savesumsoln == 2 || p.savebest == 2 || p.saverun == 2;
+  CheckBox10.setChecked(arcView);
+}
+
+void OutputPage::followSnapshotBoxes() {
+  const bool snapshots = CheckBox19.isChecked() || CheckBox20.isChecked();
+  Edit23.setVisible(snapshots);
+  Label29.setVisible(snapshots);
 }
 
 }  // namespace velmor
