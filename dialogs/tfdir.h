@@ -14,7 +14,6 @@ class QShowEvent;
 
 namespace velmor {
 
-// Unit1 (like fWarning and velmorp): the original program's module a window corresponds to.
 // The directory chooser (module Unit1): the user opens a directory in the tree list and OK
 // hands it to the main window's input or output directory field, as `mode` says. One instance
 // lives as long as the program and keeps its open directory between uses, also after Cancel.

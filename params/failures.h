@@ -57,7 +57,8 @@ FileAccessError FileSystemFailure(int systemError, const std::string& path);
 FileAccessError FileSystemFailure(const std::error_code& error, const std::string& path);
 
 // A failure's message as the error box and the companion show it: a full stop is appended
-// when the last character sorts after '.', as the original program's error box did.
+// when the last character sorts after '.', so that a message ending in a letter or a digit reads
+// as a sentence while one that ends in '.', '!', ')' or a quote keeps its own end.
 std::string FailureText(const std::string& message);
 
 }  // namespace velmor

@@ -13,8 +13,9 @@ namespace velmor {
 
 namespace {
 
-// Exponent digits are read while the exponent so far is below this, as the original
-// conversion did; a digit left over makes the text no number at all (1E5000).
+// Exponent digits are read only while the exponent so far is below this, so that a long run
+// of exponent digits cannot overflow the count; a digit left over makes the text no number at
+// all (1E5000), the same answer a field gives for any other stray character.
 constexpr long long kExponentReadLimit = 500;
 
 // A real's magnitude is the power of ten just above its leading digit: 1 for 1.5, 309 for
