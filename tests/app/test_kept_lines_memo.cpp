@@ -68,7 +68,7 @@ TEST_F(ProgramRun, WhatFollowsACtrlZIsWrittenBackAfterTheKeptLinesUntilTheNextLo
   const std::string tail = "\x1a\r\nnotes after ctrl-z, important\r\nNUMREPS 3\r\n";
   write("input.dat", Foreign() + tail);
   start();
-  EXPECT_EQ(MemoText(*main().Memo1), QString::fromStdString(Join(Kept(), "\n")));
+  EXPECT_EQ(MemoText(*main().misc().Memo1), QString::fromStdString(Join(Kept(), "\n")));
   interaction_.answerFileDialog(path("out.dat"));
   click(main().ButtonSaveAs);
   EXPECT_EQ(read(path("out.dat")), Rewritten() + tail);

@@ -387,7 +387,7 @@ TEST_F(RunCheckTest, EditsAreCheckedOnceTheyPauseAsTheFreeformWriterWouldWriteTh
 // What follows a Ctrl-Z is written back, so the window's check sees it too.
 TEST_F(RunCheckTest, TheWindowsCheckSeesTheLinesAfterACtrlZ) {
   startOn(ExampleFile() + "\x1a\r\nNUMREPS 3\r\n");
-  awaitCheckAfter([&] { type(main().Edit5, "2000"); });
+  awaitCheckAfter([&] { type(main().annealing().Edit5, "2000"); });
   ASSERT_NE(openWithF5(), nullptr);
   EXPECT_EQ(rows().filter(QStringLiteral("| NUMREPS is set again here (3)")).size(), 1)
       << rows().join('\n').toStdString();
