@@ -22,9 +22,11 @@ FieldValue ConvertFieldValue(const FieldInfo& field, const std::string& text) {
 
 void CheckStoredString(const FieldInfo& field, const std::string& stored) {
   // Inside a stored string a CR or LF would end its line in the file and a Ctrl-Z the whole
-  // file, so the file would read back as something else than was set.
-  if (stored.find_first_of("\r\n\x1a") != std::string::npos) {
-    throw UsageError(std::string(field.keyword) + " takes no CR, LF or Ctrl-Z inside its VALUE");
+  // file, so the file would read back as something else than was set; a NUL ends the string
+  // for Trenova.
+  if (stored.find_first_of(std::string_view("\r\n\x1a\0", 4)) != std::string::npos) {
+    throw UsageError(std::string(field.keyword) +
+                     " takes no CR, LF, NUL or Ctrl-Z inside its VALUE");
   }
 }
 
@@ -51,9 +53,17 @@ std::string FieldText(const TRunParameters& params, const FieldInfo& field) {
   return FieldValueText(FieldValueOf(params, field));
 }
 
-const FieldInfo& KnownField(const std::string& keyword) {
-  const FieldInfo* field = FieldByKeyword(keyword);
-  if (field == nullptr) throw UsageError("unknown keyword '" + keyword + "'");
+const FieldInfo* FieldByName(const std::string& name) {
+  if (const FieldInfo* field = FieldByKeyword(name)) return field;
+  for (const FieldInfo& field : DeclaredFields()) {
+    if (name == field.name) return &field;
+  }
+  return nullptr;
+}
+
+const FieldInfo& KnownField(const std::string& name) {
+  const FieldInfo* field = FieldByName(name);
+  if (field == nullptr) throw UsageError("unknown keyword '" + name + "'");
   return *field;
 }
 

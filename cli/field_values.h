@@ -17,7 +17,7 @@ using FieldValue = std::variant<std::int32_t, double, std::string>;
 FieldValue ConvertFieldValue(const FieldInfo& field, const std::string& text);
 
 // Throws UsageError when a stored string would not read back from the file as it was set:
-// inside it a CR ends its line and a Ctrl-Z the whole file.
+// inside it a CR ends its line, a Ctrl-Z the whole file and a NUL the string.
 void CheckStoredString(const FieldInfo& field, const std::string& stored);
 
 void ApplyFieldValue(TRunParameters& params, const FieldInfo& field, const FieldValue& value);
@@ -27,7 +27,10 @@ FieldValue FieldValueOf(const TRunParameters& params, const FieldInfo& field);
 std::string FieldValueText(const FieldValue& value);
 std::string FieldText(const TRunParameters& params, const FieldInfo& field);
 
-// The field whose file keyword is `keyword`; throws UsageError for an unknown one.
-const FieldInfo& KnownField(const std::string& keyword);
+// The field that `name` names as `show` prints it: its file keyword (BLM) or its field name
+// (blm); nullptr for another name.
+const FieldInfo* FieldByName(const std::string& name);
+// The same; throws UsageError for an unknown name.
+const FieldInfo& KnownField(const std::string& name);
 
 }  // namespace velmor::cli

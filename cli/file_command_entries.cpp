@@ -7,32 +7,57 @@
 #include "cli/field_values.h"
 #include "cli/json_set.h"
 #include "cli/json_show.h"
+#include "cli/kept_line_refusal.h"
+#include "cli/other_keyword_set.h"
 #include "cli/save_refusals.h"
 #include "cli/usage_error.h"
 #include "params/file_system.h"
 #include "params/file_values.h"
 #include "params/parameter_fields.h"
 #include "params/parameter_file.h"
+#include "params/text_file.h"
+#include "params/trenova_line_scan.h"
 
 namespace velmor::cli {
 
 namespace {
 
+// KEYWORD=VALUE: a parameter by any name `show` prints, or another keyword Trenova reads;
+// a string value one that reads back as set.
 struct Assignment {
-  std::string keyword;
+  const FieldInfo* field = nullptr;
+  const TrenovaKeyword* other = nullptr;
   std::string value;
 };
 
-// KEYWORD=VALUE, its keyword known and a string value one that reads back as set.
 Assignment ParseAssignment(const std::string& text) {
   const auto equals = text.find('=');
   if (equals == std::string::npos) throw UsageError("expected KEYWORD=VALUE, got '" + text + "'");
-  Assignment assignment{text.substr(0, equals), text.substr(equals + 1)};
-  const FieldInfo& field = KnownField(assignment.keyword);
-  if (KindOf(field) == ValueKind::String) {
-    CheckStoredString(field, FileValueToString(assignment.value, field.capacity));
+  const std::string name = text.substr(0, equals);
+  Assignment assignment;
+  assignment.value = text.substr(equals + 1);
+  assignment.other = OtherTrenovaKeyword(name);
+  if (assignment.other) {
+    CheckOtherKeywordValue(*assignment.other, assignment.value);
+    return assignment;
+  }
+  assignment.field = &KnownField(name);
+  if (KindOf(*assignment.field) == ValueKind::String) {
+    CheckStoredString(*assignment.field,
+                      FileValueToString(assignment.value, assignment.field->capacity));
   }
   return assignment;
+}
+
+// A freeform file that exists and has content, but no line on which Trenova finds a keyword,
+// is some other file: a save would replace it with a parameter file.
+bool IsOtherFile(const std::string& path) {
+  const std::string content = ReadFileBytes(path);
+  if (content.empty()) return false;
+  for (std::string_view line : SplitLines(content)) {
+    if (HoldsTrenovaKeyword(line)) return false;
+  }
+  return true;
 }
 
 FileStyle StyleOf(const ScannedArguments& scanned) {
@@ -81,27 +106,80 @@ int RunSet(const std::vector<std::string>& args, std::ostream&, std::ostream& er
   const FileStyle style = StyleOf(scanned);
 
   // The JSON is read first, so that a usage error in it comes before any file is touched.
-  std::vector<FieldAssignment> fromJson;
+  JsonFile fromJson;
   if (jsonFile) fromJson = JsonParameters(ReadJsonInput(*jsonFile), *jsonFile);
   LoadedFile file;
   std::error_code error;
   // A path that cannot even be examined is read anyway, so that its failure is reported.
   if (std::filesystem::exists(file_system::NativePath(path), error) || error) {
+    if (style == FileStyle::Freeform && IsOtherFile(path)) {
+      err << "velmor-cli: " << path
+          << ": no line holds a keyword that Trenova reads, so this is no parameter file "
+             "(nothing was written)\n";
+      return 1;
+    }
     file = LoadParameterFile(path, style);
   }
-  for (const FieldAssignment& assignment : fromJson) {
+  for (const FieldAssignment& assignment : fromJson.parameters) {
     ApplyFieldValue(file.params, *assignment.field, assignment.value);
   }
+  // Lines the JSON carries replace the file's own; the formatted style holds none.
+  if (style == FileStyle::Freeform && fromJson.extra) {
+    file.kept = std::move(*fromJson.extra);
+    file.keptAt.clear();
+  }
+  if (style == FileStyle::Freeform && fromJson.tail) {
+    file.tail = std::move(*fromJson.tail);
+    file.tailAt = 0;
+  }
   for (const Assignment& assignment : assignments) {
-    const FieldInfo& field = *FieldByKeyword(assignment.keyword);
-    ApplyFieldValue(file.params, field, ConvertFieldValue(field, assignment.value));
+    if (assignment.field) {
+      if (style == FileStyle::Freeform &&
+          KeptLineOverrides(file, path, assignment.field->keyword, err)) {
+        return 1;
+      }
+      ApplyFieldValue(file.params, *assignment.field,
+                      ConvertFieldValue(*assignment.field, assignment.value));
+    }
+  }
+  // After every field, so that BOUNDNAME holds what is saved.
+  for (const Assignment& assignment : assignments) {
+    if (assignment.other &&
+        !SetOtherKeyword(file, path, style, *assignment.other, assignment.value, err)) {
+      return 1;
+    }
   }
   if (!PassesSaveChecks(file.params, err)) return 1;
+  if (style == FileStyle::Freeform) ListDroppedLines(file, path, err);
   SaveParameterFile(file, path, style);
   return 0;
 }
 
-int RunConvert(const std::vector<std::string>& args, std::ostream&, std::ostream&) {
+// A formatted file holds 26 of the parameters and nothing else: each keyword whose value would
+// be lost, each kept line and the tail are named, and the file is still written.
+void ListWhatTheFormattedStyleDrops(const LoadedFile& file, const std::string& source,
+                                    std::ostream& err) {
+  const TRunParameters unset;
+  for (const FieldInfo& field : DeclaredFields()) {
+    if (StyleHolds(field, FileStyle::Formatted)) continue;
+    if (FieldValueOf(file.params, field) == FieldValueOf(unset, field)) continue;
+    err << "velmor-cli: " << source << ": the formatted style has no " << field.keyword
+        << " line: " << FieldText(file.params, field) << " is not written\n";
+  }
+  ListDroppedLines(file, source, err);
+  const std::vector<NumberedLine> lines = LinesASaveKeeps(file);
+  for (std::size_t i = 0; i < file.kept.size(); ++i) {
+    err << "velmor-cli: " << source
+        << ": the formatted style keeps no other lines: " << LinePlace(file, i, lines[i].number)
+        << " is not written: \"" << lines[i].text << "\"\n";
+  }
+  if (!file.tail.empty()) {
+    err << "velmor-cli: " << source << ": the formatted style keeps nothing after a Ctrl-Z: the "
+        << file.tail.size() << " bytes from line " << file.tailAt << " on are not written\n";
+  }
+}
+
+int RunConvert(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
   const ScannedArguments scanned(args, {{"--separator", true}, {"--to", true}});
   const std::optional<char> separator = scanned.Separator();
   const std::optional<std::string> to = scanned.Value("--to");
@@ -111,7 +189,9 @@ int RunConvert(const std::vector<std::string>& args, std::ostream&, std::ostream
   UseSeparator(separator);
   // The source is in the style that is not the target's.
   const FileStyle target = *to == "freeform" ? FileStyle::Freeform : FileStyle::Formatted;
-  LoadedFile file = LoadParameterFile(scanned.Positional()[0], OtherStyle(target));
+  const std::string& source = scanned.Positional()[0];
+  LoadedFile file = LoadParameterFile(source, OtherStyle(target));
+  if (target == FileStyle::Formatted) ListWhatTheFormattedStyleDrops(file, source, err);
   SaveParameterFile(file, scanned.Positional()[1], target);
   return 0;
 }

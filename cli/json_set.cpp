@@ -9,6 +9,7 @@
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/file_values.h"
+#include "params/freeform_file.h"
 
 namespace velmor::cli {
 
@@ -75,16 +76,65 @@ FieldValue Converted(const FieldInfo& field, const nlohmann::json& value) {
   return stored;
 }
 
+// Bytes in the form JsonBytes writes: a string of UTF-8, or {"bytes": S} with one byte a
+// character.
+std::string Bytes(const nlohmann::json& value, const std::string& what) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_object() && value.size() == 1 && value.contains("bytes") &&
+      value["bytes"].is_string()) {
+    const std::string text = value["bytes"].get<std::string>();
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[at]);
+      if (lead < 0x80) {
+        bytes += text[at++];
+      } else if ((lead == 0xC2 || lead == 0xC3) && at + 1 < text.size()) {
+        bytes += static_cast<char>(((lead & 0x03) << 6) |
+                                   (static_cast<unsigned char>(text[at + 1]) & 0x3F));
+        at += 2;
+      } else {
+        throw UsageError(what + ": \"bytes\" holds a character beyond U+00FF");
+      }
+    }
+    return bytes;
+  }
+  throw UsageError(what + " takes a string or {\"bytes\": ...}");
+}
+
+// A kept line goes back as one line that the reader keeps again.
+std::string KeptLine(const nlohmann::json& value, std::size_t index) {
+  const std::string what = "JSON extra line " + std::to_string(index + 1);
+  std::string line = Bytes(value, what);
+  if (line.find_first_of("\r\n\x1a") != std::string::npos) {
+    throw UsageError(what + " holds a CR, LF or Ctrl-Z");
+  }
+  if (!line.empty() && KeptLinesOf(line).empty()) {
+    throw UsageError(what + " is a line Velmor writes itself; give its value in \"parameters\"");
+  }
+  return line;
+}
+
+// Deep enough for any object `show --json` writes and far from what the serializer's
+// recursion can take.
+constexpr int kDeepestNesting = 64;
+
 }  // namespace
 
 std::string ReadJsonInput(const std::string& path) {
   return path == "-" ? ReadStandardInput() : ReadWholeFile(path);
 }
 
-std::vector<FieldAssignment> JsonParameters(const std::string& json, const std::string& source) {
+JsonFile JsonParameters(const std::string& json, const std::string& source) {
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(json);
+    document = nlohmann::json::parse(
+        json, [&source](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+          if (depth > kDeepestNesting) {
+            throw UsageError(source + " nests deeper than " + std::to_string(kDeepestNesting) +
+                             " levels");
+          }
+          return true;
+        });
   } catch (const nlohmann::json::exception& error) {
     throw UsageError(source + " is no JSON: " + LibraryMessage(error));
   }
@@ -98,12 +148,23 @@ std::vector<FieldAssignment> JsonParameters(const std::string& json, const std::
       throw UsageError("unknown keyword '" + item.key() + "' in the JSON parameters");
     }
   }
-  std::vector<FieldAssignment> assignments;
+  JsonFile file;
   for (const FieldInfo& field : DeclaredFields()) {
     const auto found = parameters.find(field.keyword);
-    if (found != parameters.end()) assignments.push_back({&field, Converted(field, *found)});
+    if (found != parameters.end()) file.parameters.push_back({&field, Converted(field, *found)});
   }
-  return assignments;
+  if (const auto extra = document.find("extra"); extra != document.end()) {
+    if (!extra->is_array()) throw UsageError("JSON extra takes an array of lines");
+    file.extra.emplace();
+    for (std::size_t i = 0; i < extra->size(); ++i) file.extra->push_back(KeptLine((*extra)[i], i));
+  }
+  if (const auto tail = document.find("tail"); tail != document.end()) {
+    file.tail = tail->is_null() ? std::string() : Bytes(*tail, "JSON tail");
+    if (!file.tail->empty() && file.tail->front() != '\x1a') {
+      throw UsageError("JSON tail must start with its Ctrl-Z");
+    }
+  }
+  return file;
 }
 
 }  // namespace velmor::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,18 @@ struct FieldAssignment {
 // The text of JSON_FILE, or of the standard input for "-". Throws FileAccessError.
 std::string ReadJsonInput(const std::string& path);
 
-// The "parameters" of a `show --json` object as assignments in declared order, converted as
-// `set` converts its values. Throws UsageError for text that is no such object, an unknown
-// keyword or a value of the wrong JSON type, ConversionError for an integer out of range.
-std::vector<FieldAssignment> JsonParameters(const std::string& json, const std::string& source);
+// What a `show --json` object gives a file: the "parameters" as assignments in declared
+// order, converted as `set` converts its values, and the kept lines and the tail where the
+// object holds them.
+struct JsonFile {
+  std::vector<FieldAssignment> parameters;
+  std::optional<std::vector<std::string>> extra;
+  std::optional<std::string> tail;  // empty for null: no tail
+};
+
+// Throws UsageError for text that is no such object, nests too deep, holds an unknown keyword,
+// a value of the wrong JSON type or a line that would not read back as it is;
+// ConversionError for an integer out of range.
+JsonFile JsonParameters(const std::string& json, const std::string& source);
 
 }  // namespace velmor::cli

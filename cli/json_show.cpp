@@ -8,12 +8,12 @@ namespace velmor::cli {
 namespace {
 
 // Laid out as a pretty-printing JSON writer lays it out, two blanks a level.
-std::string StringArray(const std::vector<std::string>& items) {
+std::string Array(const std::vector<std::string>& items, std::string (*item)(std::string_view)) {
   if (items.empty()) return "[]";
   std::string text = "[";
   for (std::size_t i = 0; i < items.size(); ++i) {
     text += i == 0 ? "\n    " : ",\n    ";
-    text += JsonString(items[i]);
+    text += item(items[i]);
   }
   return text + "\n  ]";
 }
@@ -34,9 +34,11 @@ std::string ParametersJson(const LoadedFile& file, FileStyle style) {
     text += JsonFieldValue(FieldValueOf(file.params, field));
   }
   text += "\n  },\n  \"missing\": ";
-  text += StringArray(file.missing);
+  text += Array(file.missing, JsonString);
   text += ",\n  \"extra\": ";
-  text += StringArray(file.kept);
+  text += Array(file.kept, JsonBytes);
+  text += ",\n  \"tail\": ";
+  text += file.tail.empty() ? "null" : JsonBytes(file.tail);
   text += "\n}\n";
   return text;
 }

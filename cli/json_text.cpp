@@ -41,6 +41,11 @@ std::string JsonString(std::string_view bytes) {
   return nlohmann::json(text).dump();
 }
 
+std::string JsonBytes(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return nlohmann::json(std::string(bytes)).dump();
+  return "{\"bytes\": " + nlohmann::json(Latin1ToUtf8(bytes)).dump() + "}";
+}
+
 std::string JsonReal(double value) {
   if (!std::isfinite(value)) return "null";
   // "-0" would read back as the integer 0.

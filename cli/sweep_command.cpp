@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/argument_scan.h"
+#include "cli/kept_line_refusal.h"
 #include "cli/save_refusals.h"
 #include "cli/sweep_directory.h"
 #include "cli/sweep_files.h"
@@ -223,6 +224,9 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
           ReplicateAxis(scanned.Value("--replicates"), axes, baseParams.iseed)) {
     axes.push_back(std::move(*seeds));
   }
+  for (const SweepAxis& axis : axes) {
+    if (KeptLineOverrides(file, base, axis.field->keyword, err)) return 1;
+  }
   try {
     const SweepPlace place = PlaceSweep(scanned, base);
     const SweepLock lock(place.dir, place.shownDir);
@@ -235,6 +239,7 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     const std::vector<SweepRun> runs = PlanSweep(axes, baseParams.savename, id);
     if (!EveryRunPasses(baseParams, axes, runs, err)) return 1;
     WarnOfMissingOutputs(baseParams, axes, runs, err);
+    ListDroppedLines(file, base, err);
 
     SweepStaging staging(place.dir);
     std::vector<std::string> keywords;

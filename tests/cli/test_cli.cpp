@@ -182,8 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{{"show", "@"}, "NUMITNS 1000 \r\n", "' 1000 ' is not a valid integer value.\n"},
         FailureCase{{"set", "@", "NUMITNS=abc"}, "", "'abc' is not a valid integer value.\n"},
         FailureCase{{"set", "@", "BLM=1E400"}, "BLM 1\r\n", "Floating point overflow.\n"},
-        FailureCase{
-            {"set", "@", "BLM=2"}, "BLMX 3\r\n", "'X 3' is not a valid floating point value.\n"},
+        FailureCase{{"set", "@", "BLM=2"},
+                    "NUMREPS 1\r\nBLMX 3\r\n",
+                    "'X 3' is not a valid floating point value.\n"},
         FailureCase{{"show", "--formatted", "@"},
                     "Input file for Annealing program.\r\n",
                     "Invalid numeric input.\n"},
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"show"}, std::vector<std::string>{"show", "--verbose", "x"},
         std::vector<std::string>{"show", "--separator"},
         std::vector<std::string>{"show", "--separator", ",,", "x"},
-        std::vector<std::string>{"set", "x"}, std::vector<std::string>{"set", "x", "blm=1"},
+        std::vector<std::string>{"set", "x"}, std::vector<std::string>{"set", "x", "extra=1"},
         std::vector<std::string>{"set", "x", "BLM"},
         // A CR or LF inside a name would end its line in the file, a Ctrl-Z the file.
         std::vector<std::string>{"set", "x", "SCENNAME=a\rRUNMODE 3"},

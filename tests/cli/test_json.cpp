@@ -55,7 +55,8 @@ class CliJson : public ::testing::Test {
 TEST_F(CliJson, ShowsEveryKeywordInDeclaredOrderWithItsKind) {
   const ordered_json json =
       ShowJson("NUMITNS 1000\r\nBLM 0.5\r\nSCENNAME run one\r\nFOREIGN 1\r\nmy note\r\n");
-  EXPECT_EQ(Keys(json), (std::vector<std::string>{"style", "parameters", "missing", "extra"}));
+  EXPECT_EQ(Keys(json),
+            (std::vector<std::string>{"style", "parameters", "missing", "extra", "tail"}));
   EXPECT_EQ(json["style"], "freeform");
   EXPECT_EQ(Keys(json["parameters"]), DeclaredKeywords());
   EXPECT_TRUE(json["parameters"]["NUMITNS"].is_number_integer());
@@ -104,7 +105,8 @@ TEST_F(CliJson, StringsThatAreNotUtf8ReadAsLatin1) {
       ShowJson("SCENNAME caf\xE9\r\nINPUTDIR d\xC3\xA9j\xC3\xA0\r\nnote \xFF\x01\r\n");
   EXPECT_EQ(json["parameters"]["SCENNAME"], "caf\xC3\xA9");
   EXPECT_EQ(json["parameters"]["INPUTDIR"], "d\xC3\xA9j\xC3\xA0");  // UTF-8 stays as it is
-  EXPECT_EQ(json["extra"][0], "note \xC3\xBF\x01");
+  // Kept lines travel byte for byte: one character a byte where they are not UTF-8.
+  EXPECT_EQ(json["extra"][0], ordered_json({{"bytes", "note \xC3\xBF\x01"}}));
 }
 
 // A file the companion wrote comes back byte for byte through its JSON.
@@ -127,14 +129,21 @@ TEST_F(CliJson, ShowThenSetGivesTheSameBytes) {
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(ReadBytes(fromStdin), ReadBytes(original));
 
-  // Into a file with lines of its own, which stay.
+  // Into a file with lines of its own: they stay where the JSON holds no lines, and the
+  // JSON's replace them where it does.
   const std::string noted = scratch_ / "noted.dat";
-  WriteBytes(noted, ReadBytes(original) + "a note\r\n");
+  WriteBytes(noted, ReadBytes(original) + "a note\r\n\x1a tail\r\n");
   ASSERT_EQ(RunCli({"set", noted, "VERSION=0"}).status, 0);  // as the companion writes it
   const std::string notedBefore = ReadBytes(noted);
-  ASSERT_NE(notedBefore.find("a note"), std::string::npos);
-  ASSERT_EQ(RunCli({"set", "--json", json, noted}).status, 0);
+  ASSERT_NE(notedBefore.find("a note\r\n\x1a tail"), std::string::npos);
+  ordered_json parametersOnly = ordered_json::parse(ReadBytes(json));
+  parametersOnly.erase("extra");
+  parametersOnly.erase("tail");
+  WriteBytes(scratch_ / "parameters.json", parametersOnly.dump());
+  ASSERT_EQ(RunCli({"set", "--json", scratch_ / "parameters.json", noted}).status, 0);
   EXPECT_EQ(ReadBytes(noted), notedBefore);
+  ASSERT_EQ(RunCli({"set", "--json", json, noted}).status, 0);
+  EXPECT_EQ(ReadBytes(noted), ReadBytes(original));
 
   // Later assignments win over the JSON's.
   ASSERT_EQ(RunCli({"set", "--json", json, fromFile, "BLM=5"}).status, 0);
@@ -189,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         SetJsonCase{R"({"parameters": {"SCENNAME": null}})", 2,
                     "velmor-cli: JSON parameter SCENNAME takes a string, got null\n"},
         SetJsonCase{R"({"parameters": {"SCENNAME": "a\rb"}})", 2,
-                    "velmor-cli: SCENNAME takes no CR, LF or Ctrl-Z inside its VALUE\n"},
+                    "velmor-cli: SCENNAME takes no CR, LF, NUL or Ctrl-Z inside its VALUE\n"},
+        SetJsonCase{R"({"parameters": {"SCENNAME": "a\u0000b"}})", 2,
+                    "velmor-cli: SCENNAME takes no CR, LF, NUL or Ctrl-Z inside its VALUE\n"},
         SetJsonCase{R"([1, 2])", 2, "velmor-cli: "},
         SetJsonCase{R"({"parameters": )", 2, "velmor-cli: "},
         SetJsonCase{R"({"parameters": {"NUMITNS": 99999999999}})", 1,

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageCase{{}, "sweep takes BASE and KEYWORD=LIST..."},
         UsageCase{{"BLM"}, "expected KEYWORD=LIST, got 'BLM'"},
-        UsageCase{{"blm=1"}, "unknown keyword 'blm'"},
+        UsageCase{{"extra=1"}, "unknown keyword 'extra'"},
         UsageCase{{"BLM=1,2", "BLM=3"}, "BLM is swept twice"},
         UsageCase{{"BLM=lin:0:1:0"}, "BLM: N of a range must be a whole number, 1 or more"},
         UsageCase{{"BLM=lin:0:1:-2"}, "BLM: N of a range must be a whole number, 1 or more"},
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"BLM=log:1:-1:3"}, "BLM: the bounds of a log range must be above 0"},
         UsageCase{{"SPECNAME=lin:0:1:2"}, "SPECNAME takes a list of values, not a range"},
         UsageCase{{"SCENNAME=a,b"}, "SCENNAME is not swept: each run's is BASE's, '_' and its tag"},
-        UsageCase{{"INPUTDIR=a\rb"}, "INPUTDIR takes no CR, LF or Ctrl-Z inside its VALUE"},
+        UsageCase{{"INPUTDIR=a\rb"}, "INPUTDIR takes no CR, LF, NUL or Ctrl-Z inside its VALUE"},
         UsageCase{{"BLM=1,1.0"},
                   "two combinations make the same file BLM-1.dat: a value is repeated"},
         // 1, 1.33, 1.67 and 2 round to 1, 1, 2, 2.
