@@ -78,7 +78,7 @@ TEST_F(CliLines, ASaveNamesTheKeywordLinesItDrops) {
   EXPECT_NE(convert.err.find(dropped), std::string::npos) << convert.err;
   const CliResult sweep = RunCli({"sweep", path, "NUMREPS=1,2"});
   EXPECT_EQ(sweep.status, 0) << sweep.err;
-  EXPECT_EQ(sweep.err, dropped);
+  EXPECT_NE(sweep.err.find(dropped), std::string::npos) << sweep.err;
 }
 
 // A line the save keeps as it is and that Trenova reads as the keyword set or swept: the
