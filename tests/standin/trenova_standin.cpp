@@ -5,7 +5,7 @@
 //
 // TRENOVA_STANDIN_FAIL makes it fail, to test what happens then: `exit` ends it with status 1
 // after a message, `crash` kills it with SIGSEGV without a word. `MODE:TEXT` fails only the
-// runs whose SCENNAME holds TEXT.
+// runs whose SCENNAME ends in TEXT.
 
 #include <csignal>
 #include <cstdlib>
@@ -34,9 +34,7 @@ void FailOnRequest(const std::string& scenname) {
   const std::string text(request);
   const std::size_t colon = text.find(':');
   const std::string mode = text.substr(0, colon);
-  if (colon != std::string::npos && scenname.find(text.substr(colon + 1)) == std::string::npos) {
-    return;
-  }
+  if (colon != std::string::npos && !scenname.ends_with(text.substr(colon + 1))) return;
   if (mode == "crash") {
     std::cout.flush();
 #ifndef _WIN32
