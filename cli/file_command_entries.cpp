@@ -209,9 +209,11 @@ const CommandEntry kShowCommand = {
     "\n"
     "--json            print one JSON object instead: \"style\", \"parameters\" (by\n"
     "                  KEYWORD in declared order; the formatted style: the 26 it\n"
-    "                  holds), \"missing\" and \"extra\"; integers as JSON integers,\n"
-    "                  reals as the shortest number that reads back the same,\n"
-    "                  strings that are not UTF-8 read as Latin-1\n",
+    "                  holds), \"missing\", \"extra\" and \"tail\" (what follows a\n"
+    "                  Ctrl-Z, or null); integers as JSON integers, reals as the\n"
+    "                  shortest number that reads back the same, strings that\n"
+    "                  are not UTF-8 read as Latin-1; extra lines and the tail\n"
+    "                  byte for byte ({\"bytes\": ...} where not UTF-8)\n",
     1,
     RunShow,
 };
@@ -221,14 +223,20 @@ const CommandEntry kSetCommand = {
     "[--formatted] [--separator C] [--json JSON_FILE|-] FILE [KEYWORD=VALUE]...",
     "change parameters of a file, or make a new one",
     "Reads FILE when it exists (otherwise starts from an empty set), applies the\n"
-    "assignments in order (KEYWORD is a file keyword such as BLM, NUMITNS or\n"
-    "SCENNAME, exact case), checks the three values a save checks and writes FILE\n"
-    "back in its style. A freeform write keeps the extra lines and writes the\n"
-    "boundary and block-definition names only when they are set.\n"
+    "assignments in order, checks the three values a save checks and writes FILE\n"
+    "back in its style. KEYWORD is any name show prints (a file keyword such as\n"
+    "BLM or NUMITNS, or a field name such as blm or iterations; exact case), or\n"
+    "another keyword Trenova reads (SAVESPEC, MATRIXSPORDERNAME, ...), which goes\n"
+    "to its plain extra line. A freeform write keeps the extra lines and what\n"
+    "follows a Ctrl-Z, names each keyword line it drops, and writes the boundary\n"
+    "and block-definition names only when they are set. A KEYWORD that a kept\n"
+    "line would override for Trenova, and a file with no keyword of Trenova's, are\n"
+    "refused (exit 1).\n"
     "\n"
-    "--json JSON_FILE  apply the \"parameters\" of a show --json object first (from\n"
-    "                  the standard input for -), in declared order; an unknown\n"
-    "                  keyword or a value of the wrong JSON type is a usage error\n",
+    "--json JSON_FILE  apply a show --json object first (from the standard input\n"
+    "                  for -): its \"parameters\" in declared order, its \"extra\"\n"
+    "                  and \"tail\" where it holds them; an unknown keyword or a\n"
+    "                  value of the wrong JSON type is a usage error\n",
     1,
     RunSet,
 };
@@ -238,7 +246,8 @@ const CommandEntry kConvertCommand = {
     "[--separator C] --to freeform|formatted SOURCE TARGET",
     "write a file in the other style",
     "Reads SOURCE in the other style and writes TARGET in the --to style; SOURCE\n"
-    "and TARGET may be the same file.\n"
+    "and TARGET may be the same file. --to formatted names on stderr what that\n"
+    "style cannot hold (keywords, extra lines, what follows a Ctrl-Z).\n"
     "\n"
     "--to STYLE        the style to write: freeform or formatted\n",
     1,

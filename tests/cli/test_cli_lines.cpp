@@ -201,6 +201,7 @@ TEST_F(CliLines, SetTakesEveryNameShowPrints) {
   EXPECT_EQ(set.status, 0) << set.err;
   EXPECT_EQ(RunCli({"set", path, "iterations=5"}).status, 0);
   EXPECT_NE(RunCli({"show", path}).out.find("\niterations=5\n"), std::string::npos);
+  EXPECT_NE(RunCli({"help", "set"}).out.find("KEYWORD is any name show prints"), std::string::npos);
   for (const char* name : {"missing=BLM", "extra=x", "Blm=1"}) {
     EXPECT_EQ(RunCli({"set", path, name}).status, 2) << name;
   }
