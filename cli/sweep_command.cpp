@@ -35,13 +35,14 @@ using sweep::kTableName;
 namespace {
 
 constexpr const char* kSeedKeyword = "RANDSEED";
+constexpr const char* kScenarioKeyword = "SCENNAME";  // each run's is written
 
 std::vector<SweepAxis> ParseAxes(const std::vector<std::string>& lists, FileStyle style) {
   std::vector<SweepAxis> axes;
   for (const std::string& list : lists) {
     SweepAxis axis = ParseSweepAxis(list);
     const std::string keyword = axis.field->keyword;
-    if (keyword == "SCENNAME") {
+    if (keyword == kScenarioKeyword) {
       throw UsageError("SCENNAME is not swept: each run's is BASE's, '_' and its tag");
     }
     // Its runs would differ in their names alone.
@@ -227,6 +228,7 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   for (const SweepAxis& axis : axes) {
     if (KeptLineOverrides(file, base, axis.field->keyword, err)) return 1;
   }
+  if (KeptLineOverrides(file, base, kScenarioKeyword, err)) return 1;
   try {
     const SweepPlace place = PlaceSweep(scanned, base);
     const SweepLock lock(place.dir, place.shownDir);

@@ -112,6 +112,11 @@ TEST_F(CliLines, SetAndSweepRefuseAKeywordThatAKeptLineOverrides) {
     // Another keyword is set as before.
     EXPECT_EQ(RunCli({"set", path, "NUMREPS=3"}).status, 0);
   }
+  // A sweep writes each run's SCENNAME too.
+  const std::string path = Write("s.dat", "BLM 1\r\n  SCENNAME one_for_all\r\n");
+  const CliResult sweep = RunCli({"sweep", "--out", dir_ / "runs", path, "BLM=1,2"});
+  EXPECT_EQ(sweep.status, 1);
+  EXPECT_NE(sweep.err.find("line 2: Trenova also reads SCENNAME"), std::string::npos) << sweep.err;
 }
 
 // `set` takes every keyword Trenova reads: it edits the plain line Trenova takes, or adds one.
