@@ -1,6 +1,8 @@
 #include "check/id_index.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace velmor::check {
 
@@ -105,6 +107,72 @@ void IdIndex::Freeze() {
   }
   std::vector<std::uint64_t>().swap(lines_);
   std::vector<std::int32_t>().swap(ids_);
+}
+
+std::vector<IdIndex::Repeat> IdIndex::Build(
+    const std::vector<std::span<const std::int32_t>>& parts) {
+  *this = IdIndex();
+  std::vector<std::size_t> starts;
+  std::int32_t low = INT32_MAX;
+  std::int32_t high = INT32_MIN;
+  for (const std::span<const std::int32_t> part : parts) {
+    starts.push_back(size_);
+    size_ += part.size();
+    for (const std::int32_t id : part) {
+      low = std::min(low, id);
+      high = std::max(high, id);
+    }
+  }
+  std::vector<Repeat> repeats;
+  if (size_ == 0) return repeats;
+  const std::int64_t range = std::int64_t{high} - low + 1;
+  if (range > DirectLimit(size_)) {
+    direct_ = false;
+    while (size_ * 2 > keys_.size()) GrowHashed();
+    std::size_t position = 0;
+    for (const std::span<const std::int32_t> part : parts) {
+      for (const std::int32_t id : part) {
+        const std::uint32_t first = FindHashed(id);
+        if (first == kAbsent) {
+          InsertHashed(id, static_cast<std::uint32_t>(position));
+        } else {
+          repeats.push_back({position, first});
+        }
+        ++position;
+      }
+    }
+    return repeats;
+  }
+  base_ = low;
+  table_.assign(static_cast<std::size_t>(range), kAbsent);
+  const auto eachPart = [&](auto&& work) {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 1; i < parts.size(); ++i) threads.emplace_back(work, i);
+    work(0);
+  };
+  // Each slot ends with the least position of its id.
+  eachPart([&](std::size_t i) {
+    std::size_t position = starts[i];
+    for (const std::int32_t id : parts[i]) {
+      const std::atomic_ref<std::uint32_t> slot(table_[static_cast<std::size_t>(id - base_)]);
+      std::uint32_t seen = slot.load(std::memory_order_relaxed);
+      const auto mine = static_cast<std::uint32_t>(position++);
+      while (mine < seen && !slot.compare_exchange_weak(seen, mine, std::memory_order_relaxed)) {
+      }
+    }
+  });
+  std::vector<std::vector<Repeat>> found(parts.size());
+  eachPart([&](std::size_t i) {
+    std::size_t position = starts[i];
+    for (const std::int32_t id : parts[i]) {
+      const std::uint32_t first = table_[static_cast<std::size_t>(id - base_)];
+      if (first != position) found[i].push_back({position, first});
+      ++position;
+    }
+  });
+  for (const std::vector<Repeat>& part : found)
+    repeats.insert(repeats.end(), part.begin(), part.end());
+  return repeats;
 }
 
 std::uint32_t IdIndex::FindHashed(std::int32_t id) const {

@@ -2,14 +2,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velmor::check {
 
 // The ids of one input file (planning units or species), each with its position in the
-// file's order. Ids that fill most of their range (1 to n, as such files mostly number them)
-// are held in a direct table, from the first insert on; others in a hash table. Built record
-// by record, then frozen for lookups from several threads.
+// file's order (of the ids, or with Build of the records). Ids that fill most of their range (1 to
+// n, as such files mostly number them) are held in a direct table, from the first insert on; others
+// in a hash table. Built record by record, then frozen for lookups from several threads.
 class IdIndex {
  public:
   static constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
@@ -19,6 +20,16 @@ class IdIndex {
   std::optional<std::uint64_t> Insert(std::int32_t id, std::uint64_t line);
   // Ends the inserts: drops the lines and makes a hashed index direct where it is dense.
   void Freeze();
+
+  // An id given again: the positions of its record and of the id's first.
+  struct Repeat {
+    std::size_t position = 0;
+    std::size_t first = 0;
+  };
+  // Makes a frozen index at once from a file's ids, as consecutive parts in file order, each
+  // id at the position of its record (one part a thread, where the ids fill most of their
+  // range). Returns the records whose id came before, in file order.
+  std::vector<Repeat> Build(const std::vector<std::span<const std::int32_t>>& parts);
 
   // The id's position among the ids, or kAbsent.
   std::uint32_t Find(std::int32_t id) const {

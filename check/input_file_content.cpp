@@ -168,19 +168,32 @@ class FileContentCheck {
                                  workers, lineBase, firstLines);
     if (building) {
       // The segments' ids in file order, so that a repeated id names its first line.
+      std::vector<std::span<const std::int32_t>> parts;
+      std::vector<std::size_t> starts;
+      std::size_t count = 0;
+      for (NamedTableRecords& worker : workers) {
+        parts.emplace_back(worker.Ids());
+        starts.push_back(count);
+        count += worker.Ids().size();
+      }
+      // The segment of a position among the ids, and the position in its segment.
+      const auto where = [&](std::size_t position) {
+        const auto i = static_cast<std::size_t>(
+            std::upper_bound(starts.begin(), starts.end(), position) - starts.begin() - 1);
+        return std::pair{i, position - starts[i]};
+      };
+      const auto lineAt = [&](std::size_t position) {
+        const auto [i, at] = where(position);
+        return firstLines[i] + workers[i].IdLines()[at];
+      };
       FindingList repeated(findings_.file());
       const std::string& column = header_.names[*ColumnOf(header_, "id")];
-      for (std::size_t i = 0; i < workers.size(); ++i) {
-        for (const auto& [id, line] : workers[i].Ids()) {
-          const std::uint64_t at = firstLines[i] + line;
-          if (const auto first = building->Insert(id, at)) {
-            repeated.Report(Severity::Error, Code::IdDuplicate, at, column,
-                            [&] { return DuplicateIdMessage(file_.kind, id, *first); });
-          }
-        }
-        std::vector<std::pair<std::int32_t, std::uint64_t>>().swap(workers[i].Ids());
+      for (const IdIndex::Repeat& repeat : building->Build(parts)) {
+        const auto [i, at] = where(repeat.position);
+        const std::int32_t id = workers[i].Ids()[at];
+        repeated.Report(Severity::Error, Code::IdDuplicate, lineAt(repeat.position), column,
+                        [&] { return DuplicateIdMessage(file_.kind, id, lineAt(repeat.first)); });
       }
-      building->Freeze();
       findings_.MergeByLine(std::move(repeated));
       (file_.kind == InputKind::Species ? ids_.speciesFile : ids_.unitsFile) = findings_.file();
     }

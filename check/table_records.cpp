@@ -90,7 +90,10 @@ void NamedTableRecords::Line(std::string_view line) {
       });
       continue;
     }
-    if (keepIds_ && idColumn_ && i == *idColumn_) ids_.emplace_back(read.integer, line_);
+    if (keepIds_ && idColumn_ && i == *idColumn_) {
+      ids_.push_back(read.integer);
+      idLines_.push_back(line_);
+    }
   }
   for (const IdLookup& lookup : lookups_) {
     if (lookup.column >= columns) continue;

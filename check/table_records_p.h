@@ -37,7 +37,8 @@ std::string UnknownIdMessage(const IdLookup& lookup, std::int32_t id, InputKind 
 std::string DuplicateIdMessage(InputKind kind, std::int32_t id, std::uint64_t firstLine);
 
 // The files read by column name: planning units, species, boundaries, block definitions.
-class NamedTableRecords {
+// Aligned apart: side by side, workers share no line of the cache.
+class alignas(128) NamedTableRecords {
  public:
   // With `keepIds`, the ids of the id column are kept with their lines, for IdsInOrder().
   NamedTableRecords(InputKind kind, const TableHeader& header, std::string file, bool keepIds,
@@ -49,8 +50,9 @@ class NamedTableRecords {
   void LongLine();
   std::uint64_t LineCount() const { return line_; }
   FindingList& Findings() { return findings_; }
-  // The ids kept, each with its line in the segment, in line order.
-  std::vector<std::pair<std::int32_t, std::uint64_t>>& Ids() { return ids_; }
+  // The ids kept, in line order, and the line of each in the segment.
+  std::vector<std::int32_t>& Ids() { return ids_; }
+  std::vector<std::uint64_t>& IdLines() { return idLines_; }
 
  private:
   void Line(std::string_view line);
@@ -60,7 +62,8 @@ class NamedTableRecords {
   FindingList findings_;
   bool keepIds_;
   std::optional<std::size_t> idColumn_;
-  std::vector<std::pair<std::int32_t, std::uint64_t>> ids_;
+  std::vector<std::int32_t> ids_;
+  std::vector<std::uint64_t> idLines_;
   std::vector<IdLookup> lookups_;
   std::vector<std::string_view> fields_;
   std::uint64_t line_ = 0;

@@ -149,6 +149,12 @@ const FaultCase kFaults[] = {
        r.Write("input/pu.dat", "id,cost\n1,1\n2,1\n3,1\n4,1\n5,1\n6,1\n2,5\n");
      },
      "input/pu.dat", 8, Code::IdDuplicate, Severity::Error, "id", "(first on line 3)"},
+    {"a planning unit id twice among ids far apart",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat", "id,cost\n1,1\n2,1\n3,1\n4,1\n5,1\n6,1\n-900000000,1\n"
+                               "900000000,1\n-900000000,5\n");
+     },
+     "input/pu.dat", 10, Code::IdDuplicate, Severity::Error, "id", "(first on line 8)"},
     {"a species id twice",
      [](RunDirectory& r, Lines&) { r.Write("input/spec.dat", "id,target\n1,1\n2,1\n3,1\n1,4\n"); },
      "input/spec.dat", 5, Code::IdDuplicate, Severity::Error, "id", "shadows the earlier"},
@@ -173,6 +179,16 @@ const FaultCase kFaults[] = {
        r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n1,99,1\n");
      },
      "input/puvspr2.dat", 3, Code::IdUnknown, Severity::Error, "pu", "wrong results or a crash"},
+    {"a planning unit of seven digits that is not there",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n3,1234567,0.5\n");
+     },
+     "input/puvspr2.dat", 3, Code::IdUnknown, Severity::Error, "pu", "Planning unit 1234567 is"},
+    {"a species of eight digits that is not there",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n87654321,2,12.25\n");
+     },
+     "input/puvspr2.dat", 3, Code::IdUnknown, Severity::Error, "species", "Species 87654321 is"},
     {"a boundary of a planning unit that is not there",
      [](RunDirectory& r, Lines&) { r.Write("input/bound.dat", "id1,id2,boundary\n1,77,1\n"); },
      "input/bound.dat", 2, Code::IdUnknown, Severity::Error, "id2", "Trenova stops the run"},
