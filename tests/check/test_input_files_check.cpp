@@ -151,8 +151,9 @@ const FaultCase kFaults[] = {
      "input/pu.dat", 8, Code::IdDuplicate, Severity::Error, "id", "(first on line 3)"},
     {"a planning unit id twice among ids far apart",
      [](RunDirectory& r, Lines&) {
-       r.Write("input/pu.dat", "id,cost\n1,1\n2,1\n3,1\n4,1\n5,1\n6,1\n-900000000,1\n"
-                               "900000000,1\n-900000000,5\n");
+       r.Write("input/pu.dat",
+               "id,cost\n1,1\n2,1\n3,1\n4,1\n5,1\n6,1\n-900000000,1\n"
+               "900000000,1\n-900000000,5\n");
      },
      "input/pu.dat", 10, Code::IdDuplicate, Severity::Error, "id", "(first on line 8)"},
     {"a species id twice",
