@@ -211,9 +211,9 @@ const CommandEntry kShowCommand = {
     "                  KEYWORD in declared order; the formatted style: the 26 it\n"
     "                  holds), \"missing\", \"extra\" and \"tail\" (what follows a\n"
     "                  Ctrl-Z, or null); integers as JSON integers, reals as the\n"
-    "                  shortest number that reads back the same, strings that\n"
-    "                  are not UTF-8 read as Latin-1; extra lines and the tail\n"
-    "                  byte for byte ({\"bytes\": ...} where not UTF-8)\n",
+    "                  shortest number that reads back the same; strings, extra\n"
+    "                  lines and the tail byte for byte ({\"bytes\": ...} where\n"
+    "                  they are not UTF-8)\n",
     1,
     RunShow,
 };

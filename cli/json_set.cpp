@@ -53,29 +53,6 @@ std::string LibraryMessage(const nlohmann::json::exception& error) {
   return end == std::string::npos ? message : message.substr(end + 2);
 }
 
-UsageError WrongType(const FieldInfo& field, const char* wanted, const nlohmann::json& value) {
-  return UsageError("JSON parameter " + std::string(field.keyword) + " takes " + wanted + ", got " +
-                    value.dump());
-}
-
-FieldValue Converted(const FieldInfo& field, const nlohmann::json& value) {
-  switch (KindOf(field)) {
-    case ValueKind::Integer:
-      if (!value.is_number_integer()) throw WrongType(field, "an integer", value);
-      // Out of range, it fails as the same digits given to `set` fail.
-      return FileValueToInt(value.dump());
-    case ValueKind::Real:
-      if (!value.is_number()) throw WrongType(field, "a number", value);
-      return value.get<double>();
-    case ValueKind::String:
-      break;
-  }
-  if (!value.is_string()) throw WrongType(field, "a string", value);
-  std::string stored = FileValueToString(value.get<std::string>(), field.capacity);
-  CheckStoredString(field, stored);
-  return stored;
-}
-
 // Bytes in the form JsonBytes writes: a string of UTF-8, or {"bytes": S} with one byte a
 // character.
 std::string Bytes(const nlohmann::json& value, const std::string& what) {
@@ -99,6 +76,30 @@ std::string Bytes(const nlohmann::json& value, const std::string& what) {
     return bytes;
   }
   throw UsageError(what + " takes a string or {\"bytes\": ...}");
+}
+
+UsageError WrongType(const FieldInfo& field, const char* wanted, const nlohmann::json& value) {
+  return UsageError("JSON parameter " + std::string(field.keyword) + " takes " + wanted + ", got " +
+                    value.dump());
+}
+
+FieldValue Converted(const FieldInfo& field, const nlohmann::json& value) {
+  switch (KindOf(field)) {
+    case ValueKind::Integer:
+      if (!value.is_number_integer()) throw WrongType(field, "an integer", value);
+      // Out of range, it fails as the same digits given to `set` fail.
+      return FileValueToInt(value.dump());
+    case ValueKind::Real:
+      if (!value.is_number()) throw WrongType(field, "a number", value);
+      return value.get<double>();
+    case ValueKind::String:
+      break;
+  }
+  if (!value.is_string() && !value.is_object()) throw WrongType(field, "a string", value);
+  std::string stored = FileValueToString(
+      Bytes(value, "JSON parameter " + std::string(field.keyword)), field.capacity);
+  CheckStoredString(field, stored);
+  return stored;
 }
 
 // A kept line goes back as one line that the reader keeps again.

@@ -58,7 +58,7 @@ std::string JsonReal(double value) {
 std::string JsonFieldValue(const FieldValue& value) {
   if (const auto* real = std::get_if<double>(&value)) return JsonReal(*real);
   if (const auto* integer = std::get_if<std::int32_t>(&value)) return std::to_string(*integer);
-  return JsonString(std::get<std::string>(value));
+  return JsonBytes(std::get<std::string>(value));
 }
 
 }  // namespace velmor::cli

@@ -21,7 +21,7 @@ std::string JsonBytes(std::string_view bytes);
 // -0 keeps its sign, a value JSON cannot hold is null.
 std::string JsonReal(double value);
 
-// A field value as a JSON value of its kind.
+// A field value as a JSON value of its kind; a string byte for byte, as JsonBytes writes it.
 std::string JsonFieldValue(const FieldValue& value);
 
 }  // namespace velmor::cli

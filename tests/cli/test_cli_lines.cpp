@@ -215,7 +215,8 @@ TEST_F(CliLines, SetTakesEveryNameShowPrints) {
 // Every line of A reaches B through the JSON, byte for byte, and so does the tail.
 TEST_F(CliLines, ShowJsonIntoSetJsonCarriesEveryLine) {
   const std::string a = Write("a.dat",
-                              "BLM 5\r\nMATRIXSPORDERNAME sporder.dat\r\nSAVESOLUTIONSMATRIX 1\r\n"
+                              "BLM 5\r\nSCENNAME r\xe9sultat\r\nMATRIXSPORDERNAME sporder.dat\r\n"
+                              "SAVESOLUTIONSMATRIX 1\r\n"
                               "caf\xe9\r\nwith \x01 and \t\r\n\x1a\r\nafter \xff\r\n");
   ASSERT_EQ(RunCli({"set", a, "NUMREPS=10"}).status, 0);  // as the companion writes it
   const std::string json = dir_ / "a.json";

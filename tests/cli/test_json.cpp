@@ -100,12 +100,12 @@ TEST_F(CliJson, RealsAreTheShortestNumbersThatReadBackTheSame) {
   EXPECT_TRUE(std::signbit(json["parameters"]["MISSLEVEL"].get<double>()));
 }
 
-TEST_F(CliJson, StringsThatAreNotUtf8ReadAsLatin1) {
+// Bytes that are not UTF-8 travel as {"bytes": S}, one character of S a byte.
+TEST_F(CliJson, StringsThatAreNotUtf8TravelByteForByte) {
   const ordered_json json =
       ShowJson("SCENNAME caf\xE9\r\nINPUTDIR d\xC3\xA9j\xC3\xA0\r\nnote \xFF\x01\r\n");
-  EXPECT_EQ(json["parameters"]["SCENNAME"], "caf\xC3\xA9");
+  EXPECT_EQ(json["parameters"]["SCENNAME"], ordered_json({{"bytes", "caf\xC3\xA9"}}));
   EXPECT_EQ(json["parameters"]["INPUTDIR"], "d\xC3\xA9j\xC3\xA0");  // UTF-8 stays as it is
-  // Kept lines travel byte for byte: one character a byte where they are not UTF-8.
   EXPECT_EQ(json["extra"][0], ordered_json({{"bytes", "note \xC3\xBF\x01"}}));
 }
 
