@@ -8,17 +8,22 @@ namespace velmor {
 
 const char* const kProgramHelp =
     "Usage: velmor [OPTION]... [FILE]\n"
+    "  or:  velmor --plot DIR IMAGE\n"
     "Edit the run-parameter file of the Trenova optimiser.\n"
     "\n"
     "With FILE, the editor works in FILE's directory and opens FILE there; without it, it\n"
     "opens input.dat in the working directory.\n"
     "\n"
-    "  -h, --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
+    "  -h, --help             display this help and exit\n"
+    "      --version          output version information and exit\n"
+    "      --plot DIR IMAGE   write the cost and boundary trade-off of the BLM sweep in DIR\n"
+    "                         to IMAGE (.png or .svg) without a display, and exit\n"
     "\n"
     "Qt's own options, such as -style NAME or -platform NAME, are passed to Qt.\n";
 
-const char* const kProgramUsage = "usage: velmor [--help] [--version] [FILE]\n";
+const char* const kProgramUsage =
+    "usage: velmor [--help] [--version] [FILE]\n"
+    "       velmor --plot DIR IMAGE\n";
 
 std::string ProgramVersionText() {
   return std::string("velmor ") + VELMOR_VERSION + "\n";
@@ -51,6 +56,7 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args)
   ProgramCommandLine line;
   std::vector<std::string> files;
   bool optionsEnded = false;
+  bool plot = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
@@ -62,6 +68,12 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args)
     } else if (arg == "--version") {
       if (line.action != ProgramCommandLine::Action::Help)
         line.action = ProgramCommandLine::Action::Version;
+    } else if (arg == "--plot") {
+      if (plot) throw UsageError("--plot given twice");
+      if (i + 2 >= args.size()) throw UsageError("--plot needs DIR and IMAGE");
+      plot = true;
+      line.sweep = args[++i];
+      line.image = args[++i];
     } else if (Contains(kQtFlags, OptionName(arg))) {
       // Qt's, and nothing follows it.
     } else if (Contains(kQtOptionsWithValue, OptionName(arg))) {
@@ -74,6 +86,12 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args)
     }
   }
   if (files.size() > 1) throw UsageError("more than one FILE");
+  if (plot) {
+    if (!files.empty()) throw UsageError("--plot takes no FILE");
+    if (line.action == ProgramCommandLine::Action::Edit)
+      line.action = ProgramCommandLine::Action::Plot;
+    return line;
+  }
   if (!files.empty()) line.file = files.front();
   return line;
 }

@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/locale_separator_follower.h"
+#include "app/plot_command.h"
 #include "app/program.h"
 #include "app/start_directory.h"
 #include "ui/qt_interaction.h"
@@ -29,6 +30,17 @@ int main(int argc, char* argv[]) {
   if (line.action == velmor::ProgramCommandLine::Action::Version) {
     std::cout << velmor::ProgramVersionText();
     return 0;
+  }
+  if (line.action == velmor::ProgramCommandLine::Action::Plot) {
+    // Drawn without a display, for sweeps on a machine that has none.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Its own messages are the command's whole report: Qt's notes about the session (no
+    // runtime directory, say) are no concern of a plot.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    });
+    QApplication application(argc, argv);
+    return velmor::PlotSweep(line.sweep, line.image, std::cerr);
   }
   // Before the windows: the directory chooser opens the working directory as it is made.
   const std::string startFile = line.file ? velmor::EnterDirectoryOf(*line.file) : "input.dat";

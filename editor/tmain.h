@@ -34,6 +34,7 @@ class QTabWidget;
 namespace velmor {
 
 class RunCheckRunner;
+class SweepResultsWindow;
 class TFdir;
 class TfrmWarning;
 struct RunCheckState;
@@ -138,6 +139,11 @@ class Tmain : public QWidget {
   // window as it stands once its edits pause; its window opens with F5 or the indicator.
   void showRunCheckWindow();
   RunCheckRunner& runCheckRunner();
+
+  // The Sweep Results window (tmain_sweep_results.cpp), opened with F6: the sweeps of the
+  // current file. Its "Use This Value" puts the chosen BLM into Edit3 as typing it would.
+  void showSweepResultsWindow();
+  void useSweepValue(double blm);
 
   // The seven Browse buttons (tmain_browse.cpp).
   void Button4Click();
@@ -260,6 +266,7 @@ class Tmain : public QWidget {
   QString startFile_ = QStringLiteral("input.dat");
   FileIdentity diskFile_;
   std::unique_ptr<RunCheckState> runCheck_;
+  SweepResultsWindow* sweepResults_ = nullptr;  // made on first use
 };
 
 }  // namespace velmor

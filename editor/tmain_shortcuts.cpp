@@ -24,6 +24,7 @@ void Tmain::bindShortcuts() {
   bind(Qt::CTRL | Qt::SHIFT | Qt::Key_S, "ShortcutSaveAs", run(&Tmain::ButtonSaveAsClick));
   bind(Qt::CTRL | Qt::Key_Q, "ShortcutExit", run(&Tmain::Button3Click));
   bind(Qt::Key_F5, "ShortcutRunCheck", [this] { emit runCheckWindowRequested(); });
+  bind(Qt::Key_F6, "ShortcutSweepResults", run(&Tmain::showSweepResultsWindow));
 }
 
 }  // namespace velmor

@@ -37,6 +37,8 @@ TEST(ProgramCommandLine, ReadsOneFileTheTwoInformationOptionsAndPassesQtsOwnOpti
       {{"-style", "fusion", "a.dat"}, Action::Edit, "a.dat"},
       {{"--platform", "offscreen"}, Action::Edit, std::nullopt},
       {{"-style=fusion", "-reverse", "a.dat"}, Action::Edit, "a.dat"},
+      {{"--plot", "runs", "curve.png"}, Action::Plot, std::nullopt},
+      {{"--plot", "runs", "curve.png", "--help"}, Action::Help, std::nullopt},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -44,6 +46,9 @@ TEST(ProgramCommandLine, ReadsOneFileTheTwoInformationOptionsAndPassesQtsOwnOpti
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.file, c.file);
   }
+  const ProgramCommandLine plot = ParseProgramCommandLine({"--plot", "-odd dir", "--x.svg"});
+  EXPECT_EQ(plot.sweep, "-odd dir");
+  EXPECT_EQ(plot.image, "--x.svg");
 }
 
 TEST(ProgramCommandLine, AnUnknownOptionOrASecondFileIsAUsageError) {
@@ -56,6 +61,9 @@ TEST(ProgramCommandLine, AnUnknownOptionOrASecondFileIsAUsageError) {
       {{"a.dat", "b.dat"}, "more than one FILE"},
       {{"a.dat", "--", "b.dat"}, "more than one FILE"},
       {{"-style"}, "-style needs a value"},
+      {{"--plot", "runs"}, "--plot needs DIR and IMAGE"},
+      {{"--plot", "runs", "a.png", "b.dat"}, "--plot takes no FILE"},
+      {{"--plot", "a", "a.png", "--plot", "b", "b.png"}, "--plot given twice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -71,7 +79,9 @@ TEST(ProgramCommandLine, AnUnknownOptionOrASecondFileIsAUsageError) {
 TEST(ProgramCommandLine, HelpAndVersionNameTheProgram) {
   EXPECT_EQ(ProgramVersionText(), "velmor " VELMOR_VERSION "\n");
   EXPECT_EQ(std::string(kProgramHelp).rfind("Usage: velmor [OPTION]... [FILE]\n", 0), 0u);
-  EXPECT_EQ(std::string(kProgramUsage), "usage: velmor [--help] [--version] [FILE]\n");
+  EXPECT_EQ(std::string(kProgramUsage),
+            "usage: velmor [--help] [--version] [FILE]\n"
+            "       velmor --plot DIR IMAGE\n");
 }
 
 // Runs each case from a working directory of its own and restores the previous one.

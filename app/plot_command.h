@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace velmor {
+
+// velmor --plot DIR IMAGE: writes the trade-off chart of the BLM sweep in DIR to IMAGE (PNG or
+// SVG by its suffix), as the Sweep Results window draws it. Needs the application, on any
+// platform plugin. Returns the exit status: 0 written (a sweep still running is said on
+// `err`), 1 nothing to draw or a file that does not read or write, 2 an IMAGE of another kind.
+int PlotSweep(const std::string& dir, const std::string& image, std::ostream& err);
+
+}  // namespace velmor

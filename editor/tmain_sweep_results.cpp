@@ -1,0 +1,26 @@
+#include "editor/results/sweep_results_view.h"
+#include "editor/results/sweep_results_window.h"
+#include "editor/tmain.h"
+#include "params/value_text.h"
+
+namespace velmor {
+
+void Tmain::showSweepResultsWindow() {
+  if (!sweepResults_) {
+    sweepResults_ = new SweepResultsWindow(interaction_, boundary_, ReadSweepView, this);
+    connect(sweepResults_, &SweepResultsWindow::valueChosen, this,
+            [this](double blm) { boundary_.run([this, blm] { useSweepValue(blm); }); });
+  }
+  sweepResults_->showSweepsOf(filename);
+  sweepResults_->show();
+  sweepResults_->raise();
+  sweepResults_->activateWindow();
+}
+
+// The field text form with the user's separator, set as typing sets it: Edit3's change rule
+// runs and the change is unsaved.
+void Tmain::useSweepValue(double blm) {
+  Edit3.setText(RealToFieldText(blm));
+}
+
+}  // namespace velmor

@@ -1,0 +1,84 @@
+// velmor --plot DIR IMAGE: the chart of a BLM sweep written without a display, and the exit
+// statuses and messages of a command-line tool.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+#include "editor/results/chart_image.h"
+#include "tests/support/blm_sweep.h"
+#include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
+
+namespace velmor::test {
+namespace {
+
+// The program with no display at all: no platform named, no X or Wayland server.
+CliResult Plot(const std::vector<std::string>& args) {
+  std::string line = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " +
+                     ShellQuoted(VELMOR_BINARY) + " --plot";
+  for (const std::string& arg : args) line += " " + ShellQuoted(arg);
+  return RunBash(line);
+}
+
+class PlotCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sweep_ = MakeBlmSweep(scratch_.path().string(), {"0", "1", "10", "100"});
+    const double costs[] = {1000, 1040, 1150, 2600};
+    const double boundaries[] = {900, 600, 200, 170};
+    for (std::size_t i = 0; i < 3; ++i) WriteRunSummary(sweep_, i, costs[i], boundaries[i]);
+  }
+
+  ScratchDir scratch_;
+  BlmSweep sweep_;
+};
+
+TEST_F(PlotCommand, WritesPngOrSvgWithoutADisplayAndSaysWhenRunsAreMissing) {
+  const CliResult png = Plot({sweep_.sweep, scratch_ / "curve.png"});
+  EXPECT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(png.out, "");
+  EXPECT_EQ(png.err, "velmor: " + sweep_.sweep + ": 3 of 4 runs have results\n");
+  QImage image;
+  ASSERT_TRUE(image.load(QString::fromStdString(scratch_ / "curve.png"), "PNG"));
+  EXPECT_EQ(image.size(), kChartImageSize);
+
+  WriteRunSummary(sweep_, 3, 2600, 170);
+  const CliResult svg = Plot({sweep_.sweep, scratch_ / "curve.svg"});
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_EQ(svg.err, "");
+  const std::string text = ReadBytes(scratch_ / "curve.svg");
+  EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+  for (const char* label : {"BLM 0", "BLM 1", "BLM 10", "BLM 100", "Suggested knee: BLM 10"})
+    EXPECT_NE(text.find(label), std::string::npos) << label;
+}
+
+TEST_F(PlotCommand, FailsWithTheToolsStatusesAndNamesWhatIsWrong) {
+  const std::string notSweep = scratch_ / "output";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{sweep_.sweep, scratch_ / "curve.jpg"},
+       2,
+       "velmor: --plot writes IMAGE.png or IMAGE.svg, not '" + (scratch_ / "curve.jpg") + "'\n"},
+      {{sweep_.sweep}, 2, "velmor: --plot needs DIR and IMAGE\n"},
+      {{notSweep, scratch_ / "curve.png"},
+       1,
+       "velmor: " + notSweep + " holds no sweep: it has no sweep.manifest\n"},
+      {{sweep_.sweep, scratch_ / "none/curve.png"},
+       1,
+       "velmor: " + (scratch_ / "none/curve.png") + ": Invalid filename.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CliResult run = Plot(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.err);
+  }
+  EXPECT_EQ(scratch_.Names(), (std::vector<std::string>{"input-sweep", "input.dat", "output"}));
+}
+
+}  // namespace
+}  // namespace velmor::test

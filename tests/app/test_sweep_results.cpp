@@ -1,0 +1,204 @@
+// The Sweep Results window, worked as a person works it: F6 on the main window, a row or a
+// point chosen with the mouse, Use This Value, Save Image; runs that finish while it is open.
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QTest>
+
+#include "editor/results/sweep_results_window.h"
+#include "params/decimal_separator.h"
+#include "params/value_text.h"
+#include "tests/support/blm_sweep.h"
+#include "tests/support/program_test.h"
+#include "tests/support/scratch_files.h"
+
+namespace velmor::test {
+namespace {
+
+// Long enough for a read on a busy machine; the window reads again every two seconds.
+constexpr int kPatience = 30000;
+
+class SweepResults : public ProgramRun {
+ protected:
+  // A finished sweep of four values whose best runs bend at BLM 10.
+  void makeFinishedSweep() {
+    sweep_ = MakeBlmSweep(dir().toStdString(), {"0", "1", "10", "100"});
+    const double costs[] = {1000, 1040, 1150, 2600};
+    const double boundaries[] = {900, 600, 200, 170};
+    for (std::size_t i = 0; i < 4; ++i) WriteRunSummary(sweep_, i, costs[i], boundaries[i]);
+  }
+
+  SweepResultsWindow& open() {
+    QTest::keyClick(&main(), Qt::Key_F6);
+    auto* window = main().findChild<SweepResultsWindow*>(QStringLiteral("SweepResults"));
+    if (!window) throw std::runtime_error("F6 opened no Sweep Results window");
+    EXPECT_TRUE(window->isVisible());
+    return *window;
+  }
+
+  static void waitForRows(SweepResultsWindow& window, int rows) {
+    QTRY_COMPARE_WITH_TIMEOUT(window.ResultsTable->rowCount(), rows, kPatience);
+  }
+
+  static QString cell(SweepResultsWindow& window, int row, const QString& column) {
+    for (int c = 0; c < window.ResultsTable->columnCount(); ++c) {
+      if (window.ResultsTable->horizontalHeaderItem(c)->text() == column)
+        return window.ResultsTable->item(row, c)->text();
+    }
+    ADD_FAILURE() << "no column " << column.toStdString();
+    return {};
+  }
+
+  static void clickRow(SweepResultsWindow& window, int row) {
+    QTableWidget* table = window.ResultsTable;
+    const QRect place = table->visualItemRect(table->item(row, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, place.center());
+  }
+
+  // A click on the chart's point of BLM `label`, where the chart draws it.
+  static void clickPoint(SweepResultsWindow& window, const QString& label) {
+    QChartView* view = window.ResultsChart;
+    for (QAbstractSeries* series : view->chart()->series()) {
+      auto* point = qobject_cast<QScatterSeries*>(series);
+      if (!point || point->name() != label || point->count() != 1) continue;
+      const QPointF inScene = view->chart()->mapToPosition(point->at(0), point);
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(inScene));
+      return;
+    }
+    ADD_FAILURE() << "no point " << label.toStdString();
+  }
+
+  BlmSweep sweep_;
+};
+
+TEST_F(SweepResults, F6ListsTheFilesSweepsAndShowsEachValuesBestRunInTableAndChart) {
+  makeFinishedSweep();
+  start();
+  SweepResultsWindow& window = open();
+  EXPECT_EQ(window.windowTitle(), "Sweep Results");
+  ASSERT_EQ(window.SweepList->count(), 1);
+  EXPECT_EQ(window.SweepList->item(0)->text(), "input-sweep");
+  waitForRows(window, 4);
+  EXPECT_EQ(window.ResultsProgress->text(), "4 of 4 runs have results");
+  EXPECT_EQ(window.ResultsTable->horizontalHeaderItem(0)->text(), "BLM");
+  const struct {
+    const char* blm;
+    const char* cost;
+    const char* boundary;
+  } rows[] = {
+      {"0", "1000", "900"}, {"1", "1040", "600"}, {"10", "1150", "200"}, {"100", "2600", "170"}};
+  for (int r = 0; r < 4; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(cell(window, r, "BLM"), rows[r].blm);
+    EXPECT_EQ(cell(window, r, "runs"), "2");
+    EXPECT_EQ(cell(window, r, "cost"), rows[r].cost) << "the best of the two runs";
+    EXPECT_EQ(cell(window, r, "boundary"), rows[r].boundary);
+    EXPECT_EQ(cell(window, r, "status"), "ok");
+  }
+  // One labelled point a value, and the knee named in the legend.
+  QStringList names;
+  for (QAbstractSeries* series : window.ResultsChart->chart()->series()) names << series->name();
+  for (const char* label : {"0", "1", "10", "100"}) EXPECT_TRUE(names.contains(label)) << label;
+  EXPECT_TRUE(names.contains("Suggested knee: BLM 10")) << names.join(", ").toStdString();
+  EXPECT_FALSE(window.ButtonUseValue->isEnabled()) << "no point chosen yet";
+}
+
+TEST_F(SweepResults, UseThisValuePutsTheChosenBlmIntoEdit3AsTypingWould) {
+  sweep_ = MakeBlmSweep(dir().toStdString(), {"0.5", "25"});
+  WriteRunSummary(sweep_, 0, 1000, 800);
+  WriteRunSummary(sweep_, 1, 1900, 300);
+  SetDecimalSeparator(',');
+  start();
+  SweepResultsWindow& window = open();
+  waitForRows(window, 2);
+  ASSERT_FALSE(main().ButtonSave->isEnabled());
+
+  // A row of the table, then a point of the chart: the latest choice counts.
+  clickRow(window, 1);
+  ASSERT_TRUE(window.ButtonUseValue->isEnabled());
+  clickPoint(window, "0.5");
+  EXPECT_EQ(window.ResultsTable->currentRow(), 0);
+  QTest::mouseClick(window.ButtonUseValue, Qt::LeftButton);
+  EXPECT_EQ(main().Edit3.text(), "0,5") << "the field's form, with the user's separator";
+  EXPECT_TRUE(main().ButtonSave->isEnabled()) << "Edit3's change rule ran";
+
+  // Saved, it is the file's BLM.
+  QTest::mouseClick(main().ButtonSave, Qt::LeftButton);
+  EXPECT_TRUE(interaction_.texts().empty()) << interaction_.texts().front().toStdString();
+  EXPECT_NE(read(path("input.dat")).find("\r\nBLM " + RealToFileText(0.5) + "\r\n"),
+            std::string::npos);
+  SetDecimalSeparator('.');
+}
+
+TEST_F(SweepResults, CountsTheRunsWithResultsAsTheyAppearWhileTheWindowIsOpen) {
+  sweep_ = MakeBlmSweep(dir().toStdString(), {"1", "10", "100"});
+  WriteRunSummary(sweep_, 0, 1000, 700);
+  start();
+  SweepResultsWindow& window = open();
+  QTRY_COMPARE_WITH_TIMEOUT(window.ResultsProgress->text(), QString("1 of 3 runs have results"),
+                            kPatience);
+  waitForRows(window, 3);
+  EXPECT_EQ(cell(window, 1, "status"), "missing");
+
+  WriteRunSummary(sweep_, 1, 1100, 300);
+  WriteRunSummary(sweep_, 2, 1500, 250);
+  QTRY_COMPARE_WITH_TIMEOUT(window.ResultsProgress->text(), QString("3 of 3 runs have results"),
+                            kPatience);
+  EXPECT_EQ(cell(window, 2, "status"), "ok");
+  EXPECT_EQ(cell(window, 2, "cost"), "1500");
+}
+
+TEST_F(SweepResults, AFileWithoutSweepsSaysSo) {
+  write("input.dat", ExampleFile());
+  start();
+  SweepResultsWindow& window = open();
+  EXPECT_EQ(window.SweepList->count(), 0);
+  EXPECT_EQ(window.ResultsProgress->text(), "No sweeps of this file");
+  EXPECT_FALSE(window.ButtonSaveImage->isEnabled());
+}
+
+TEST_F(SweepResults, SaveImageWritesPngOrSvgByTheNameOrTheTypeChosen) {
+  makeFinishedSweep();
+  start();
+  SweepResultsWindow& window = open();
+  waitForRows(window, 4);
+  const struct {
+    const char* answer;
+    int filterIndex;
+    const char* written;
+    const char* starts;
+  } cases[] = {
+      {"chart.png", 0, "chart.png", "\x89PNG"},
+      {"chart.SVG", 0, "chart.SVG", "<?xml"},
+      {"plain", 1, "plain.svg", "<?xml"},
+      {"plain", 0, "plain.png", "\x89PNG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    interaction_.answerFileDialog({path(c.answer), c.filterIndex});
+    QTest::mouseClick(window.ButtonSaveImage, Qt::LeftButton);
+    EXPECT_TRUE(interaction_.boxes().empty());
+    const std::string bytes = read(path(c.written));
+    EXPECT_EQ(bytes.rfind(c.starts, 0), 0u);
+  }
+  EXPECT_EQ(interaction_.dialogsRun().back().objectName, "SaveImageDialog");
+  QImage png;
+  ASSERT_TRUE(png.load(path("chart.png")));
+  EXPECT_FALSE(png.isNull());
+  EXPECT_NE(read(path("chart.SVG")).find("BLM 10"), std::string::npos) << "the points' labels";
+
+  // A place that cannot be written: the error box, and nothing left behind.
+  interaction_.answerFileDialog(path("missing/chart.png"));
+  QTest::mouseClick(window.ButtonSaveImage, Qt::LeftButton);
+  EXPECT_EQ(interaction_.texts(RecordedBox::Kind::Error),
+            std::vector<QString>{"Invalid filename."});
+}
+
+}  // namespace
+}  // namespace velmor::test
