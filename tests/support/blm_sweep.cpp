@@ -7,24 +7,13 @@
 #include <sstream>
 
 #include "tests/support/cli_runner.h"
+#include "tests/support/program_test.h"
 #include "tests/support/scratch_files.h"
 
 namespace velmor::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ExampleWith(const std::vector<std::pair<std::string, std::string>>& lines) {
-  std::string file = ReadBytes(VELMOR_SOURCE_DIR "/examples/input.dat");
-  for (const auto& [keyword, line] : lines) {
-    const std::size_t at = file.find("\r\n" + keyword + " ");
-    EXPECT_NE(at, std::string::npos) << keyword;
-    if (at == std::string::npos) continue;
-    const std::size_t end = file.find("\r\n", at + 2);
-    file.replace(at + 2, end - (at + 2), line);
-  }
-  return file;
-}
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
@@ -40,8 +29,8 @@ BlmSweep MakeBlmSweep(const std::string& directory, const std::vector<std::strin
   made.directory = directory;
   made.sweep = directory + "/input-sweep";
   fs::create_directories(fs::path(directory) / "output");
-  WriteBytes(directory + "/input.dat",
-             ExampleWith({{"NUMREPS", "NUMREPS 2"}, {"SCENNAME", "SCENNAME coast"}}));
+  WriteBytes(directory + "/input.dat", WithLine(WithLine(ExampleFile(), "NUMREPS", "NUMREPS 2"),
+                                                "SCENNAME", "SCENNAME coast"));
   std::string list;
   for (const std::string& value : values) list += (list.empty() ? "" : ",") + value;
   const CliResult run = RunCli({"sweep", directory + "/input.dat", "BLM=" + list});
