@@ -157,6 +157,7 @@ void Tmain::connectCommands() {
   bind(input_->Button8, &Tmain::Button8Click);
   bind(input_->Button9, &Tmain::Button9Click);
   bind(input_->Button10, &Tmain::Button10Click);
+  bind(problem_->ButtonResults, &Tmain::showSweepResultsWindow);
   // Picking the item already chosen changes nothing and runs nothing.
   connect(problem_->radioItems, &QButtonGroup::idClicked, this, [this](int item) {
     if (item == radioItemIndex_) return;

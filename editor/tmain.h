@@ -235,6 +235,8 @@ class Tmain : public QWidget {
   void showCheckReport();
   void showFindingControl(const QString& keyword);
   void browseInputFile(FieldControl& field);
+  // An open Sweep Results window lists the sweeps of the file that became current.
+  void sweepResultsFollowFile();
 
   Interaction& interaction_;
   EventBoundary boundary_;

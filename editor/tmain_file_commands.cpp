@@ -47,6 +47,7 @@ void Tmain::Button1Click() {
 
 void Tmain::loadChosenFile(const QString& path) {
   filename = path;
+  sweepResultsFollowFile();
   if (fileStyle() == FileStyle::Formatted)
     LoadFile();
   else
@@ -78,6 +79,7 @@ void Tmain::ButtonSaveAsClick() {
   const std::optional<QString> chosen = interaction_.runFileDialog(SaveDialog2);
   if (!chosen) return;
   filename = *chosen;
+  sweepResultsFollowFile();
   const bool written = fileStyle() == FileStyle::Formatted ? SaveFile() : SaveFile2();
   setStatusText(*chosen);
   if (written) clearUnsavedChanges();

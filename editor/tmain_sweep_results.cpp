@@ -17,10 +17,14 @@ void Tmain::showSweepResultsWindow() {
   sweepResults_->activateWindow();
 }
 
+void Tmain::sweepResultsFollowFile() {
+  if (sweepResults_ && sweepResults_->isVisible()) sweepResults_->showSweepsOf(filename);
+}
+
 // The field text form with the user's separator, set as typing sets it: Edit3's change rule
 // runs and the change is unsaved.
 void Tmain::useSweepValue(double blm) {
-  Edit3.setText(RealToFieldText(blm));
+  problem().Edit3.setText(RealToFieldText(blm));
 }
 
 }  // namespace velmor

@@ -18,7 +18,7 @@ ProblemPage::ProblemPage(QTabWidget* pages, const EventBoundary& boundary)
   QWidget* page = TabSheet1;
 
   QGroupBox* misc =
-      MakeGroupBox(page, "GroupBox5", QStringLiteral("Miscellaneous"), {48, 20, 257, 61}, 1);
+      MakeGroupBox(page, "GroupBox5", QStringLiteral("Miscellaneous"), {48, 20, 257, 61}, 2);
   MakeLabel(misc, "Label14", QStringLiteral("Repeat Runs"), 24, 24);
   Edit11.attach(MakeField(misc, "Edit11", QStringLiteral("11"), QStringLiteral("Number of runs"),
                           {104, 24, 129, 21}, 0),
@@ -30,9 +30,14 @@ ProblemPage::ProblemPage(QTabWidget* pages, const EventBoundary& boundary)
   Edit3.attach(MakeField(boundaries, "Edit3", QStringLiteral("3"),
                          QStringLiteral("Multiplier for boundary length"), {120, 24, 113, 21}, 0),
                boundary);
+  // Beside the boundaries, level with Edit3 and next after it on Tab: where a sweep's BLM comes
+  // from.
+  ButtonResults = MakeButton(page, "ButtonResults", QStringLiteral("Results\u2026"),
+                             QStringLiteral("The sweeps of this file and their results (F6)"),
+                             {312, 118, 75, 25}, 1);
 
   RadioGroup1 =
-      MakeGroupBox(page, "RadioGroup1", QStringLiteral("Input file type"), {48, 160, 257, 65}, 2);
+      MakeGroupBox(page, "RadioGroup1", QStringLiteral("Input file type"), {48, 160, 257, 65}, 3);
   RadioGroup1->setToolTip(
       QStringLiteral("Use Freeform style (included for backward compatibility)"));
   radioItems = new QButtonGroup(RadioGroup1);

@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QWidget;
@@ -15,7 +16,8 @@ namespace velmor {
 
 class EventBoundary;
 
-// "Problem": the repeat runs, the boundary modifier and the file style.
+// "Problem": the repeat runs, the boundary modifier and the file style, and the button to the
+// sweeps' results beside the boundary modifier.
 class ProblemPage {
  public:
   ProblemPage(QTabWidget* pages, const EventBoundary& boundary);
@@ -24,8 +26,9 @@ class ProblemPage {
   std::vector<FieldBinding> bindings();
 
   QWidget* TabSheet1 = nullptr;
-  FieldControl Edit11;  // NUMREPS, the number of repeat runs
-  FieldControl Edit3;   // BLM, the boundary modifier
+  FieldControl Edit11;                   // NUMREPS, the number of repeat runs
+  FieldControl Edit3;                    // BLM, the boundary modifier
+  QPushButton* ButtonResults = nullptr;  // the Sweep Results window
   QGroupBox* RadioGroup1 = nullptr;
   QRadioButton* RadioGroup1Formatted = nullptr;  // item 0
   QRadioButton* RadioGroup1Freeform = nullptr;   // item 1

@@ -10,6 +10,7 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "editor/results/sweep_results_window.h"
 #include "params/decimal_separator.h"
@@ -34,8 +35,12 @@ class SweepResults : public ProgramRun {
     for (std::size_t i = 0; i < 4; ++i) WriteRunSummary(sweep_, i, costs[i], boundaries[i]);
   }
 
-  SweepResultsWindow& open() {
-    QTest::keyClick(&main(), Qt::Key_F6);
+  // With F6, or with the Problem page's button.
+  SweepResultsWindow& open(bool byButton = false) {
+    if (byButton)
+      click(main().problem().ButtonResults);
+    else
+      QTest::keyClick(&main(), Qt::Key_F6);
     auto* window = main().findChild<SweepResultsWindow*>(QStringLiteral("SweepResults"));
     if (!window) throw std::runtime_error("F6 opened no Sweep Results window");
     EXPECT_TRUE(window->isVisible());
@@ -125,7 +130,7 @@ TEST_F(SweepResults, UseThisValuePutsTheChosenBlmIntoEdit3AsTypingWould) {
   clickPoint(window, "0.5");
   EXPECT_EQ(window.ResultsTable->currentRow(), 0);
   QTest::mouseClick(window.ButtonUseValue, Qt::LeftButton);
-  EXPECT_EQ(main().Edit3.text(), "0,5") << "the field's form, with the user's separator";
+  EXPECT_EQ(main().problem().Edit3.text(), "0,5") << "the field's form, with the user's separator";
   EXPECT_TRUE(main().ButtonSave->isEnabled()) << "Edit3's change rule ran";
 
   // Saved, it is the file's BLM.
@@ -154,13 +159,21 @@ TEST_F(SweepResults, CountsTheRunsWithResultsAsTheyAppearWhileTheWindowIsOpen) {
   EXPECT_EQ(cell(window, 2, "cost"), "1500");
 }
 
-TEST_F(SweepResults, AFileWithoutSweepsSaysSo) {
+TEST_F(SweepResults, TheResultsButtonOpensItAndTheListFollowsTheFileLoaded) {
   write("input.dat", ExampleFile());
+  std::filesystem::create_directory(path("other").toStdString());
+  sweep_ = MakeBlmSweep(path("other").toStdString(), {"1", "2"});
   start();
-  SweepResultsWindow& window = open();
+  SweepResultsWindow& window = open(true);
   EXPECT_EQ(window.SweepList->count(), 0);
   EXPECT_EQ(window.ResultsProgress->text(), "No sweeps of this file");
   EXPECT_FALSE(window.ButtonSaveImage->isEnabled());
+
+  interaction_.answerFileDialog(path("other/input.dat"));
+  click(main().Button1);
+  ASSERT_EQ(window.SweepList->count(), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(window.ResultsProgress->text(), QString("0 of 2 runs have results"),
+                            kPatience);
 }
 
 TEST_F(SweepResults, SaveImageWritesPngOrSvgByTheNameOrTheTypeChosen) {

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <map>
@@ -90,7 +91,7 @@ const std::vector<Control>& Controls() {
       {"TabSheet4", Kind::Page, "PageControl1", "Cost Threshold", "", {}, kNone},
       {"TabSheet5", Kind::Page, "PageControl1", "Misc", "", {}, kNone},
       // "Problem".
-      {"GroupBox5", Kind::Group, "TabSheet1", "Miscellaneous", "", {48, 20, 257, 61}, 1},
+      {"GroupBox5", Kind::Group, "TabSheet1", "Miscellaneous", "", {48, 20, 257, 61}, 2},
       {"Label14", Kind::Label, "GroupBox5", "Repeat Runs", "", At(24, 24), kNone},
       {"Edit11", Kind::Field, "GroupBox5", "11", "Number of runs", {104, 24, 129, 21}, 0},
       {"GroupBox2", Kind::Group, "TabSheet1", "Boundaries", "", {48, 96, 257, 57}, 0},
@@ -102,13 +103,21 @@ const std::vector<Control>& Controls() {
        "Multiplier for boundary length",
        {120, 24, 113, 21},
        0},
+      // Velmor's own: the sweeps' results, beside the boundaries and next after Edit3.
+      {"ButtonResults",
+       Kind::Button,
+       "TabSheet1",
+       "Results…",
+       "The sweeps of this file and their results (F6)",
+       {312, 118, 75, 25},
+       1},
       {"RadioGroup1",
        Kind::Radio,
        "TabSheet1",
        "Input file type",
        "Use Freeform style (included for backward compatibility)",
        {48, 160, 257, 65},
-       2,
+       3,
        true,
        true,
        {"Tradional Formatted Style", "New Freeform Style"}},
@@ -657,6 +666,15 @@ TEST_F(StructureTest, KeyboardOrderFollowsEachParentsTabPositions) {
       previous = stop;
     }
   }
+}
+
+TEST_F(StructureTest, TabFromTheBoundaryModifierGoesToTheResultsButton) {
+  Tmain& w = window();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.problem().Edit3.widget()->setFocus();
+  QTest::keyClick(w.problem().Edit3.widget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w.problem().ButtonResults);
 }
 
 TEST_F(StructureTest, OnlyTheStatusBarFollowsAResize) {
