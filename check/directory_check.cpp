@@ -76,6 +76,39 @@ std::optional<std::string> CannotWrite(const std::string& directory) {
 
 }  // namespace
 
+std::vector<Finding> CheckOutputFolders(const InputPlan& plan) {
+  std::vector<Finding> findings;
+  if (!plan.outputDir || NotADirectory(*plan.outputDir)) return findings;
+  if (plan.scenario) {
+    const std::string& name = plan.scenario->value;
+    const bool windows = kNativePathStyle == PathStyle::Windows;
+    const std::size_t slash = name.find_last_of(windows ? "/\\" : "/");
+    const std::string& path = plan.scenario->path;
+    const std::size_t cut = path.size() - (name.size() - slash);
+    if (slash != std::string::npos && slash > 0) {
+      NamedPath folder = *plan.scenario;
+      folder.path = path.substr(0, cut);
+      if (NotADirectory(folder)) {
+        findings.push_back(DirectoryFinding(
+            plan, *plan.scenario, Code::DirMissing,
+            "SCENNAME '" + name + "' puts the results into " + folder.path +
+                ", which does not exist: Trenova reads every input, then stops the run. Create "
+                "the folder or take it out of SCENNAME."));
+      }
+    }
+  }
+  for (const NamedPath& trace : plan.traces) {
+    if (!NotADirectory(trace)) continue;
+    findings.push_back(DirectoryFinding(
+        plan, trace, Code::TrenovaFault,
+        trace.keyword + " is on, and Trenova writes the trace file under OUTPUTDIR twice over (" +
+            trace.path +
+            "), which does not exist: the run stops (with SAVELOG on, it crashes). Set " +
+            trace.keyword + " 0."));
+  }
+  return findings;
+}
+
 bool InputDirectoryExists(const InputPlan& plan) {
   return plan.inputDir && !NotADirectory(*plan.inputDir);
 }

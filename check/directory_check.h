@@ -14,4 +14,8 @@ std::vector<Finding> CheckDirectories(const InputPlan& plan);
 // Whether INPUTDIR names a directory that is there.
 bool InputDirectoryExists(const InputPlan& plan);
 
+// The folders Trenova writes into below OUTPUTDIR: a SCENNAME's own folder, and the one a
+// trace file goes to. Cheap: no file is made.
+std::vector<Finding> CheckOutputFolders(const InputPlan& plan);
+
 }  // namespace velmor::check

@@ -22,6 +22,7 @@ struct FirstLine {
   std::string text;
   std::uint64_t next = 0;
   bool tooLong = false;
+  bool loneCr = false;  // a CR inside it: the file's lines end in CR alone
 };
 
 std::optional<FirstLine> ReadFirstLine(BlockFile& file, std::uint64_t size) {
@@ -46,6 +47,8 @@ std::optional<FirstLine> ReadFirstLine(BlockFile& file, std::uint64_t size) {
     first.text = std::string(text.substr(0, lf));
     first.next = lf + 1;
   }
+  const std::size_t cr = first.text.find('\r');
+  first.loneCr = cr != std::string::npos && cr + 1 < first.text.size();
   return first;
 }
 
@@ -118,6 +121,13 @@ class FileContentCheck {
       Vanished("could not be read", file.FailureCode());
       return true;
     }
+    if (first->loneCr) {
+      findings_.Add(Severity::Error, Code::LineEnds, 1, "",
+                    "The lines of this file end in CR alone: Trenova ends a line only at a LF, "
+                    "so it reads the file as one line, its header, without records. Save the "
+                    "file with CR LF or LF line ends.");
+      return true;
+    }
     if (first->tooLong) {
       findings_.Add(Severity::Error, Code::Header, 1, "",
                     "Line 1 is longer than 64 KiB: it is no header Trenova can read. Begin the "
@@ -130,14 +140,26 @@ class FileContentCheck {
     const std::uint64_t lineBase = header_.firstLineIsData ? 0 : 1;
     switch (file_.kind) {
       case InputKind::PlanningUnits:
+        ids_.lockedOut.clear();
         return Named(size, begin, lineBase, pacer, &ids_.units.emplace(), {});
       case InputKind::Species:
+        ids_.targets.clear();
+        ids_.speciesSpf = ColumnOf(header_, "spf").has_value();
         return Named(size, begin, lineBase, pacer, &ids_.species.emplace(), {});
       case InputKind::Boundaries:
         return Named(size, begin, lineBase, pacer, nullptr, BoundaryLookups());
+      case InputKind::Penalties:
+        return Named(size, begin, lineBase, pacer, nullptr, SpeciesLookup());
       case InputKind::BlockDefinitions:
+        if (!ColumnOf(header_, "spf") && ids_.species && !ids_.speciesSpf) {
+          findings_.Add(Severity::Error, Code::Header, 1, "spf",
+                        "Neither this file nor the species file has an spf column: Trenova "
+                        "gives the species an undefined penalty factor (seen: 0, which makes an "
+                        "empty reserve). Add an spf column to one of them.");
+        }
         return Named(size, begin, lineBase, pacer, nullptr, {});
       case InputKind::PuVsSpecies:
+      case InputKind::SpeciesOrder:
         break;
     }
     return PuVsSpecies(size, begin, lineBase, pacer);
@@ -146,22 +168,29 @@ class FileContentCheck {
   std::vector<IdLookup> BoundaryLookups() const {
     std::vector<IdLookup> lookups;
     if (!ids_.units) return lookups;
-    for (std::string_view name : {"id1", "id2"}) {
-      if (const auto column = ColumnOf(header_, name)) {
-        lookups.push_back({*column, &*ids_.units, "planning unit", ids_.unitsFile});
-      }
+    for (std::size_t column : {0, 1}) {
+      lookups.push_back({column, &*ids_.units, "planning unit", ids_.unitsFile});
     }
     return lookups;
   }
 
+  std::vector<IdLookup> SpeciesLookup() const {
+    if (!ids_.species) return {};
+    return {{0, &*ids_.species, "species", ids_.speciesFile}};
+  }
+
   bool Named(std::uint64_t size, std::uint64_t begin, std::uint64_t lineBase, ProgressPacer& pacer,
              IdIndex* building, const std::vector<IdLookup>& lookups) {
-    const unsigned parts = SegmentCount(size - begin, control_.threads, control_.segmentBytes);
+    // A boundary file is read in one segment, so that its repeated pairs meet in one table.
+    const bool whole = file_.kind == InputKind::Boundaries;
+    const unsigned parts =
+        whole ? 1 : SegmentCount(size - begin, control_.threads, control_.segmentBytes);
     const std::vector<std::uint64_t> bounds = SegmentBounds(path_, begin, size, parts);
     std::vector<NamedTableRecords> workers;
     workers.reserve(bounds.size() - 1);
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-      workers.emplace_back(file_.kind, header_, findings_.file(), building != nullptr, lookups);
+      workers.emplace_back(file_.kind, header_, findings_.file(), building != nullptr, lookups,
+                           ids_.settings, whole, lineBase);
     }
     std::vector<std::uint64_t> firstLines;
     const bool complete = Finish(RunSegments(path_, bounds, workers, control_, pacer, begin),
@@ -196,8 +225,51 @@ class FileContentCheck {
       }
       findings_.MergeByLine(std::move(repeated));
       (file_.kind == InputKind::Species ? ids_.speciesFile : ids_.unitsFile) = findings_.file();
+      // In file order, so that a later record of an id shadows the earlier one.
+      for (std::size_t i = 0; i < workers.size(); ++i) {
+        const std::vector<std::int32_t>& idsHere = workers[i].Ids();
+        for (std::size_t k = 0; k < idsHere.size(); ++k) {
+          Keep(building->Find(idsHere[k]), idsHere[k], firstLines[i] + workers[i].IdLines()[k],
+               workers[i].Facts()[k]);
+        }
+      }
     }
+    if (complete && file_.kind == InputKind::PlanningUnits) Units(workers);
     return complete;
+  }
+
+  // What a record of the planning unit or species file at `position` tells the later files.
+  void Keep(std::uint32_t position, std::int32_t id, std::uint64_t line, const RecordFacts& facts) {
+    if (position == IdIndex::kAbsent) return;
+    if (file_.kind == InputKind::PlanningUnits) {
+      if (ids_.lockedOut.size() <= position) ids_.lockedOut.resize(position + 1, false);
+      ids_.lockedOut[position] = facts.lockedOut;
+      return;
+    }
+    if (ids_.targets.size() <= position) ids_.targets.resize(position + 1);
+    ids_.targets[position] = {id, facts.target, facts.prop, line};
+  }
+
+  void Units(const std::vector<NamedTableRecords>& workers) {
+    std::uint64_t records = 0;
+    std::uint64_t free = 0;
+    for (const NamedTableRecords& worker : workers) {
+      records += worker.Records();
+      free += worker.FreeUnits();
+    }
+    if (records == 0) {
+      // Without units, every id of the later files would be reported.
+      ids_.units.reset();
+      findings_.Add(Severity::Error, Code::TrenovaFault, std::nullopt, "",
+                    "The file holds no planning units, only its header: Trenova crashes on a "
+                    "problem without planning units. Add the planning units' records.");
+    } else if (free == 0 && ids_.settings.anneals) {
+      findings_.Add(Severity::Error, Code::RunEndless, std::nullopt, "status",
+                    "Every planning unit is locked (status 2 or 3), and the run mode anneals: "
+                    "the annealing looks for a free unit to change for ever, and the run never "
+                    "ends. Free at least one unit (status 0 or 1), or choose a run mode without "
+                    "annealing.");
+    }
   }
 
   bool PuVsSpecies(std::uint64_t size, std::uint64_t begin, std::uint64_t lineBase,
@@ -218,18 +290,61 @@ class FileContentCheck {
     PairTable* const table = pairs ? &*pairs : nullptr;
     std::vector<PuVsSpeciesRecords> workers;
     workers.reserve(count);
+    const std::vector<bool>* lockedOut = ids_.units ? &ids_.lockedOut : nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-      workers.emplace_back(header_, findings_.file(), species, units, table, i);
+      workers.emplace_back(file_.kind, header_, findings_.file(), species, units, table, i,
+                           lockedOut);
     }
     std::vector<std::uint64_t> firstLines;
     if (!Finish(RunSegments(path_, bounds, workers, control_, pacer, begin), workers, lineBase,
                 firstLines)) {
       return false;
     }
+    Amounts(workers);
     if (!pairs) return true;
     const std::vector<std::uint64_t> repeated = pairs->Repeated();
     if (repeated.empty()) return true;
     return RepeatedPairs(bounds, firstLines, species, units, *pairs, repeated);
+  }
+
+  // The species' records summed over the segments: for the targets, or to set the
+  // species-order file beside the planning unit versus species file.
+  void Amounts(const std::vector<PuVsSpeciesRecords>& workers) {
+    if (!ids_.species) return;
+    std::vector<SpeciesAmounts> amounts(ids_.species->Size());
+    for (const PuVsSpeciesRecords& worker : workers) {
+      const std::vector<SpeciesAmounts>& part = worker.Amounts();
+      for (std::size_t i = 0; i < part.size() && i < amounts.size(); ++i) amounts[i].Add(part[i]);
+    }
+    if (file_.kind == InputKind::PuVsSpecies) {
+      ids_.amounts = std::move(amounts);
+      ids_.puVsSpeciesFile = findings_.file();
+    } else if (ids_.amounts) {
+      CompareOrder(amounts);
+    }
+  }
+
+  // The species-order file against the planning unit versus species file, species by species.
+  void CompareOrder(const std::vector<SpeciesAmounts>& order) {
+    const std::vector<SpeciesAmounts>& main = *ids_.amounts;
+    for (std::size_t i = 0; i < order.size() && i < main.size(); ++i) {
+      if (order[i].records == main[i].records && order[i].hash == main[i].hash) continue;
+      findings_.Report(Severity::Error, Code::SpeciesOrder, std::nullopt, "", [&] {
+        const std::string species =
+            "Species " + (i < ids_.targets.size() ? std::to_string(ids_.targets[i].id) : "?");
+        const std::string counts = std::to_string(order[i].records) + " records here and " +
+                                   std::to_string(main[i].records) + " in " + ids_.puVsSpeciesFile;
+        const std::string what =
+            order[i].records == 0 ? species + " has no record here (" + counts +
+                                        "): Trenova misses it in every run's penalties"
+            : order[i].records == main[i].records
+                ? species + " has other planning units or amounts here than in " +
+                      ids_.puVsSpeciesFile + ": Trenova works out its penalty from these"
+                : species + " has " + counts + ": Trenova works out its penalty from these";
+        return what + ". Write this file again from " + ids_.puVsSpeciesFile +
+               ", sorted by species.";
+      });
+    }
   }
 
   // A second look at the file for the records of the pairs given more than once, so that each
@@ -244,7 +359,8 @@ class FileContentCheck {
     std::vector<PuVsSpeciesRecords> workers;
     workers.reserve(bounds.size() - 1);
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-      workers.emplace_back(header_, findings_.file(), species, units, &pairs, i, &repeated);
+      workers.emplace_back(file_.kind, header_, findings_.file(), species, units, &pairs, i,
+                           nullptr, &repeated);
     }
     const std::vector<SegmentRun> runs = RunSegments(path_, bounds, workers, quiet, silent, 0);
     for (const SegmentRun& run : runs) {

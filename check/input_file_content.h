@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,13 +12,47 @@
 
 namespace velmor::check {
 
-// The ids read from the planning unit and species files, for the cross references of the
-// files read after them.
+// What a species' target asks for, as its record in the species file gives it.
+struct SpeciesTarget {
+  std::int32_t id = 0;
+  double target = 0;  // a negative one acts as 0
+  double prop = 0;    // above 0, it overrides the target
+  std::uint64_t line = 0;
+};
+
+// A species' records in a planning unit versus species file: how many, their amounts (all,
+// and over the units that are not locked out), and a sum of hashes of their units and
+// amounts, to tell two files' records apart in any order.
+struct SpeciesAmounts {
+  std::uint64_t records = 0;
+  double total = 0;
+  double available = 0;
+  std::uint64_t hash = 0;
+
+  void Add(const SpeciesAmounts& other) {
+    records += other.records;
+    total += other.total;
+    available += other.available;
+    hash += other.hash;
+  }
+};
+
+// What the files read so far, and the run's settings, bring to the files read after them:
+// the planning unit and species ids for the cross references, the units locked out and the
+// species' targets for what the targets can reach.
 struct ReadIds {
+  RunSettings settings;
   std::optional<IdIndex> units;
   std::string unitsFile;
+  std::vector<bool> lockedOut;  // by planning unit position
   std::optional<IdIndex> species;
   std::string speciesFile;
+  std::vector<SpeciesTarget> targets;  // by species position
+  bool speciesSpf = false;             // the species file has an spf column
+  // The planning unit versus species file's records by species position, once it was read
+  // whole.
+  std::optional<std::vector<SpeciesAmounts>> amounts;
+  std::string puVsSpeciesFile;
 };
 
 // The content of one input file that is there: header, records, ids, with the findings

@@ -7,6 +7,7 @@
 #include "check/directory_check.h"
 #include "check/held_open_file_p.h"
 #include "check/input_file_content.h"
+#include "check/target_reach_p.h"
 #include "params/failures.h"
 #include "params/file_system.h"
 
@@ -83,6 +84,8 @@ InputFilesResult CheckInputFiles(const InputPlan& plan, const CheckControl& cont
   result.byFile.resize(plan.files.size());
   if (!InputDirectoryExists(plan)) return result;
   ReadIds ids;
+  ids.settings = plan.settings;
+  std::optional<std::size_t> speciesFile;
   for (std::size_t i = 0; i < plan.files.size(); ++i) {
     const InputFile& file = plan.files[i];
     if (control.stop.stop_requested()) {
@@ -94,14 +97,19 @@ InputFilesResult CheckInputFiles(const InputPlan& plan, const CheckControl& cont
     result.byFile[i] = CheckFileContent(file, ids, control, cancelled);
     if (cancelled) {
       result.cancelled = true;
-      break;
+      return result;
     }
+    if (file.kind == InputKind::Species) speciesFile = i;
+  }
+  if (speciesFile) {
+    for (Finding& finding : CheckTargets(ids)) result.byFile[*speciesFile].push_back(finding);
   }
   return result;
 }
 
 InputFilesKey InputFilesKeyOf(const InputPlan& plan) {
   InputFilesKey key;
+  key.settings = plan.settings;
   for (const InputFile& file : plan.files) {
     FileStamp stamp;
     stamp.kind = file.kind;

@@ -25,7 +25,7 @@ struct InputFilesResult {
 InputFilesResult CheckInputFiles(const InputPlan& plan, const CheckControl& control = {});
 
 // What the content check depends on: for each file, its kind, path, and size and time of
-// last change as the file system reports them.
+// last change as the file system reports them; and the run's settings.
 struct FileStamp {
   InputKind kind = InputKind::PlanningUnits;
   std::string path;
@@ -37,6 +37,7 @@ struct FileStamp {
 };
 struct InputFilesKey {
   std::vector<FileStamp> files;
+  RunSettings settings;
   bool operator==(const InputFilesKey&) const = default;
 };
 InputFilesKey InputFilesKeyOf(const InputPlan& plan);

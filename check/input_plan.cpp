@@ -1,6 +1,7 @@
 #include "check/input_plan.h"
 
 #include "check/trenova_paths.h"
+#include "check/trenova_run_modes_p.h"
 
 namespace velmor::check {
 
@@ -20,6 +21,11 @@ std::optional<NamedPath> Named(const TrenovaValues& values, std::string_view key
   return named;
 }
 
+bool On(const TrenovaValues& values, std::string_view keyword) {
+  const TrenovaValue* value = values.Of(keyword);
+  return value != nullptr && value->read.number != 0;
+}
+
 }  // namespace
 
 InputPlan PlanInputs(const TrenovaValues& values, const std::string& parameterFile,
@@ -32,6 +38,26 @@ InputPlan PlanInputs(const TrenovaValues& values, const std::string& parameterFi
   const TrenovaValue* blm = values.Of("BLM");
   if (blm == nullptr) blm = values.Of("CM");
   plan.boundaryCounts = blm != nullptr && blm->read.number != 0;
+  std::optional<TrenovaRunMode> mode;
+  if (const TrenovaValue* value = values.Of("RUNMODE")) mode = RunModeOf(value->read.number);
+  plan.settings.anneals = mode && mode->annealing;
+  plan.settings.asymmetric = On(values, "ASYMMETRICCONNECTIVITY");
+  plan.saveLog = On(values, "SAVELOG");
+  if (plan.outputDir) {
+    const std::string& directory = plan.outputDir->value;
+    plan.scenario = Named(values, "SCENNAME", runDir, &directory);
+    for (std::string_view trace : {"SAVEANNEALINGTRACE", "SAVEITIMPTRACE"}) {
+      if (!On(values, trace)) continue;
+      // Trenova writes the trace under OUTPUTDIR twice over.
+      NamedPath named;
+      named.keyword = std::string(trace);
+      named.value = NumberText(values.Of(trace)->read.number);
+      named.line = values.Of(trace)->line;
+      named.path =
+          PathFromRunDirectory(runDir, TrenovaPath(directory, TrenovaDirectory(directory)));
+      plan.traces.push_back(std::move(named));
+    }
+  }
   if (!plan.inputDir) return plan;
 
   const std::string& directory = plan.inputDir->value;
@@ -45,6 +71,9 @@ InputPlan PlanInputs(const TrenovaValues& values, const std::string& parameterFi
   add(InputKind::PlanningUnits, "PUNAME", Severity::Error);
   add(InputKind::Species, "SPECNAME", Severity::Error);
   add(InputKind::PuVsSpecies, "PUVSPRNAME", Severity::Error);
+  add(InputKind::SpeciesOrder, "MATRIXSPORDERNAME", Severity::Error);
+  // Read only where the run mode takes the penalties from it.
+  if (mode && mode->penaltyFile) add(InputKind::Penalties, "PENALTYNAME", Severity::Error);
   // Without boundaries the run goes on, and only the boundary modifier loses its effect.
   const Severity boundary = plan.boundaryCounts ? Severity::Error : Severity::Warning;
   if (!add(InputKind::Boundaries, "BOUNDNAME", boundary)) {

@@ -11,7 +11,22 @@
 
 namespace velmor::check {
 
-enum class InputKind { PlanningUnits, Species, PuVsSpecies, Boundaries, BlockDefinitions };
+enum class InputKind {
+  PlanningUnits,
+  Species,
+  PuVsSpecies,
+  SpeciesOrder,  // the planning unit versus species file in species order, for the penalties
+  Penalties,
+  Boundaries,
+  BlockDefinitions
+};
+
+// What the run's settings make of the input files' content.
+struct RunSettings {
+  bool anneals = false;     // the run mode anneals
+  bool asymmetric = false;  // ASYMMETRICCONNECTIVITY on: boundaries count one way
+  bool operator==(const RunSettings&) const = default;
+};
 
 // A directory or input file that the parameter file names, where Trenova will look for it.
 struct NamedPath {
@@ -35,6 +50,11 @@ struct InputPlan {
   std::optional<NamedPath> outputDir;
   std::vector<InputFile> files;  // in the order of the report; empty without INPUTDIR
   bool boundaryCounts = false;   // BLM (or CM in its place) is not 0
+  RunSettings settings;
+  std::optional<NamedPath> scenario;  // SCENNAME, as a path under OUTPUTDIR
+  // SAVEANNEALINGTRACE and SAVEITIMPTRACE when on, with the directory Trenova writes them to.
+  std::vector<NamedPath> traces;
+  bool saveLog = false;  // SAVELOG on
 };
 
 InputPlan PlanInputs(const TrenovaValues& values, const std::string& parameterFile,

@@ -108,10 +108,25 @@ class KeywordCheck {
       return;
     }
     if (refusal) {
-      findings_.Add(Severity::Error, Code::ValueMisread, hit.line, name_,
-                    "Trenova reads " + name_ + " as " + TrenovaReading(keyword_, hit, valueText) +
-                        ", while Velmor refuses " + Quoted(valueText) + " (" + *refusal + "). " +
-                        WriteAdvice());
+      // Where Trenova reads the value as written, or does not use it, only Velmor is stuck.
+      const bool asWritten = !hit.read.trailing;
+      const Severity severity = asWritten || Unused() ? Severity::Warning : Severity::Error;
+      std::string message = "Trenova reads " + name_ + " as " +
+                            TrenovaReading(keyword_, hit, valueText) + ", while Velmor refuses " +
+                            Quoted(valueText) + " (" + *refusal + ")";
+      if (Unused()) {
+        message += "; Trenova does not use " + name_ +
+                   ", but Velmor cannot load or save the "
+                   "file as it is. " +
+                   WriteAdvice();
+      } else if (asWritten) {
+        message +=
+            ": Velmor cannot show or save this value, so saving from Velmor would change "
+            "it. Keep the file out of Velmor, or choose a value Velmor holds.";
+      } else {
+        message += ". " + WriteAdvice();
+      }
+      findings_.Add(severity, Code::ValueMisread, hit.line, name_, std::move(message));
       return;
     }
     if (velmor_ && !SameValue(keyword_.kind, hit.read, *velmor_)) {
@@ -125,9 +140,13 @@ class KeywordCheck {
       } else {
         message += ". " + WriteAdvice();
       }
-      findings_.Add(Severity::Error, Code::ValueMisread, hit.line, name_, std::move(message));
+      findings_.Add(Unused() ? Severity::Warning : Severity::Error, Code::ValueMisread, hit.line,
+                    name_, std::move(message));
     }
   }
+
+  // Trenova reads VERSION and uses it for nothing.
+  bool Unused() const { return name_ == "VERSION"; }
 
   std::string WriteAdvice() const {
     switch (keyword_.kind) {
@@ -217,12 +236,16 @@ class KeywordCheck {
 
 }  // namespace
 
-KeywordLines ScanKeyword(const TrenovaKeyword& keyword, std::span<const std::string> lines) {
+KeywordLines ScanKeyword(const TrenovaKeyword& keyword, std::span<const std::string> lines,
+                         std::size_t velmorCount) {
   KeywordLines scan;
   scan.keyword = &keyword;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (keyword.field != nullptr && !scan.home && compstr(line, keyword.keyword)) scan.home = i;
+    if (keyword.field != nullptr && !scan.home && i < velmorCount &&
+        compstr(line, keyword.keyword)) {
+      scan.home = i;
+    }
     std::optional<KeywordOccurrence> occurrence = ScanLine(line, keyword.keyword);
     if (!occurrence) continue;
     Hit hit;

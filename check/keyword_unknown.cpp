@@ -64,8 +64,9 @@ bool BeginsWithKeyword(std::string_view line) {
 
 }  // namespace
 
-void CheckUnknownKeywords(std::span<const std::string> lines, const std::vector<bool>& homeLines,
-                          ParameterFindings& findings) {
+MeantLines CheckUnknownKeywords(std::span<const std::string> lines,
+                                const std::vector<bool>& homeLines, ParameterFindings& findings) {
+  MeantLines meant;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view word = FirstWord(lines[i]);
     if (word.size() < 2 || homeLines[i] || BeginsWithKeyword(lines[i])) continue;
@@ -108,7 +109,11 @@ void CheckUnknownKeywords(std::span<const std::string> lines, const std::vector<
                           : "Trenova does not know '" + std::string(word) +
                                 "' and ignores the line without a word. Did you mean " + name + "?";
     findings.Add(Severity::Warning, Code::KeywordUnknown, i, word, std::move(message));
+    const bool known = std::any_of(meant.begin(), meant.end(),
+                                   [&](const MeantLine& m) { return m.keyword == closest; });
+    if (!known) meant.push_back({closest, i, std::string(word)});
   }
+  return meant;
 }
 
 }  // namespace velmor::check::detail

@@ -70,27 +70,37 @@ std::vector<std::string> FreeformLinesOf(const TRunParameters& params) {
 }  // namespace
 
 ParameterFileResult CheckParameterFile(const TRunParameters& params,
-                                       std::span<const std::string> lines, FileStyle style,
-                                       const std::string& fileName) {
+                                       std::span<const std::string> velmorLines, FileStyle style,
+                                       const std::string& fileName, const TrenovaLines& beyond) {
   const bool formatted = style == FileStyle::Formatted;
-  std::vector<std::string> written;
+  // Trenova reads Velmor's lines and those after a Ctrl-Z.
+  std::vector<std::string> all;
   if (formatted) {
-    written = FreeformLinesOf(params);
-    lines = written;
+    all = FreeformLinesOf(params);
+  } else {
+    all.assign(velmorLines.begin(), velmorLines.end());
+    all.insert(all.end(), beyond.afterCtrlZ.begin(), beyond.afterCtrlZ.end());
   }
+  const std::size_t velmorCount = formatted ? all.size() : velmorLines.size();
+  const std::span<const std::string> lines = all;
   detail::ParameterFindings findings(!formatted);
   if (formatted) {
-    findings.Add(Severity::Warning, Code::FormattedStyle, std::nullopt, "",
+    findings.Add(Severity::Error, Code::FormattedStyle, std::nullopt, "",
                  "The file is in the formatted style, which Trenova 4 does not read. Save it in "
                  "the freeform style (velmor-cli convert --to freeform); the rest of this check "
                  "is on the freeform file Velmor would write.");
+  } else if (beyond.loneCr) {
+    findings.Add(Severity::Error, Code::LineEnds, *beyond.loneCr - 1, "",
+                 "This line ends in a CR alone: Trenova ends a line only at a LF, so it reads "
+                 "this line and the next as one, and the run stops. Save the file with CR LF or "
+                 "LF line ends (Velmor's save writes CR LF).");
   }
 
   ParameterFileResult result;
   std::vector<bool> homeLines(lines.size(), false);
   std::vector<bool> unreadable(TrenovaKeywords().size(), false);
   for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
-    const detail::KeywordLines scan = detail::ScanKeyword(keyword, lines);
+    const detail::KeywordLines scan = detail::ScanKeyword(keyword, lines, velmorCount);
     detail::CheckKeywordLines(scan, params, lines, findings);
     if (scan.home) homeLines[*scan.home] = true;
     for (const detail::Hit& hit : scan.hits) {
@@ -107,9 +117,9 @@ ParameterFileResult CheckParameterFile(const TRunParameters& params,
       result.values.Set(IndexOf(keyword), std::move(value));
     }
   }
-  detail::CheckUnknownKeywords(lines, homeLines, findings);
+  const detail::MeantLines meant = detail::CheckUnknownKeywords(lines, homeLines, findings);
   detail::CheckValues(
-      result.values,
+      result.values, meant,
       [&unreadable](std::string_view keyword) {
         const TrenovaKeyword* entry = FindTrenovaKeyword(keyword);
         return entry != nullptr && unreadable[IndexOf(*entry)];
@@ -117,6 +127,26 @@ ParameterFileResult CheckParameterFile(const TRunParameters& params,
       findings);
   result.findings = std::move(findings).Ordered(fileName);
   return result;
+}
+
+ParameterText SplitParameterText(std::string_view content) {
+  ParameterText text;
+  const std::size_t ctrlZ = content.find('\x1a');
+  text.lines = ParameterFileLines(content.substr(0, ctrlZ));
+  if (ctrlZ != std::string_view::npos) {
+    text.beyond.afterCtrlZ = ParameterFileLines(content.substr(ctrlZ + 1));
+  }
+  // A CR that ends the file joins nothing.
+  std::uint64_t line = 1;
+  for (std::size_t i = 0; i < content.size() && i < ctrlZ; ++i) {
+    if (content[i] == '\n') ++line;
+    if (content[i] == '\r') {
+      if (i + 1 < content.size() && content[i + 1] == '\n') continue;
+      if (i + 1 < content.size()) text.beyond.loneCr = line;
+      break;
+    }
+  }
+  return text;
 }
 
 std::vector<std::string> ParameterFileLines(std::string_view content) {

@@ -37,6 +37,14 @@ struct ParameterFileResult {
   TrenovaValues values;
 };
 
+// What Trenova reads of a parameter file beyond the lines Velmor reads.
+struct TrenovaLines {
+  // The lines after the file's first Ctrl-Z, where Velmor stops reading and Trenova reads on.
+  std::vector<std::string> afterCtrlZ;
+  // The first line (1-based) that ends in a CR alone, which Trenova joins with the next.
+  std::optional<std::uint64_t> loneCr;
+};
+
 // What Trenova 4 makes of a parameter file. `params` is the set as Velmor reads or shows it,
 // `lines` the file's lines as they are or will be written (without line ends), `fileName`
 // the file as the findings name it. A file in the formatted style, which Trenova does not
@@ -44,10 +52,19 @@ struct ParameterFileResult {
 // not looked at.
 ParameterFileResult CheckParameterFile(const TRunParameters& params,
                                        std::span<const std::string> lines, FileStyle style,
-                                       const std::string& fileName);
+                                       const std::string& fileName,
+                                       const TrenovaLines& beyond = {});
 
 // A parameter file's content split into lines at CR LF, LF or a lone CR, as Trenova and
 // Velmor both see the lines of a file with any of these line ends.
 std::vector<std::string> ParameterFileLines(std::string_view content);
+
+// A parameter file's bytes as the two programs take them: Velmor's lines, up to the first
+// Ctrl-Z, and what Trenova reads beyond them.
+struct ParameterText {
+  std::vector<std::string> lines;
+  TrenovaLines beyond;
+};
+ParameterText SplitParameterText(std::string_view content);
 
 }  // namespace velmor::check

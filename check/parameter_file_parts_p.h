@@ -58,20 +58,32 @@ struct KeywordLines {
   std::optional<std::size_t> winner;
 };
 
-KeywordLines ScanKeyword(const TrenovaKeyword& keyword, std::span<const std::string> lines);
+// Velmor reads only the first `velmorCount` lines; Trenova reads them all.
+KeywordLines ScanKeyword(const TrenovaKeyword& keyword, std::span<const std::string> lines,
+                         std::size_t velmorCount);
 
 // keyword-elsewhere, keyword-repeated, value-misread and value-empty for one keyword.
 void CheckKeywordLines(const KeywordLines& scan, const TRunParameters& params,
                        std::span<const std::string> lines, ParameterFindings& findings);
 
+// A line that likely means a keyword that Trenova does not see in it: lower case, or a
+// misspelling. By keyword, the first such line.
+struct MeantLine {
+  const TrenovaKeyword* keyword = nullptr;
+  std::size_t line = 0;
+  std::string word;  // as written
+};
+using MeantLines = std::vector<MeantLine>;
+
 // keyword-unknown, on the lines that are no keyword line: neither one that Velmor reads a
 // keyword from (`homeLines`, by line) nor one that begins with a keyword Trenova reads.
-void CheckUnknownKeywords(std::span<const std::string> lines, const std::vector<bool>& homeLines,
-                          ParameterFindings& findings);
+MeantLines CheckUnknownKeywords(std::span<const std::string> lines,
+                                const std::vector<bool>& homeLines, ParameterFindings& findings);
 
-// required-missing and value-range, on the values Trenova takes; `unreadable` tells the
-// keywords on a line whose value stops the run.
-void CheckValues(const TrenovaValues& values,
+// required-missing, keyword-default, value-range and Trenova's own faults, on the values
+// Trenova takes; `meant` names the lines that were likely meant for a missing keyword,
+// `unreadable` tells the keywords on a line whose value stops the run.
+void CheckValues(const TrenovaValues& values, const MeantLines& meant,
                  const std::function<bool(std::string_view)>& unreadable,
                  ParameterFindings& findings);
 

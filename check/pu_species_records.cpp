@@ -1,26 +1,50 @@
 #include "check/pu_species_records_p.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cstring>
 #include <unordered_map>
 
 namespace velmor::check {
 
-PuVsSpeciesRecords::PuVsSpeciesRecords(const TableHeader& header, std::string file,
+PuVsSpeciesRecords::PuVsSpeciesRecords(InputKind kind, const TableHeader& header, std::string file,
                                        std::optional<IdLookup> species,
                                        std::optional<IdLookup> units, PairTable* pairs,
-                                       std::size_t worker,
+                                       std::size_t worker, const std::vector<bool>* lockedOut,
                                        const std::vector<std::uint64_t>* repeated)
-    : header_(header),
+    : kind_(kind),
+      header_(header),
       findings_(std::move(file)),
       species_(std::move(species)),
       units_(std::move(units)),
       pairs_(pairs),
       worker_(worker),
       repeated_(repeated),
-      columns_(header.withProb ? 4 : 3) {
+      columns_(header.withProb ? 4 : 3),
+      lockedOut_(lockedOut) {
   if (species_) speciesIds_ = species_->ids;
   if (units_) unitIds_ = units_->ids;
+  if (species_ && repeated_ == nullptr) amounts_.resize(speciesIds_->Size());
+}
+
+void PuVsSpeciesRecords::Tally(std::uint32_t speciesAt, std::uint32_t unitAt, std::int32_t unit,
+                               std::string_view amount) {
+  double value = 0;
+  if (!amount.empty() && amount.front() == '+') amount.remove_prefix(1);
+  std::from_chars(amount.data(), amount.data() + amount.size(), value);
+  SpeciesAmounts& species = amounts_[speciesAt];
+  ++species.records;
+  species.total += value;
+  if (lockedOut_ == nullptr || unitAt >= lockedOut_->size() || !(*lockedOut_)[unitAt]) {
+    species.available += value;
+  }
+  // A sum of mixed hashes of unit and amount, the same in any order of records.
+  std::uint64_t mixed = std::bit_cast<std::uint64_t>(value + 0.0) ^
+                        (std::uint64_t{static_cast<std::uint32_t>(unit)} * 0x9E3779B97F4A7C15ULL);
+  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
+  species.hash += mixed ^ (mixed >> 31);
 }
 
 bool PuVsSpeciesRecords::IsRepeated(std::uint64_t key) const {
@@ -55,7 +79,7 @@ inline const char* PlainId(const char* at, std::int32_t& id) {
 }  // namespace
 
 const char* PuVsSpeciesRecords::PlainRecord(const char* at, char delimiter, std::int32_t& species,
-                                            std::int32_t& unit) {
+                                            std::int32_t& unit, std::string_view& amountText) {
   at = PlainId(at, species);
   if (at == nullptr || *at != delimiter) return nullptr;
   at = PlainId(at + 1, unit);
@@ -72,6 +96,7 @@ const char* PuVsSpeciesRecords::PlainRecord(const char* at, char delimiter, std:
     count += at - digits;
   }
   if (count == 0 || at - amount > 300) return nullptr;
+  amountText = std::string_view(amount, static_cast<std::size_t>(at - amount));
   if (*at == '\r') ++at;
   if (*at != '\n') return nullptr;
   return at + 1;
@@ -84,9 +109,10 @@ void PuVsSpeciesRecords::Lines(const char* first, const char* last) {
   while (first < last) {
     std::int32_t species = 0;
     std::int32_t unit = 0;
-    if (const char* next = plain ? PlainRecord(first, delimiter, species, unit) : nullptr) {
+    std::string_view amount;
+    if (const char* next = plain ? PlainRecord(first, delimiter, species, unit, amount) : nullptr) {
       line_ = ++line;
-      Record(species, unit);
+      Record(species, unit, amount);
       first = next;
       continue;
     }
@@ -107,7 +133,7 @@ void PuVsSpeciesRecords::Unknown(std::int32_t species, std::uint32_t speciesAt, 
     if (at != IdIndex::kAbsent || !lookup) return;
     findings_.Report(Severity::Error, Code::IdUnknown, line_,
                      lookup->column == 0 ? "species" : "pu",
-                     [&] { return UnknownIdMessage(*lookup, id, InputKind::PuVsSpecies); });
+                     [&] { return UnknownIdMessage(*lookup, id, kind_); });
   };
   report(species_, species, speciesAt);
   report(units_, unit, unitAt);
@@ -115,15 +141,14 @@ void PuVsSpeciesRecords::Unknown(std::int32_t species, std::uint32_t speciesAt, 
 
 void PuVsSpeciesRecords::FieldProblemAt(std::size_t column, FieldType type, FieldProblem problem) {
   static constexpr std::string_view kNames[] = {"species", "pu", "amount", "prob"};
-  findings_.Report(Severity::Error, Code::Record, line_, kNames[column], [&] {
-    return FieldMessage(kNames[column], fields_[column], type, problem,
-                        RecordConsequence(InputKind::PuVsSpecies));
+  findings_.Report(Severity::Error, FieldCode(problem), line_, kNames[column], [&] {
+    return FieldMessage(kNames[column], fields_[column], type, problem, RecordConsequence(kind_));
   });
 }
 
 void PuVsSpeciesRecords::Line(std::string_view line) {
   ++line_;
-  if (PassedOver(line, line_, findings_)) return;
+  if (PassedOver(line, line_, findings_, kind_)) return;
   SplitFields(line, header_.delimiter, fields_);
   if (fields_.size() < columns_) {
     findings_.Report(Severity::Error, Code::Record, line_, "",
@@ -143,7 +168,8 @@ void PuVsSpeciesRecords::Line(std::string_view line) {
     if (prob.problem != FieldProblem::None) FieldProblemAt(3, FieldType::Real, prob.problem);
   }
   if (species.problem == FieldProblem::None && unit.problem == FieldProblem::None) {
-    Record(species.integer, unit.integer);
+    Record(species.integer, unit.integer,
+           amount.problem == FieldProblem::None ? fields_[2] : std::string_view());
     return;
   }
   // The id that reads is still looked up.

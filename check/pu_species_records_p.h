@@ -30,8 +30,11 @@ class alignas(128) PuVsSpeciesRecords {
   // `species` and `units` look ids up where their files were read. With both, each record's
   // pair goes to `pairs` as worker `worker`; with `repeated` as well (keys in order), the
   // records of those pairs are kept instead, for the second look at the file.
-  PuVsSpeciesRecords(const TableHeader& header, std::string file, std::optional<IdLookup> species,
-                     std::optional<IdLookup> units, PairTable* pairs, std::size_t worker,
+  // `kind` is the planning unit versus species file, or the one in species order;
+  // `lockedOut` tells the planning units locked out, by position, where their file was read.
+  PuVsSpeciesRecords(InputKind kind, const TableHeader& header, std::string file,
+                     std::optional<IdLookup> species, std::optional<IdLookup> units,
+                     PairTable* pairs, std::size_t worker, const std::vector<bool>* lockedOut,
                      const std::vector<std::uint64_t>* repeated = nullptr);
 
   // Pieces of whole lines from ReadBlocks.
@@ -41,20 +44,25 @@ class alignas(128) PuVsSpeciesRecords {
   FindingList& Findings() { return findings_; }
   // The records kept in the second look, in line order.
   std::vector<PairSeen>& Seen() { return seen_; }
+  // The records of each species by position, where the species file was read; not in the
+  // second look.
+  const std::vector<SpeciesAmounts>& Amounts() const { return amounts_; }
 
  private:
   // Plain figures, "12,3456,0.5": read straight from the text up to the LF. Returns where
   // the next line starts, or nullptr for a line that needs the full reading of Line().
   static const char* PlainRecord(const char* at, char delimiter, std::int32_t& species,
-                                 std::int32_t& unit);
+                                 std::int32_t& unit, std::string_view& amount);
   void Line(std::string_view line);
-  void Record(std::int32_t species, std::int32_t unit) {
+  // `amount` is a text that reads as a real.
+  void Record(std::int32_t species, std::int32_t unit, std::string_view amount) {
     const std::uint32_t speciesAt = Find(speciesIds_, species);
     const std::uint32_t unitAt = Find(unitIds_, unit);
     if (speciesAt == IdIndex::kAbsent || unitAt == IdIndex::kAbsent) {
       Unknown(species, speciesAt, unit, unitAt);
       return;
     }
+    if (!amounts_.empty()) Tally(speciesAt, unitAt, unit, amount);
     if (pairs_ == nullptr) return;
     const std::uint64_t key = pairs_->Key(speciesAt, unitAt);
     if (repeated_ == nullptr) {
@@ -63,6 +71,8 @@ class alignas(128) PuVsSpeciesRecords {
       seen_.push_back({line_, key, species, unit});
     }
   }
+  void Tally(std::uint32_t speciesAt, std::uint32_t unitAt, std::int32_t unit,
+             std::string_view amount);
   static std::uint32_t Find(const IdIndex* ids, std::int32_t id) {
     return ids == nullptr ? 0 : ids->Find(id);
   }
@@ -71,6 +81,7 @@ class alignas(128) PuVsSpeciesRecords {
                std::uint32_t unitAt);
   void FieldProblemAt(std::size_t column, FieldType type, FieldProblem problem);
 
+  InputKind kind_;
   const TableHeader& header_;
   FindingList findings_;
   std::optional<IdLookup> species_;
@@ -82,6 +93,8 @@ class alignas(128) PuVsSpeciesRecords {
   const std::vector<std::uint64_t>* repeated_;
   std::vector<PairSeen> seen_;
   std::size_t columns_;
+  const std::vector<bool>* lockedOut_;
+  std::vector<SpeciesAmounts> amounts_;
   std::vector<std::string_view> fields_;
   std::uint64_t line_ = 0;
 };

@@ -19,6 +19,7 @@ class CheckCache;
 struct CheckRequest {
   TRunParameters params;
   std::vector<std::string> lines;
+  TrenovaLines beyond;  // what Trenova reads past Velmor's lines
   FileStyle style = FileStyle::Freeform;
   std::string parameterFile;
   std::filesystem::path runDir = ".";

@@ -12,42 +12,57 @@ bool LooksLikeNumber(std::string_view field) {
   return read.outcome != StreamOutcome::NoNumber && read.length == field.size();
 }
 
-void PositionalHeader(const std::vector<std::string_view>& fields, TableHeader& header,
+// Trenova reads a prob column when the header line's characters before its last one spell
+// "prob": with a CR LF line end the CR is that last one, with a LF alone the 'b' is.
+bool ProbColumnRead(std::string_view line) {
+  return line.size() >= 5 && line.substr(line.size() - 5, 4) == "prob";
+}
+
+void PositionalHeader(InputKind kind, std::string_view line,
+                      const std::vector<std::string_view>& fields, TableHeader& header,
                       FindingList& findings) {
-  const auto known = KnownColumns(InputKind::PuVsSpecies);
-  if (!fields.empty() && std::all_of(fields.begin(), fields.end(), LooksLikeNumber)) {
-    header.firstLineIsData = true;
-    findings.Add(Severity::Warning, Code::Header, 1, "",
-                 "The first line looks like numbers: Trenova takes it for a record (with a "
-                 "warning), not for the header. Begin the file with the header species,pu,amount.");
-    header.usable = fields.size() >= 3;
-    header.types.assign(fields.size(), std::nullopt);
-    for (std::size_t i = 0; i < std::min<std::size_t>(3, fields.size()); ++i) {
-      header.types[i] = known[i].type;
+  const auto known = KnownColumns(kind);
+  const bool puVsSpecies = kind == InputKind::PuVsSpecies;
+  const bool data = !fields.empty() && std::all_of(fields.begin(), fields.end(), LooksLikeNumber);
+  std::size_t read = kind == InputKind::Penalties ? 2 : 3;
+  if (kind == InputKind::PuVsSpecies || kind == InputKind::SpeciesOrder) {
+    const bool named = header.names.size() >= 4 && header.names[3] == "prob";
+    header.withProb = ProbColumnRead(line);
+    if (header.withProb) read = 4;
+    if (named && !header.withProb && !data) {
+      findings.Add(Severity::Warning, Code::Header, 1, "prob",
+                   "Trenova reads the prob column only when the header line ends in CR LF, and "
+                   "this one ends in LF alone: it leaves prob unread and runs without the "
+                   "probabilities. Save the file with CR LF line ends if prob is meant.");
     }
-    return;
   }
-  if (fields.size() < 3) {
-    findings.Add(Severity::Error, Code::Header, 1, "",
-                 "The header has " + std::to_string(fields.size()) +
-                     (fields.size() == 1 ? " column" : " columns") +
-                     ": Trenova reads the species, the planning unit and the amount by "
-                     "position and needs three. Write the columns species,pu,amount.");
-    return;
+  if (data && puVsSpecies) {
+    findings.Add(Severity::Error, Code::Record, 1, "",
+                 "The first line holds numbers, but Trenova always takes the first line of this "
+                 "file for its header: the record is lost. Begin the file with the header line "
+                 "species,pu,amount.");
   }
-  header.usable = true;
-  header.withProb = header.names.size() >= 4 && header.names.back() == "prob";
-  const std::size_t read = header.withProb ? 4 : 3;
-  header.types.assign(fields.size(), std::nullopt);
+  // Names do not matter, but one of Trenova's own at another place tells of another order.
+  for (std::size_t i = 0; i < read && i < header.names.size() && !data; ++i) {
+    for (std::size_t j = 0; j < read; ++j) {
+      if (j == i || header.names[i] != known[j].name) continue;
+      findings.Add(Severity::Warning, Code::Header, 1, header.names[i],
+                   "Column " + std::to_string(i + 1) + " is named '" + header.names[i] +
+                       "', but Trenova reads the columns by position and takes it as the " +
+                       std::string(known[i].name) +
+                       ". Put the columns in Trenova's order if the names are right.");
+    }
+  }
+  // Elsewhere a first line of numbers is read as a record.
+  header.firstLineIsData = data && !puVsSpecies;
+  header.names.clear();
+  header.types.clear();
   for (std::size_t i = 0; i < read; ++i) {
-    header.types[i] = known[i].type;
-    if (header.names[i] == known[i].name) continue;
-    findings.Add(Severity::Warning, Code::Header, 1, header.names[i],
-                 "Column " + std::to_string(i + 1) + " is named '" + header.names[i] +
-                     "', but Trenova reads the columns by position and takes it as the " +
-                     std::string(known[i].name) + (i < 2 ? " id" : "") +
-                     ". Put the columns in the order species, pu, amount (and prob).");
+    header.names.emplace_back(known[i].name);
+    header.types.push_back(known[i].type);
   }
+  header.needed = read;
+  header.usable = true;
 }
 
 void NamedHeader(InputKind kind, TableHeader& header, FindingList& findings) {
@@ -55,6 +70,15 @@ void NamedHeader(InputKind kind, TableHeader& header, FindingList& findings) {
   header.types.assign(header.names.size(), std::nullopt);
   for (std::size_t i = 0; i < header.names.size(); ++i) {
     const std::string& name = header.names[i];
+    if (name.empty()) {
+      header.emptyName = true;
+      findings.Add(Severity::Error, Code::Header, 1, "",
+                   "Column " + std::to_string(i + 1) +
+                       " of the header has no name: Trenova drops it, and every value of a "
+                       "record after it moves one column to the left. Remove that column from "
+                       "the header and the records, or give it a name.");
+      continue;
+    }
     const auto column = std::find_if(known.begin(), known.end(),
                                      [&](const KnownColumn& c) { return c.name == name; });
     if (column != known.end()) {
@@ -67,7 +91,8 @@ void NamedHeader(InputKind kind, TableHeader& header, FindingList& findings) {
                      " and ignores it (with a warning). Rename it if it is meant as one of "
                      "Trenova's columns.");
   }
-  header.usable = true;
+  header.usable = !header.emptyName;
+  header.needed = header.names.size();
   for (std::string_view required : RequiredColumns(kind)) {
     if (std::find(header.names.begin(), header.names.end(), required) != header.names.end()) {
       continue;
@@ -95,23 +120,20 @@ TableHeader ReadHeader(InputKind kind, std::string_view line, FindingList& findi
     header.names.clear();
     return header;
   }
-  // A planning unit versus species file may begin with data; it has no names then.
-  const bool data =
-      kind == InputKind::PuVsSpecies && std::all_of(fields.begin(), fields.end(), LooksLikeNumber);
-  // A name twice stops the run, whatever the file.
+  if (ReadByPosition(kind)) {
+    PositionalHeader(kind, line, fields, header, findings);
+    return header;
+  }
+  // A name twice stops the run.
   for (std::size_t i = 0; i < header.names.size(); ++i) {
     const auto first = std::find(header.names.begin(), header.names.begin() + i, header.names[i]);
-    if (data || first == header.names.begin() + i || header.names[i].empty()) continue;
+    if (first == header.names.begin() + i || header.names[i].empty()) continue;
     findings.Add(Severity::Error, Code::Header, 1, header.names[i],
                  "The column '" + header.names[i] +
                      "' appears twice in the header: Trenova stops the run. Rename or remove "
                      "one of them.");
   }
-  if (kind == InputKind::PuVsSpecies) {
-    PositionalHeader(fields, header, findings);
-  } else {
-    NamedHeader(kind, header, findings);
-  }
+  NamedHeader(kind, header, findings);
   return header;
 }
 

@@ -15,11 +15,16 @@ namespace velmor::check {
 
 struct TableHeader {
   char delimiter = ',';
+  // The names as Trenova compares them; for a file read by position, the names of the
+  // columns it reads there.
   std::vector<std::string> names;
   // The type Trenova reads each column as; nullopt for a column it ignores.
   std::vector<std::optional<FieldType>> types;
   bool usable = false;  // the required columns are there
-  // Planning unit versus species file: the first line is data, and a fourth column is read.
+  bool emptyName = false;
+  std::size_t needed = 0;  // the values a record must have
+  // A file read by position: the first line is read as a record; a fourth (prob) column is
+  // read.
   bool firstLineIsData = false;
   bool withProb = false;
 };

@@ -27,6 +27,7 @@ constexpr std::array<KnownColumn, 12> kSpecies = {{{"id", I},
                                                    {"ptarget2d", R}}};
 constexpr std::array<KnownColumn, 4> kPuVsSpecies = {
     {{"species", I}, {"pu", I}, {"amount", R}, {"prob", R}}};
+constexpr std::array<KnownColumn, 2> kPenalties = {{{"species", I}, {"penalty", R}}};
 constexpr std::array<KnownColumn, 3> kBoundaries = {{{"id1", I}, {"id2", I}, {"boundary", R}}};
 constexpr std::array<KnownColumn, 8> kBlockDefinitions = {{{"type", I},
                                                            {"target", R},
@@ -38,7 +39,6 @@ constexpr std::array<KnownColumn, 8> kBlockDefinitions = {{{"type", I},
                                                            {"spf", R}}};
 
 constexpr std::array<std::string_view, 1> kIdRequired = {"id"};
-constexpr std::array<std::string_view, 3> kBoundaryRequired = {"id1", "id2", "boundary"};
 
 }  // namespace
 
@@ -49,7 +49,10 @@ std::span<const KnownColumn> KnownColumns(InputKind kind) {
     case InputKind::Species:
       return kSpecies;
     case InputKind::PuVsSpecies:
+    case InputKind::SpeciesOrder:
       return kPuVsSpecies;
+    case InputKind::Penalties:
+      return kPenalties;
     case InputKind::Boundaries:
       return kBoundaries;
     case InputKind::BlockDefinitions:
@@ -58,14 +61,30 @@ std::span<const KnownColumn> KnownColumns(InputKind kind) {
   return kBlockDefinitions;
 }
 
+bool ReadByPosition(InputKind kind) {
+  switch (kind) {
+    case InputKind::PuVsSpecies:
+    case InputKind::SpeciesOrder:
+    case InputKind::Penalties:
+    case InputKind::Boundaries:
+      return true;
+    case InputKind::PlanningUnits:
+    case InputKind::Species:
+    case InputKind::BlockDefinitions:
+      break;
+  }
+  return false;
+}
+
 std::span<const std::string_view> RequiredColumns(InputKind kind) {
   switch (kind) {
     case InputKind::PlanningUnits:
     case InputKind::Species:
       return kIdRequired;
-    case InputKind::Boundaries:
-      return kBoundaryRequired;
     case InputKind::PuVsSpecies:
+    case InputKind::SpeciesOrder:
+    case InputKind::Penalties:
+    case InputKind::Boundaries:
     case InputKind::BlockDefinitions:
       break;
   }
@@ -80,6 +99,10 @@ std::string_view FileDescription(InputKind kind) {
       return "species file";
     case InputKind::PuVsSpecies:
       return "planning unit versus species file";
+    case InputKind::SpeciesOrder:
+      return "planning unit versus species file in species order";
+    case InputKind::Penalties:
+      return "penalty file";
     case InputKind::Boundaries:
       return "boundary length file";
     case InputKind::BlockDefinitions:
@@ -112,6 +135,25 @@ std::vector<std::string> HeaderNames(std::string_view header, char delimiter) {
   return names;
 }
 
+bool IsNanOrInf(std::string_view field) {
+  if (!field.empty() && (field[0] == '+' || field[0] == '-')) field.remove_prefix(1);
+  std::string lower(field);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return lower == "nan" || lower == "inf" || lower == "infinity";
+}
+
+double RealOf(std::string_view field) {
+  return StreamExtractReal(field).value;
+}
+
+Code FieldCode(FieldProblem problem) {
+  return problem == FieldProblem::NotFinite || problem == FieldProblem::Subnormal
+             ? Code::TrenovaFault
+             : Code::Record;
+}
+
 std::string FieldMessage(std::string_view column, std::string_view field, FieldType type,
                          FieldProblem problem, std::string_view consequence) {
   const std::string value = "'" + std::string(field.substr(0, 40)) + "'";
@@ -125,6 +167,12 @@ std::string FieldMessage(std::string_view column, std::string_view field, FieldT
       return name + " is not " + kind + ": " + std::string(consequence) + ". Write " + kind + ".";
     case FieldProblem::OutOfRange:
       return name + " is beyond the range of " + kind + ": " + std::string(consequence) + ".";
+    case FieldProblem::NotFinite:
+      return name + " is no finite number, yet Trenova reads it as one: the run goes on, and its " +
+             "scores come out as nan, which tells nothing. Write a finite number.";
+    case FieldProblem::Subnormal:
+      return name + " is too close to 0 for Trenova, which stops the run without naming the " +
+             "file or the line. Write 0, or a value of at least 1e-300.";
     case FieldProblem::Trailing:
       break;
     case FieldProblem::None:

@@ -2,6 +2,7 @@
 
 // Inside the check: the input files' tables as Trenova reads them, their header and fields.
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,10 +21,12 @@ struct KnownColumn {
   FieldType type;
 };
 
-// The columns Trenova knows in a file of `kind`; for the planning unit versus species file,
-// by position.
+// The columns Trenova knows in a file of `kind`; for the files read by position, in their
+// order.
 std::span<const KnownColumn> KnownColumns(InputKind kind);
-// The columns a file of `kind` cannot do without (by name; not for the positional file).
+// Whether Trenova reads a file of `kind` by position, whatever its header's names.
+bool ReadByPosition(InputKind kind);
+// The columns a file of `kind` cannot do without (by name; none for a positional file).
 std::span<const std::string_view> RequiredColumns(InputKind kind);
 // "planning unit", "species", ... for messages.
 std::string_view FileDescription(InputKind kind);
@@ -56,17 +59,34 @@ inline void SplitFields(std::string_view line, char delimiter,
 // Header names as Trenova compares them: trimmed, in lower case.
 std::vector<std::string> HeaderNames(std::string_view header, char delimiter);
 
-// A line Trenova skips: nothing on it but a CR.
+// A line Trenova skips.
 inline bool IsEmptyLine(std::string_view line) {
-  return line.empty() || (line.size() == 1 && line[0] == '\r');
+  return line.empty();
+}
+// A line that holds only a CR (a blank line of a CR LF file), which Trenova does not skip.
+inline bool IsBareCr(std::string_view line) {
+  return line.size() == 1 && line[0] == '\r';
 }
 
-enum class FieldProblem { None, Empty, NoNumber, OutOfRange, Trailing };
+// NotFinite and Subnormal read, but make Trenova misbehave.
+enum class FieldProblem { None, Empty, NoNumber, OutOfRange, Trailing, NotFinite, Subnormal };
+
+// 'nan', 'inf' or 'infinity', in any case and with a sign: a number to Trenova.
+bool IsNanOrInf(std::string_view field);
 
 struct FieldRead {
   FieldProblem problem = FieldProblem::None;
   std::int32_t integer = 0;  // an integer's value, also where text trails it
+  // A real's value where it was converted (a text that may leave the range, or is exact
+  // enough to matter), else 0; an integer's value too.
+  double real = 0;
 };
+
+// The value of a trimmed field that reads as a real, converted.
+double RealOf(std::string_view field);
+
+// The code of a field problem: a value Trenova misbehaves on, or a record it cannot read.
+Code FieldCode(FieldProblem problem);
 
 // A trimmed field read as Trenova reads a number of `type`.
 inline FieldRead ReadField(std::string_view field, FieldType type) {
@@ -80,12 +100,16 @@ inline FieldRead ReadField(std::string_view field, FieldType type) {
   const StreamOutcome outcome = number.outcome;
   const std::size_t length = number.length;
   read.integer = number.integer;
+  read.real = number.real;
   if (outcome == StreamOutcome::NoNumber) {
-    read.problem = FieldProblem::NoNumber;
+    read.problem = IsNanOrInf(field) ? FieldProblem::NotFinite : FieldProblem::NoNumber;
   } else if (outcome == StreamOutcome::OutOfRange) {
     read.problem = FieldProblem::OutOfRange;
   } else if (length < field.size()) {
     read.problem = FieldProblem::Trailing;
+  } else if (type == FieldType::Real && number.real != 0 &&
+             std::fpclassify(number.real) == FP_SUBNORMAL) {
+    read.problem = FieldProblem::Subnormal;
   }
   return read;
 }

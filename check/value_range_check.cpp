@@ -3,6 +3,7 @@
 #include <string>
 
 #include "check/parameter_file_parts_p.h"
+#include "check/trenova_run_modes_p.h"
 
 namespace velmor::check::detail {
 
@@ -16,20 +17,19 @@ constexpr std::array<std::string_view, 9> kSwitches = {
     "SAVERUN",     "SAVEBEST", "SAVESUMMARY",   "SAVESCEN",       "SAVETARGMET",
     "SAVESUMSOLN", "SAVELOG",  "SAVESNAPSTEPS", "SAVESNAPCHANGES"};
 
-// Run modes that anneal.
-bool Anneals(double mode) {
-  return mode == 0 || mode == 1 || mode == 2 || mode == 6;
-}
-
 class ValueCheck {
  public:
-  ValueCheck(const TrenovaValues& values, const std::function<bool(std::string_view)>& unreadable,
-             ParameterFindings& findings)
-      : values_(values), unreadable_(unreadable), findings_(findings) {}
+  ValueCheck(const TrenovaValues& values, const MeantLines& meant,
+             const std::function<bool(std::string_view)>& unreadable, ParameterFindings& findings)
+      : values_(values), meant_(meant), unreadable_(unreadable), findings_(findings) {
+    if (const auto mode = Number("RUNMODE")) mode_ = RunModeOf(*mode);
+  }
 
   void Run() {
     for (std::string_view keyword : kRequired) Required(keyword);
+    Defaults();
     RunMode();
+    SaveLog();
     Between("HEURTYPE", -1, 7, "Trenova's heuristics are -1 (none) to 7");
     Between("ITIMPTYPE", 0, 3, "Trenova's iterative improvement types are 0 to 3");
     Between("CLUMPTYPE", 0, 2, "Trenova's clumping rules are 0 to 2");
@@ -39,11 +39,12 @@ class ValueCheck {
     }
     Between("PROP", 0, 1, "the starting proportion of planning units is 0 to 1");
     Between("MISSLEVEL", 0, 1, "the species missing level is a fraction, 0 to 1");
-    AtLeast("BLM", 0, "a negative boundary modifier rewards fragmentation");
+    // Trenova runs a negative boundary modifier; only Velmor's save refuses one.
+    const char* negativeBlm =
+        "a negative boundary modifier rewards fragmentation, and Velmor's save refuses it";
+    AtLeast("BLM", 0, negativeBlm, Severity::Warning);
     // CM stands in for BLM only where BLM is absent.
-    if (values_.Of("BLM") == nullptr) {
-      AtLeast("CM", 0, "a negative boundary modifier rewards fragmentation");
-    }
+    if (values_.Of("BLM") == nullptr) AtLeast("CM", 0, negativeBlm, Severity::Warning);
     AtLeast("NUMREPS", 1, "Trenova makes no run with fewer than 1 repeat");
     Annealing();
   }
@@ -61,27 +62,87 @@ class ValueCheck {
     return static_cast<std::size_t>(*value->line - 1);
   }
 
-  void Out(Severity severity, std::string_view keyword, std::string message) {
-    findings_.Add(severity, Code::ValueRange, LineIndex(keyword), keyword, std::move(message));
+  void Out(Severity severity, std::string_view keyword, std::string message,
+           Code code = Code::ValueRange) {
+    findings_.Add(severity, code, LineIndex(keyword), keyword, std::move(message));
+  }
+
+  // Whether Trenova takes no value for the keyword, where no line that stops the run has it.
+  bool Missing(std::string_view keyword) const {
+    return values_.Of(keyword) == nullptr && !unreadable_(keyword);
+  }
+
+  // " Line N, 'numitns', is no keyword to Trenova." for the line likely meant, if any.
+  std::string MeantHint(std::string_view keyword) const {
+    for (const MeantLine& meant : meant_) {
+      if (meant.keyword->keyword != keyword) continue;
+      const std::string where = findings_.WithLines() ? "Line " + std::to_string(meant.line + 1) +
+                                                            ", '" + meant.word + "',"
+                                                      : "'" + meant.word + "'";
+      return " " + where + " is no keyword to Trenova, which knows keywords only as written.";
+    }
+    return {};
   }
 
   void Required(std::string_view keyword) {
     // A line whose value does not read stops the run on its own, and says so.
-    if (values_.Of(keyword) != nullptr || unreadable_(keyword)) return;
+    if (!Missing(keyword)) return;
     const std::string name(keyword);
     std::string message =
-        keyword == "RUNMODE"
-            ? "RUNMODE is missing: Trenova stops after its banner without any message. Add a "
-              "RUNMODE line (1 for annealing with iterative improvement)."
-            : name + " is missing: Trenova stops the run. Add a line " + name + " with its value.";
+        name + " is missing: Trenova stops the run." + MeantHint(keyword) +
+        (keyword == "RUNMODE" ? " Add a RUNMODE line (1 for annealing with iterative improvement)."
+                              : " Add a line " + name + " with its value.");
     findings_.Add(Severity::Error, Code::RequiredMissing, std::nullopt, keyword,
                   std::move(message));
   }
 
+  // Keywords whose default makes a run that means nothing.
+  void Defaults() {
+    if (Missing("NUMREPS")) {
+      findings_.Add(Severity::Error, Code::KeywordDefault, std::nullopt, "NUMREPS",
+                    "NUMREPS is missing: Trenova makes no run at all and still ends as if it "
+                    "succeeded (exit status 0, a best score of 1.79769e+308, result files "
+                    "without meaning)." +
+                        MeantHint("NUMREPS") + " Add a line NUMREPS with the number of runs.");
+    }
+    if (mode_ && mode_->annealing && Missing("NUMITNS")) {
+      findings_.Add(Severity::Error, Code::KeywordDefault, std::nullopt, "NUMITNS",
+                    "NUMITNS is missing: Trenova anneals with 0 iterations, so the annealing "
+                    "does nothing and the results are the random starting reserves." +
+                        MeantHint("NUMITNS") +
+                        " Add a line NUMITNS with the number of iterations.");
+    }
+  }
+
+  void SaveLog() {
+    const std::optional<double> saveLog = Number("SAVELOG");
+    if (!saveLog || *saveLog == 0) return;
+    Out(Severity::Warning, "SAVELOG",
+        "SAVELOG is on: Trenova writes every message of its log twice, the second time with "
+        "wrong counts (\"There are 1 Planning units\"), and crashes without a message where it "
+        "would report an input error that names a file. Set SAVELOG 0 unless you need the log.",
+        Code::TrenovaFault);
+  }
+
   void RunMode() {
     const std::optional<double> mode = Number("RUNMODE");
-    if (!mode || (*mode >= 0 && *mode <= 6)) return;
+    if (!mode) return;
     const std::string shown = NumberText(*mode);
+    if (mode_ && mode_->penaltyFile && Missing("PENALTYNAME")) {
+      findings_.Add(Severity::Error, Code::RequiredMissing, LineIndex("RUNMODE"), "PENALTYNAME",
+                    "RUNMODE " + shown +
+                        " takes the species' penalties from a penalty file, and PENALTYNAME is "
+                        "missing: Trenova reads every input, then stops the run (\"no "
+                        "PENALTYNAME specified\"). Add a line PENALTYNAME with the file, or "
+                        "choose a run mode that works the penalties out itself.");
+    }
+    if (*mode == 3) {
+      Out(Severity::Warning, "RUNMODE",
+          "RUNMODE 3 runs the heuristic alone, which was seen never to end even on small "
+          "problems. Choose a run mode with annealing (0 or 2 run the heuristic too).",
+          Code::TrenovaFault);
+    }
+    if (*mode >= 0 && *mode <= 6) return;
     if (*mode >= 7 && *mode <= 18) {
       Out(Severity::Warning, "RUNMODE",
           "RUNMODE " + shown +
@@ -103,17 +164,18 @@ class ValueCheck {
             " to " + NumberText(high) + ".");
   }
 
-  void AtLeast(std::string_view keyword, double low, std::string_view why) {
+  void AtLeast(std::string_view keyword, double low, std::string_view why,
+               Severity severity = Severity::Error) {
     const std::optional<double> value = Number(keyword);
     if (!value || *value >= low) return;
-    Out(Severity::Error, keyword,
+    Out(severity, keyword,
         std::string(keyword) + " " + NumberText(*value) + " is out of range: " + std::string(why) +
             ". Make it " + NumberText(low) + " or more.");
   }
 
   void Annealing() {
     const std::optional<double> mode = Number("RUNMODE");
-    if (!mode || !Anneals(*mode)) return;
+    if (!mode || !mode_ || !mode_->annealing) return;
     const std::optional<double> iterations = Number("NUMITNS");
     const std::optional<double> steps = Number("NUMTEMP");
     if (iterations && *iterations < 1) {
@@ -133,7 +195,17 @@ class ValueCheck {
     }
     const std::optional<double> start = Number("STARTTEMP");
     const std::optional<double> cooling = Number("COOLFAC");
-    const bool adaptive = start && *start < 0;
+    // -1 and -2 let Trenova work the schedule out; any other negative start is a negative
+    // temperature.
+    const bool adaptive = start && (*start == -1 || *start == -2);
+    if (start && *start < 0 && !adaptive) {
+      Out(Severity::Error, "STARTTEMP",
+          "STARTTEMP " + NumberText(*start) +
+              " is a negative temperature: Trenova then accepts every move, and the results are "
+              "near random. Make it positive, or -1 (Trenova works out the schedule) or -2 "
+              "(adaptive).");
+      return;
+    }
     if (cooling && !adaptive && !(*cooling > 0 && *cooling < 1)) {
       Out(Severity::Error, "COOLFAC",
           "COOLFAC " + NumberText(*cooling) +
@@ -144,16 +216,18 @@ class ValueCheck {
   }
 
   const TrenovaValues& values_;
+  const MeantLines& meant_;
   const std::function<bool(std::string_view)>& unreadable_;
   ParameterFindings& findings_;
+  std::optional<TrenovaRunMode> mode_;
 };
 
 }  // namespace
 
-void CheckValues(const TrenovaValues& values,
+void CheckValues(const TrenovaValues& values, const MeantLines& meant,
                  const std::function<bool(std::string_view)>& unreadable,
                  ParameterFindings& findings) {
-  ValueCheck(values, unreadable, findings).Run();
+  ValueCheck(values, meant, unreadable, findings).Run();
 }
 
 }  // namespace velmor::check::detail

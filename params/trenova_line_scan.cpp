@@ -1,6 +1,7 @@
 #include "params/trenova_line_scan.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 
@@ -117,6 +118,10 @@ bool HoldsTrenovaKeyword(std::string_view line) {
 }
 
 std::string NumberText(double value) {
+  // Whole numbers in full, as a planner writes counts: 3000000000, not 3e+09.
+  if (value < 1e18 && value > -1e18 && value == std::trunc(value)) {
+    return std::to_string(static_cast<long long>(value));
+  }
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);

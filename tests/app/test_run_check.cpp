@@ -239,13 +239,13 @@ TEST_F(RunCheckTest, TheListShowsEachFindingWithItsPlaceAndSeverity) {
   startOn(FileWithFindings());
   RunCheckWindow* window = openWithF5();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(indicator()->text(), "13 errors, 1 warning") << rows().join('\n').toStdString();
+  EXPECT_EQ(indicator()->text(), "12 errors, 2 warnings") << rows().join('\n').toStdString();
   EXPECT_EQ(window->summaryLabel()->text(), indicator()->text());
   const QStringList shown = rows();
   ASSERT_GE(shown.size(), 3);
   EXPECT_EQ(shown[0],
             "input.dat:10 | BLM -1 is out of range: a negative boundary modifier rewards "
-            "fragmentation. Make it 0 or more.");
+            "fragmentation, and Velmor's save refuses it. Make it 0 or more.");
   EXPECT_TRUE(shown.contains(
       "input/pu.dat:3 | The value 'x' of id is not an integer: Trenova stops the run at this "
       "line. Write an integer."))
@@ -260,7 +260,8 @@ TEST_F(RunCheckTest, TheListShowsEachFindingWithItsPlaceAndSeverity) {
       list->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(16).toImage();
   const QImage warning =
       list->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16).toImage();
-  EXPECT_EQ(rowStarting("BLM -1")->icon(0).pixmap(16).toImage(), error);
+  EXPECT_EQ(rowStarting("BLM -1")->icon(0).pixmap(16).toImage(), warning);
+  EXPECT_EQ(rowStarting("PROP 2")->icon(0).pixmap(16).toImage(), error);
   EXPECT_EQ(rowStarting("Trenova does not know")->icon(0).pixmap(16).toImage(), warning);
   // A row may cut its message short; the chosen one is shown whole below the list.
   clickRow(rowStarting("PROP 2"));
@@ -332,10 +333,11 @@ TEST_F(RunCheckTest, AMarkedControlChangesItsTextColourOnlyAndLosesTheMarkWithTh
   const QRect place = field->geometry();
   const QString hint = field->toolTip();
   const QColor plain = field->palette().color(QPalette::Text);
-  EXPECT_NE(plain, MarkColour(check::Severity::Error));
+  EXPECT_NE(plain, MarkColour(check::Severity::Warning));
 
+  // Trenova runs a negative boundary modifier; only Velmor's save refuses it.
   awaitCheckAfter([&] { type(main().problem().Edit3, "-1"); });
-  EXPECT_EQ(field->palette().color(QPalette::Text), MarkColour(check::Severity::Error));
+  EXPECT_EQ(field->palette().color(QPalette::Text), MarkColour(check::Severity::Warning));
   EXPECT_EQ(field->geometry(), place);
   EXPECT_EQ(field->toolTip(), hint);
   EXPECT_EQ(field->text(), "-1");

@@ -101,18 +101,27 @@ const FaultCase kFaults[] = {
     {"required column absent",
      [](RunDirectory& r, Lines&) { r.Write("input/spec.dat", "target,spf\n1,2\n"); },
      "input/spec.dat", 1, Code::Header, Severity::Error, "id", "no column 'id'"},
-    {"boundary column absent",
+    {"a boundary record of two values",
      [](RunDirectory& r, Lines&) { r.Write("input/bound.dat", "id1,id2\n1,2\n"); },
-     "input/bound.dat", 1, Code::Header, Severity::Error, "boundary", "no column 'boundary'"},
-    {"two columns in the planning unit versus species file",
-     [](RunDirectory& r, Lines&) { r.Write("input/puvspr2.dat", "species,pu\n1,1\n"); },
-     "input/puvspr2.dat", 1, Code::Header, Severity::Error, "", "needs three"},
-    {"a header that looks like numbers",
-     [](RunDirectory& r, Lines&) { r.Write("input/puvspr2.dat", "1,1,1\n1,2,0.5\n"); },
-     "input/puvspr2.dat", 1, Code::Header, Severity::Warning, "", "takes it for a record"},
-    {"a column named otherwise than Trenova reads it",
-     [](RunDirectory& r, Lines&) { r.Write("input/puvspr2.dat", "species,unit,amount\n1,1,1\n"); },
-     "input/puvspr2.dat", 1, Code::Header, Severity::Warning, "unit", "takes it as the pu id"},
+     "input/bound.dat", 2, Code::Record, Severity::Error, "", "2 values for the header's 3"},
+    {"a first line of numbers in the planning unit versus species file",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/puvspr2.dat", "1,1,1\n1,2,0.5\n1,3,1\n2,3,1\n2,4,2\n3,5,1\n3,6,0.25\n");
+     },
+     "input/puvspr2.dat", 1, Code::Record, Severity::Error, "", "the record is lost"},
+    {"a column named as another of Trenova's",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/puvspr2.dat",
+               "pu,id,amount\n1,1,1\n1,2,0.5\n1,3,1\n2,3,1\n2,4,2\n3,5,1\n3,6,0.25\n");
+     },
+     "input/puvspr2.dat", 1, Code::Header, Severity::Warning, "pu", "takes it as the species"},
+    {"a prob column that a LF line end hides",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/puvspr2.dat",
+               "species,pu,amount,prob\n1,1,1,1\n1,2,0.5,1\n1,3,1,1\n2,3,1,1\n2,4,2,1\n"
+               "3,5,1,1\n3,6,0.25,1\n");
+     },
+     "input/puvspr2.dat", 1, Code::Header, Severity::Warning, "prob", "leaves prob unread"},
     {"an empty first line",
      [](RunDirectory& r, Lines&) { r.Write("input/bound.dat", "\nid1,id2,boundary\n1,2,1\n"); },
      "input/bound.dat", 1, Code::Header, Severity::Error, "", "Line 1 is empty"},
@@ -170,6 +179,133 @@ const FaultCase kFaults[] = {
                "species,pu,amount\n2,3,1\n1,1,1\n2,1,1\n1,2,1\n3,1,1\n2,2,1\n1,1,3\n");
      },
      "input/puvspr2.dat", 8, Code::IdDuplicate, Severity::Error, "", "(first on line 3)"},
+    {"lines that end in CR alone",
+     [](RunDirectory& r, Lines&) { r.Write("input/pu.dat", "id,cost,status\r1,10,0\r2,10,0\r"); },
+     "input/pu.dat", 1, Code::LineEnds, Severity::Error, "", "end in CR alone"},
+    {"a line of a CR LF file that holds only a CR",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/bound.dat", "id1,id2,boundary\r\n1,2,1\r\n\r\n2,3,1\r\n");
+     },
+     "input/bound.dat", 3, Code::LineEnds, Severity::Error, "", "names another file"},
+    {"every planning unit locked while annealing",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat", "id,cost,status\n1,1,2\n2,1,3\n3,1,2\n4,1,2\n5,1,2\n6,1,2\n");
+     },
+     "input/pu.dat", 0, Code::RunEndless, Severity::Error, "status", "never ends"},
+    {"a status above 3",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat", "id,cost,status\n1,1,0\n2,1,0\n3,1,0\n4,1,0\n5,1,4\n6,1,0\n");
+     },
+     "input/pu.dat", 6, Code::Record, Severity::Warning, "status", "locks the unit out"},
+    {"a record with more values than header names",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat", "id,status\n1,0\n2,0\n3,0\n4,1,0\n5,0\n6,0\n");
+     },
+     "input/pu.dat", 5, Code::Record, Severity::Error, "", "values land in other columns"},
+    {"an empty header name",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat", ",id,cost\n0,1,1\n1,2,1\n2,3,1\n3,4,1\n4,5,1\n5,6,1\n");
+     },
+     "input/pu.dat", 1, Code::Header, Severity::Error, "", "moves one column to the left"},
+    {"no planning units",
+     [](RunDirectory& r, Lines&) { r.Write("input/pu.dat", "id,cost,status\n"); }, "input/pu.dat",
+     0, Code::TrenovaFault, Severity::Error, "", "crashes"},
+    {"a cost of nan",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat", "id,cost\n1,1\n2,NaN\n3,1\n4,1\n5,1\n6,1\n");
+     },
+     "input/pu.dat", 3, Code::TrenovaFault, Severity::Error, "cost", "scores come out as nan"},
+    {"a subnormal amount",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/puvspr2.dat",
+               "species,pu,amount\n1,1,1\n1,2,1e-320\n1,3,1\n2,3,1\n2,4,2\n3,5,1\n3,6,0.25\n");
+     },
+     "input/puvspr2.dat", 3, Code::TrenovaFault, Severity::Error, "amount", "too close to 0"},
+    {"a species with sepnum",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/spec.dat", "id,target,sepnum\n1,1,0\n2,1,2\n3,1,0\n");
+     },
+     "input/spec.dat", 3, Code::TrenovaFault, Severity::Error, "sepnum", "crashes"},
+    {"a probability target",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/spec.dat", "id,target,ptarget1d\n1,1,0\n2,1,0.5\n3,1,0\n");
+     },
+     "input/spec.dat", 3, Code::TrenovaFault, Severity::Warning, "ptarget1d", "inverts"},
+    {"a species without records",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n1,2,0.5\n1,3,1\n2,3,1\n2,4,2\n");
+     },
+     "input/spec.dat", 4, Code::TargetUnreachable, Severity::Warning, "target", "no record"},
+    {"a target above what the units not locked out hold",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat", "id,cost,status\n1,10,0\n2,10,0\n3,12.5,3\n4,8,0\n5,10,2\n6,10,0\n");
+     },
+     "input/spec.dat", 2, Code::TargetUnreachable, Severity::Warning, "target", "above the 1.5"},
+    {"a prop above 1",
+     [](RunDirectory& r, Lines&) { r.Write("input/spec.dat", "id,prop\n1,0.5\n2,1.2\n3,0.5\n"); },
+     "input/spec.dat", 3, Code::TargetUnreachable, Severity::Warning, "prop", "prop 1 at most"},
+    {"a boundary pair twice with the same length",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/bound.dat", "id1,id2,boundary\n1,2,1\n2,1,1\n");
+     },
+     "input/bound.dat", 3, Code::IdDuplicate, Severity::Warning, "", "keeps the first"},
+    {"a boundary pair twice with another length",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/bound.dat", "id1,id2,boundary\n1,2,1\n1,2,4\n");
+     },
+     "input/bound.dat", 3, Code::IdDuplicate, Severity::Error, "", "drops this one (4)"},
+    {"a boundary pair twice in asymmetric mode",
+     [](RunDirectory& r, Lines& l) {
+       l.push_back("ASYMMETRICCONNECTIVITY 1");
+       r.Write("input/bound.dat", "id1,id2,boundary\n1,2,1\n1,2,1\n");
+     },
+     "input/bound.dat", 3, Code::IdDuplicate, Severity::Error, "", "adds both lengths"},
+    {"a unit paired with itself in asymmetric mode",
+     [](RunDirectory&, Lines& l) { l.push_back("ASYMMETRICCONNECTIVITY 1"); }, "input/bound.dat", 7,
+     Code::Record, Severity::Warning, "", "paired with itself"},
+    {"a block definition file with an empty line",
+     [](RunDirectory& r, Lines& l) {
+       l.push_back("BLOCKDEFNAME blocks.dat");
+       r.Write("input/blocks.dat", "type,target,spf\n1,1,10\n\n");
+     },
+     "input/blocks.dat", 3, Code::Record, Severity::Error, "", "names the species file"},
+    {"no spf in the block definitions or the species file",
+     [](RunDirectory& r, Lines& l) {
+       l.push_back("BLOCKDEFNAME blocks.dat");
+       r.Write("input/spec.dat", "id,type,target\n1,1,2\n2,1,1.5\n3,1,1\n");
+       r.Write("input/blocks.dat", "type,target\n1,1\n");
+     },
+     "input/blocks.dat", 1, Code::Header, Severity::Error, "spf", "undefined penalty factor"},
+    {"the species-order file missing",
+     [](RunDirectory&, Lines& l) { l.push_back("MATRIXSPORDERNAME sporder.dat"); }, "input.dat", 0,
+     Code::FileMissing, Severity::Error, "MATRIXSPORDERNAME", "stops the run"},
+    {"a planning unit of the species-order file that is not there",
+     [](RunDirectory& r, Lines& l) {
+       l.push_back("MATRIXSPORDERNAME sporder.dat");
+       r.Write("input/sporder.dat",
+               "species,pu,amount\n1,1,1\n1,2,0.5\n1,3,1\n2,3,1\n2,4,2\n3,5,1\n3,6,0.25\n3,9,1\n");
+     },
+     "input/sporder.dat", 9, Code::IdUnknown, Severity::Error, "pu", "crashes"},
+    {"another amount in the species-order file",
+     [](RunDirectory& r, Lines& l) {
+       l.push_back("MATRIXSPORDERNAME sporder.dat");
+       r.Write("input/sporder.dat",
+               "species,pu,amount\n1,1,1\n1,2,0.5\n1,3,1\n2,3,1\n2,4,3\n3,5,1\n3,6,0.25\n");
+     },
+     "input/sporder.dat", 0, Code::SpeciesOrder, Severity::Error, "", "Species 2 has other"},
+    {"a penalty file without PENALTYNAME's species",
+     [](RunDirectory& r, Lines& l) {
+       SetLine(l, "RUNMODE", "RUNMODE 4");
+       l.push_back("PENALTYNAME pen.dat");
+       r.Write("input/pen.dat", "id,penalty\n1,10\n7,5\n");
+     },
+     "input/pen.dat", 3, Code::IdUnknown, Severity::Error, "species", "first species' penalty"},
+    {"a scenario folder that does not exist",
+     [](RunDirectory&, Lines& l) { SetLine(l, "SCENNAME", "SCENNAME sub/run1"); }, "input.dat", 0,
+     Code::DirMissing, Severity::Error, "SCENNAME", "does not exist"},
+    {"an annealing trace under a doubled output directory",
+     [](RunDirectory&, Lines& l) { l.push_back("SAVEANNEALINGTRACE 1"); }, "input.dat", 0,
+     Code::TrenovaFault, Severity::Error, "SAVEANNEALINGTRACE", "twice over"},
     {"a species that is not in the species file",
      [](RunDirectory& r, Lines&) {
        r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n9,2,1\n");
@@ -201,8 +337,15 @@ TEST(InputFilesCheck, FindsEachFaultOfARunDirectory) {
     Lines lines = WrittenLines(ValidSet());
     c.fault(run, lines);
     const CheckReport report = run.Check(lines);
-    ASSERT_EQ(report.findings.size(), 1u) << c.name << Describe(report.findings);
-    const Finding& finding = report.findings[0];
+    // A fault that takes records away leaves targets out of reach too.
+    std::vector<Finding> findings;
+    for (const Finding& f : report.findings) {
+      if (f.code != Code::TargetUnreachable || c.code == Code::TargetUnreachable) {
+        findings.push_back(f);
+      }
+    }
+    ASSERT_EQ(findings.size(), 1u) << c.name << Describe(report.findings);
+    const Finding& finding = findings[0];
     EXPECT_EQ(finding.code, c.code) << c.name << Describe(report.findings);
     EXPECT_EQ(finding.severity, c.severity) << c.name;
     EXPECT_EQ(finding.file, run / c.file) << c.name;
@@ -283,7 +426,49 @@ TEST(InputFilesCheck, AHeaderOnlyFileHasNoRecordsToFault) {
   run.Write("input/puvspr2.dat", "species,pu,amount\n");
   run.Write("input/bound.dat", "id1,id2,boundary");
   const CheckReport report = run.Check();
-  EXPECT_TRUE(report.findings.empty()) << Describe(report.findings);
+  // Only the species' targets, which no record can meet now.
+  EXPECT_EQ(WithCode(report.findings, Code::TargetUnreachable).size(), 3u);
+  EXPECT_EQ(report.findings.size(), 3u) << Describe(report.findings);
+}
+
+// What Trenova reads as the files say, though a name or a first line looks odd.
+TEST(InputFilesCheck, FilesReadByPositionTakeAnyHeaderNames) {
+  const char* const kClean[][2] = {
+      {"input/bound.dat", "id,id2,boundary\n1,2,1\n2,3,1\n"},
+      {"input/bound.dat", "1,2,1\n2,3,1\n"},
+      {"input/puvspr2.dat", "species,pu\n1,1,1\n1,2,0.5\n1,3,1\n2,3,1\n2,4,2\n3,5,1\n3,6,0.25\n"},
+      {"input/puvspr2.dat",
+       "a,b,c,prob\r\n1,1,1,1\r\n1,2,0.5,1\r\n1,3,1,1\r\n2,3,1,1\r\n2,4,2,1\r\n3,5,1,1\r\n"
+       "3,6,0.25,1\r\n"},
+      {"input/sporder.dat", "1,1,1\n1,2,0.5\n1,3,1\n2,3,1\n2,4,2\n3,5,1\n3,6,0.25\n"},
+      {"input/sporder.dat", "s,p,a\n3,6,0.25\n3,5,1\n2,4,2\n2,3,1\n1,3,1\n1,2,0.5\n1,1,1\n"},
+  };
+  for (const auto& [file, content] : kClean) {
+    RunDirectory run;
+    Lines lines = WrittenLines(ValidSet());
+    lines.push_back("MATRIXSPORDERNAME sporder.dat");
+    run.Write("input/sporder.dat",
+              "species,pu,amount\n1,1,1\n1,2,0.5\n1,3,1\n2,3,1\n2,4,2\n3,5,1\n3,6,0.25\n");
+    run.Write(file, content);
+    const CheckReport report = run.Check(lines);
+    EXPECT_TRUE(report.findings.empty()) << file << ": " << content << Describe(report.findings);
+  }
+}
+
+TEST(InputFilesCheck, WithSaveLogOnAnInputErrorThatNamesAFileIsACrash) {
+  RunDirectory run;
+  Lines lines = WrittenLines(ValidSet());
+  SetLine(lines, "SAVELOG", "SAVELOG 1");
+  const std::vector<Finding> alone = WithCode(run.Check(lines).findings, Code::TrenovaFault);
+  ASSERT_EQ(alone.size(), 1u) << Describe(alone);
+  EXPECT_EQ(alone[0].severity, Severity::Warning);
+  std::filesystem::remove(run / "input/bound.dat");
+  const CheckReport report = run.Check(lines);
+  const std::vector<Finding> crash = WithCode(report.findings, Code::TrenovaFault);
+  ASSERT_EQ(crash.size(), 1u) << Describe(report.findings);
+  EXPECT_EQ(crash[0].severity, Severity::Error);
+  EXPECT_EQ(crash[0].keyword, "SAVELOG");
+  EXPECT_NE(crash[0].message.find("crashes"), std::string::npos) << crash[0].message;
 }
 
 TEST(InputFilesCheck, WithoutThePlanningUnitsTheirIdsAreNotLookedUp) {
@@ -299,6 +484,7 @@ TEST(InputFilesCheck, ShowsTwentyFindingsOfACodeInAFileThenTheirCount) {
   RunDirectory run;
   std::string records = "species,pu,amount\n";
   for (int i = 0; i < 30; ++i) records += "1," + std::to_string(100 + i) + ",1\n";
+  records += "1,1,1\n1,2,1\n2,3,1\n2,4,1\n3,5,1\n3,6,1\n";
   run.Write("input/puvspr2.dat", records);
   const CheckReport report = run.Check();
   ASSERT_EQ(report.findings.size(), 21u) << Describe(report.findings);

@@ -128,7 +128,25 @@ const FaultCase kFaults[] = {
     {"a missing level below 0", [](Lines& l) { SetLine(l, "MISSLEVEL", "MISSLEVEL -0.1"); },
      "MISSLEVEL", Code::ValueRange, Severity::Error, "MISSLEVEL", "0 to 1"},
     {"a negative boundary modifier", [](Lines& l) { SetLine(l, "BLM", "BLM -1"); }, "BLM",
-     Code::ValueRange, Severity::Error, "BLM", "0 or more"},
+     Code::ValueRange, Severity::Warning, "BLM", "Velmor's save refuses it"},
+    {"a negative start temperature of no schedule",
+     [](Lines& l) { SetLine(l, "STARTTEMP", "STARTTEMP -5"); }, "STARTTEMP", Code::ValueRange,
+     Severity::Error, "STARTTEMP", "near random"},
+    {"a version Velmor does not read", [](Lines& l) { SetLine(l, "VERSION", "VERSION 4.0.6"); },
+     "VERSION", Code::ValueMisread, Severity::Warning, "VERSION", "does not use VERSION"},
+    {"iterations beyond Velmor's 32 bits",
+     [](Lines& l) { SetLine(l, "NUMITNS", "NUMITNS 3000000000"); }, "NUMITNS", Code::ValueMisread,
+     Severity::Warning, "NUMITNS", "as 3000000000"},
+    {"a save log", [](Lines& l) { SetLine(l, "SAVELOG", "SAVELOG 1"); }, "SAVELOG",
+     Code::TrenovaFault, Severity::Warning, "SAVELOG", "wrong counts"},
+    {"the heuristic alone",
+     [](Lines& l) {
+       SetLine(l, "RUNMODE", "RUNMODE 3");
+       Append(l, "PENALTYNAME pen.dat");
+     },
+     "RUNMODE", Code::TrenovaFault, Severity::Warning, "RUNMODE", "never to end"},
+    {"a run mode that needs a penalty file", [](Lines& l) { SetLine(l, "RUNMODE", "RUNMODE 8"); },
+     "RUNMODE", Code::RequiredMissing, Severity::Error, "PENALTYNAME", "no PENALTYNAME specified"},
     {"no repeat run", [](Lines& l) { SetLine(l, "NUMREPS", "NUMREPS 0"); }, "NUMREPS",
      Code::ValueRange, Severity::Error, "NUMREPS", "1 or more"},
     {"annealing without iterations", [](Lines& l) { SetLine(l, "NUMITNS", "NUMITNS 0"); },
@@ -167,6 +185,7 @@ TEST(ParameterFileCheck, AnAdaptiveScheduleTakesAnyCoolingFactor) {
   // Without annealing the schedule is not looked at.
   SetLine(lines, "STARTTEMP", "STARTTEMP 1000");
   SetLine(lines, "RUNMODE", "RUNMODE 4");
+  lines.push_back("PENALTYNAME pen.dat");
   EXPECT_TRUE(Check(lines).empty()) << Describe(Check(lines));
 }
 
@@ -195,8 +214,76 @@ TEST(ParameterFileCheck, EachRequiredKeywordMissingIsAnError) {
   }
   Lines lines = WrittenLines(ValidSet());
   lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(LineOf(lines, "RUNMODE")));
-  EXPECT_NE(WithCode(Check(lines), Code::RequiredMissing)[0].message.find("without any message"),
+  // How a run without RUNMODE stops depends on the rest of the file.
+  EXPECT_NE(WithCode(Check(lines), Code::RequiredMissing)[0].message.find("stops the run"),
             std::string::npos);
+}
+
+TEST(ParameterFileCheck, AMissingKeywordWhoseDefaultSpoilsTheRunNamesTheLineMeant) {
+  struct Case {
+    const char* keyword;
+    const char* runMode;
+    const char* meant;  // a line added in its place, or nullptr
+    bool found;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {"NUMREPS", "RUNMODE 1", nullptr, true, "no run at all"},
+      {"NUMREPS", "RUNMODE 1", "numreps 10", true, "'numreps', is no keyword"},
+      {"NUMITNS", "RUNMODE 1", "numitns 100000", true, "the annealing does nothing"},
+      {"NUMITNS", "RUNMODE 9", "NUMITN 100000", true, "'NUMITN', is no keyword"},
+      {"NUMITNS", "RUNMODE 15", nullptr, false, ""},
+  };
+  for (const Case& c : kCases) {
+    Lines lines = WrittenLines(ValidSet());
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(LineOf(lines, c.keyword)));
+    SetLine(lines, "RUNMODE", c.runMode);
+    lines.push_back("PENALTYNAME pen.dat");
+    if (c.meant) lines.push_back(c.meant);
+    const std::vector<Finding> found = WithCode(Check(lines), Code::KeywordDefault);
+    ASSERT_EQ(found.size(), c.found ? 1u : 0u) << c.keyword << Describe(found);
+    if (!c.found) continue;
+    EXPECT_EQ(found[0].severity, Severity::Error);
+    EXPECT_EQ(found[0].keyword, c.keyword);
+    EXPECT_NE(found[0].message.find(c.message), std::string::npos) << found[0].message;
+  }
+}
+
+TEST(ParameterFileCheck, LinesThatEndInACrAloneAreOneLineToTrenova) {
+  std::string content = "VERSION 0.1\r\nBLM 1\rPROP 0.5\r\n";
+  const ParameterText text = SplitParameterText(content);
+  EXPECT_EQ(text.lines, (Lines{"VERSION 0.1", "BLM 1", "PROP 0.5"}));
+  EXPECT_EQ(text.beyond.loneCr, 2u);
+  EXPECT_FALSE(SplitParameterText("A\r\nB\r").beyond.loneCr.has_value());
+  const ParameterText tail = SplitParameterText("A\r\nB\x1a\r\nC 1\r\n");
+  EXPECT_EQ(tail.lines, (Lines{"A", "B"}));
+  EXPECT_EQ(tail.beyond.afterCtrlZ, (Lines{"", "C 1"}));
+  Lines lines = WrittenLines(ValidSet());
+  const std::vector<Finding> findings =
+      CheckParameterFile(VelmorSet(lines), lines, FileStyle::Freeform, "input.dat",
+                         TrenovaLines{{}, 3})
+          .findings;
+  const std::vector<Finding> ends = WithCode(findings, Code::LineEnds);
+  ASSERT_EQ(ends.size(), 1u) << Describe(findings);
+  EXPECT_EQ(ends[0].severity, Severity::Error);
+  EXPECT_EQ(ends[0].line, 3u);
+}
+
+TEST(ParameterFileCheck, LinesAfterACtrlZCountForTrenova) {
+  std::string content;
+  for (const std::string& line : WrittenLines(ValidSet())) content += line + "\r\n";
+  content += "\x1a\r\nBLM 7\r\nTried PROP 0.2\r\n";
+  const ParameterText text = SplitParameterText(content);
+  const std::vector<Finding> findings =
+      CheckParameterFile(VelmorSet(text.lines), text.lines, FileStyle::Freeform, "input.dat",
+                         text.beyond)
+          .findings;
+  const std::vector<Finding> repeated = WithCode(findings, Code::KeywordRepeated);
+  ASSERT_EQ(repeated.size(), 1u) << Describe(findings);
+  EXPECT_EQ(repeated[0].severity, Severity::Error);
+  EXPECT_EQ(repeated[0].line, text.lines.size() + 2);
+  EXPECT_NE(repeated[0].message.find("BLM becomes 7"), std::string::npos);
+  EXPECT_EQ(WithCode(findings, Code::KeywordElsewhere).size(), 1u) << Describe(findings);
 }
 
 TEST(ParameterFileCheck, AnEmptyRequiredValueCountsAsMissing) {
@@ -263,7 +350,7 @@ TEST(ParameterFileCheck, AFormattedFileIsReportedAndCheckedOnItsValues) {
       CheckParameterFile(params, formatted, FileStyle::Formatted, "old.dat").findings;
   ASSERT_FALSE(findings.empty());
   EXPECT_EQ(findings[0].code, Code::FormattedStyle);
-  EXPECT_EQ(findings[0].severity, Severity::Warning);
+  EXPECT_EQ(findings[0].severity, Severity::Error);
   EXPECT_EQ(WithCode(findings, Code::ValueRange).size(), 1u) << Describe(findings);
   EXPECT_EQ(WithCode(findings, Code::KeywordElsewhere).size(), 1u) << Describe(findings);
   for (const Finding& finding : findings) EXPECT_FALSE(finding.line.has_value());

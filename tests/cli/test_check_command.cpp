@@ -86,6 +86,8 @@ TEST(CliCheck, JsonIsOneObjectWithTheFindings) {
   ScratchDir dir;
   CopyExample(dir);
   Edit(dir, "RUNMODE 1\r\n", "");
+  // Targets of 0, which the few records below leave in reach.
+  WriteBytes(dir / "input/spec.dat", "id,type,target,spf\n1,1,0,10\n2,1,0,10\n3,1,0,10\n");
   WriteBytes(dir / "input/puvspr2.dat", "species,pu,amount\n1,1,1\n1,99,0.5\n");
   const std::string file = dir / "input.dat";
   const CliResult result = RunCli({"check", "--json", file});
@@ -152,7 +154,7 @@ TEST(CliCheck, AFormattedFileIsCheckedOnItsValues) {
   const CliResult result = RunCli({"check", "--formatted", dir / "old.dat"});
   const std::vector<std::string> lines = LfLines(result.out);
   ASSERT_GE(lines.size(), 3u) << result.out;
-  EXPECT_EQ(lines[1].rfind((dir / "old.dat") + ": warning: ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind((dir / "old.dat") + ": error: ", 0), 0u) << lines[1];
   EXPECT_TRUE(lines[1].ends_with("[formatted-style]"));
   // The formatted style names no input files: Velmor's freeform file would name its defaults,
   // PU.dat among them. On Windows, where names ignore case for Trenova too, that is the

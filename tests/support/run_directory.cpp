@@ -31,7 +31,7 @@ TRunParameters ValidSet() {
   p.tpf1 = 14;
   p.tpf2 = 1;
   p.saverun = p.savebest = p.savesummary = p.savesen = p.savespecies = p.savesumsoln = 2;
-  p.savelog = 2;
+  p.savelog = 0;  // on, Trenova 4 miscounts its log and crashes on input errors
   p.savesnapfrequency = 1000;
   p.savename = "run1";
   p.indir = "input";
