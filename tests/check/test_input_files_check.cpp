@@ -312,19 +312,16 @@ const FaultCase kFaults[] = {
      },
      "input/puvspr2.dat", 3, Code::IdUnknown, Severity::Error, "species", "Species 9 is not in"},
     {"a planning unit that is not in the planning unit file",
-     [](RunDirectory& r, Lines&) {
-       r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n1,99,1\n");
-     },
+     [](RunDirectory& r,
+        Lines&) { r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n1,99,1\n"); },
      "input/puvspr2.dat", 3, Code::IdUnknown, Severity::Error, "pu", "wrong results or a crash"},
     {"a planning unit of seven digits that is not there",
-     [](RunDirectory& r, Lines&) {
-       r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n3,1234567,0.5\n");
-     },
+     [](RunDirectory& r,
+        Lines&) { r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n3,1234567,0.5\n"); },
      "input/puvspr2.dat", 3, Code::IdUnknown, Severity::Error, "pu", "Planning unit 1234567 is"},
     {"a species of eight digits that is not there",
-     [](RunDirectory& r, Lines&) {
-       r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n87654321,2,12.25\n");
-     },
+     [](RunDirectory& r,
+        Lines&) { r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n87654321,2,12.25\n"); },
      "input/puvspr2.dat", 3, Code::IdUnknown, Severity::Error, "species", "Species 87654321 is"},
     {"a boundary of a planning unit that is not there",
      [](RunDirectory& r, Lines&) { r.Write("input/bound.dat", "id1,id2,boundary\n1,77,1\n"); },
