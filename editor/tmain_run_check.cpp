@@ -114,10 +114,13 @@ void Tmain::startWindowCheck(bool probeDirectories) {
   set.costthresh = threshold.costthresh;
   set.tpf1 = threshold.tpf1;
   set.tpf2 = threshold.tpf2;
-  job.request.lines = check::ParameterFileLines(FreeformFileText(
+  // Velmor reads up to the Ctrl-Z before the kept tail; Trenova reads the tail too.
+  check::ParameterText text = check::SplitParameterText(FreeformFileText(
       set, threshold, keptLines_.bytes(*misc_->Memo1), input_->CheckBox13.isChecked(),
       input_->CheckBox12.isChecked(),
       style == FileStyle::Freeform ? std::string_view(tail_) : std::string_view()));
+  job.request.lines = std::move(text.lines);
+  job.request.beyond = std::move(text.beyond);
   job.request.params = std::move(set);
 
   Start(state, std::move(job), false);
