@@ -25,8 +25,12 @@ void RunCheckIndicator::showChecking() {
 
 void RunCheckIndicator::showTally(const check::Tally& tally) {
   setText(TallyCaption(tally));
-  const bool found = tally.errors > 0 || tally.warnings > 0;
-  showIcon(found ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
+  if (tally.errors > 0)
+    showIcon(QStyle::SP_MessageBoxCritical);
+  else if (tally.warnings > 0)
+    showIcon(QStyle::SP_MessageBoxWarning);
+  else
+    showIcon(QStyle::SP_MessageBoxInformation);
 }
 
 void RunCheckIndicator::showIcon(QStyle::StandardPixmap kind) {

@@ -8,8 +8,9 @@
 namespace velmor {
 
 // The run check's state at the right end of the status bar: "Checking…", "No problems", or
-// the count of errors and warnings, beside the style's information or warning icon. A click
-// asks for the run-check window.
+// the count of errors and warnings, beside the style's error icon while any finding is an
+// error, its warning icon while all are warnings, its information icon otherwise. A click asks
+// for the run-check window.
 class RunCheckIndicator : public QToolButton {
   Q_OBJECT
 
@@ -19,7 +20,7 @@ class RunCheckIndicator : public QToolButton {
   void showChecking();
   void showTally(const check::Tally& tally);
 
-  // The icon's standard pixmap: information, or warning while a check found anything.
+  // The icon's standard pixmap: error, warning or information, as above.
   QStyle::StandardPixmap iconKind() const { return iconKind_; }
 
  private:

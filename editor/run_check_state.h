@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QTimer>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editor/control_marks.h"
@@ -26,6 +28,12 @@ struct RunCheckState {
   // What the latest check looked at, for Check Again: the file on disk or the window.
   bool lastOnDisk = true;
   QString runDirectory;
+  // The parameter file the latest check looked at, as its findings name it, and the number
+  // there of each line of the memo: a finding on one of those lines is about the memo.
+  std::string checkedFile;
+  std::vector<std::uint64_t> memoLines;
+  // The number of each line of the memo in the file on disk, as the last load or save left it.
+  std::vector<std::uint64_t> memoLinesOnDisk;
 };
 
 }  // namespace velmor

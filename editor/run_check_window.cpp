@@ -15,11 +15,6 @@
 #include "ui/window_fonts.h"
 
 namespace velmor {
-namespace {
-
-constexpr int kKeywordRole = Qt::UserRole;
-
-}  // namespace
 
 QString FindingPlace(const check::Finding& finding) {
   QString place = QDir::toNativeSeparators(FromCoreFileName(finding.file));
@@ -105,9 +100,9 @@ void RunCheckWindow::showReport(const check::CheckReport& report, const QString&
     row->setText(0, FindingPlace(finding));
     row->setText(1, QString::fromStdString(finding.message));
     row->setToolTip(1, row->text(1));
-    row->setData(0, kKeywordRole, QString::fromStdString(finding.concerns));
     rows.append(row);
   }
+  shown_ = report.findings;
   findings_->addTopLevelItems(rows);
   if (current >= 0 && current < rows.size()) findings_->setCurrentItem(rows[current]);
 }
@@ -124,8 +119,9 @@ bool RunCheckWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RunCheckWindow::choose(QTreeWidgetItem* item) {
-  if (item == nullptr) return;
-  emit findingChosen(item->data(0, kKeywordRole).toString());
+  const int row = findings_->indexOfTopLevelItem(item);
+  if (row < 0 || row >= static_cast<int>(shown_.size())) return;
+  emit findingChosen(shown_[static_cast<std::size_t>(row)]);
 }
 
 }  // namespace velmor

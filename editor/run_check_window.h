@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "check/run_check.h"
 
@@ -33,8 +34,8 @@ class RunCheckWindow : public QWidget {
 
  signals:
   void checkAgainClicked();
-  // The keyword the chosen finding concerns; empty for none.
-  void findingChosen(const QString& keyword);
+  // The finding whose row was chosen.
+  void findingChosen(const check::Finding& finding);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +48,7 @@ class RunCheckWindow : public QWidget {
   QTreeWidget* findings_;
   QLabel* findingText_;
   QPushButton* checkAgain_;
+  std::vector<check::Finding> shown_;  // one a row
 };
 
 // "file:line", or the file alone for a finding without a line.

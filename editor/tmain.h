@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "check/finding.h"
 #include "editor/controls/control_wrappers.h"
 #include "editor/controls/kept_lines_memo.h"
 #include "editor/field_binding.h"
@@ -233,7 +235,12 @@ class Tmain : public QWidget {
   void startWindowCheck(bool probeDirectories);
   void checkAgain();
   void showCheckReport();
-  void showFindingControl(const QString& keyword);
+  void showFindingControl(const check::Finding& finding);
+  // The memo's lines in what a freeform save would write now, by number.
+  std::vector<std::uint64_t> memoLinesAsWritten() const;
+  void setMemoLinesOnDisk(std::vector<std::uint64_t> lines);
+  // The memo's line that `finding` is on, if it is on one.
+  std::optional<std::size_t> memoLineOf(const check::Finding& finding) const;
   void browseInputFile(FieldControl& field);
   // An open Sweep Results window lists the sweeps of the file that became current.
   void sweepResultsFollowFile();

@@ -19,6 +19,7 @@ LoadedFile Tmain::readFile(FileStyle style, const MissingKeywordSink& sink) {
   // Taken before the read, so that a change made while it reads is asked about at the next save.
   rememberDiskFile();
   checkFileOnDisk();
+  setMemoLinesOnDisk({});
   try {
     ReadParameterFile(loaded, CoreFileName(filename), style, sink);
   } catch (...) {
@@ -38,6 +39,7 @@ void Tmain::LoadFile2() {
   });
   // The lines the writer would not write itself go into the memo, so that a save keeps them.
   keptLines_.fill(*misc_->Memo1, loaded.kept);
+  setMemoLinesOnDisk({loaded.keptAt.begin(), loaded.keptAt.end()});
   tail_ = loaded.tail;
   ShowParameters(FileStyle::Freeform);
   if (warning_ && warning_->WarningActive) {
@@ -58,6 +60,7 @@ bool Tmain::SaveFile2() {
   const ThresholdValues threshold = GatherParameters(FileStyle::Freeform);
   WriteFreeformFile(params_, threshold, CoreFileName(filename), keptLines_.bytes(*misc_->Memo1),
                     input_->CheckBox13.isChecked(), input_->CheckBox12.isChecked(), tail_);
+  setMemoLinesOnDisk(memoLinesAsWritten());
   rememberDiskFile();
   checkFileOnDisk();
   return true;
@@ -67,6 +70,7 @@ bool Tmain::SaveFile() {
   if (!CheckChoice()) return false;
   const ThresholdValues threshold = GatherParameters(FileStyle::Formatted);
   WriteFormattedFile(params_, threshold, CoreFileName(filename));
+  setMemoLinesOnDisk({});
   rememberDiskFile();
   checkFileOnDisk();
   return true;

@@ -3,8 +3,11 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "check/parameter_file_check.h"
+#include "editor/controls/kept_lines_memo.h"
 #include "editor/run_check_indicator.h"
 #include "editor/run_check_state.h"
 #include "editor/run_check_window.h"
@@ -26,8 +29,11 @@ std::string NameForFindings(const QString& filename) {
 }
 
 // A check replaces the one pending after the edits and any still running.
-void Start(RunCheckState& state, check::CheckJob job, bool onDisk) {
+void Start(RunCheckState& state, check::CheckJob job, bool onDisk,
+           std::vector<std::uint64_t> memoLines) {
   state.lastOnDisk = onDisk;
+  state.checkedFile = job.request.parameterFile;
+  state.memoLines = std::move(memoLines);
   state.editPause.stop();
   state.runDirectory = QDir::currentPath();
   state.indicator->showChecking();
@@ -85,7 +91,7 @@ void Tmain::startDiskCheck(bool probeDirectories) {
   job.request.parameterFile = NameForFindings(filename);
   job.diskFile = CoreFileName(filename);
   job.probeDirectories = probeDirectories;
-  Start(state, std::move(job), true);
+  Start(state, std::move(job), true, state.memoLinesOnDisk);
 }
 
 // The lines the freeform writer would write for the window as it stands, from a copy of its
@@ -123,7 +129,7 @@ void Tmain::startWindowCheck(bool probeDirectories) {
   job.request.beyond = std::move(text.beyond);
   job.request.params = std::move(set);
 
-  Start(state, std::move(job), false);
+  Start(state, std::move(job), false, memoLinesAsWritten());
 }
 
 void Tmain::checkAgain() {
@@ -141,7 +147,9 @@ void Tmain::showCheckReport() {
   state.indicator->showTally(report.tally);
   std::vector<ControlMarks::Mark> marks;
   for (const check::Finding& finding : report.findings) {
-    if (const FieldBinding* binding = FindBinding(bindings_, finding.concerns))
+    if (memoLineOf(finding))
+      marks.push_back({misc_->Memo1, finding.severity});
+    else if (const FieldBinding* binding = FindBinding(bindings_, finding.concerns))
       marks.push_back({BoundWidget(*binding), finding.severity});
   }
   state.marks.show(marks);
@@ -154,9 +162,10 @@ void Tmain::showRunCheckWindow() {
     state.window = new RunCheckWindow(this);
     connect(state.window, &RunCheckWindow::checkAgainClicked, this,
             [this] { boundary_.run([this] { checkAgain(); }); });
-    connect(state.window, &RunCheckWindow::findingChosen, this, [this](const QString& keyword) {
-      boundary_.run([this, &keyword] { showFindingControl(keyword); });
-    });
+    connect(state.window, &RunCheckWindow::findingChosen, this,
+            [this](const check::Finding& finding) {
+              boundary_.run([this, &finding] { showFindingControl(finding); });
+            });
     if (state.runner.isRunning())
       state.window->showChecking();
     else
@@ -168,11 +177,26 @@ void Tmain::showRunCheckWindow() {
 }
 
 // The finding's control on its page, with the focus; while it cannot take the focus, the box
-// that enables or shows it.
-void Tmain::showFindingControl(const QString& keyword) {
-  const FieldBinding* binding = FindBinding(bindings_, keyword.toStdString());
-  if (binding == nullptr) return;
-  QWidget* target = FocusableControl(*binding);
+// that enables or shows it. A finding on a line of the memo puts the memo's cursor there.
+void Tmain::showFindingControl(const check::Finding& finding) {
+  QWidget* target = nullptr;
+  if (const std::optional<std::size_t> line = memoLineOf(finding)) {
+    QPlainTextEdit* memo = misc_->Memo1;
+    const QString text = MemoText(*memo);
+    int at = 0;
+    for (std::size_t before = 0; before < *line; ++before) {
+      const int end = text.indexOf(QLatin1Char('\n'), at);
+      if (end < 0) return;  // the memo has changed since; its own check follows
+      at = end + 1;
+    }
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(at);
+    memo->setTextCursor(cursor);
+    memo->ensureCursorVisible();
+    target = memo;
+  } else if (const FieldBinding* binding = FindBinding(bindings_, finding.concerns)) {
+    target = FocusableControl(*binding);
+  }
   if (target == nullptr) return;
   for (int page = 0; page < PageControl1->count(); ++page) {
     if (PageControl1->widget(page)->isAncestorOf(target)) PageControl1->setCurrentIndex(page);
@@ -180,6 +204,33 @@ void Tmain::showFindingControl(const QString& keyword) {
   raise();
   activateWindow();
   target->setFocus(Qt::OtherFocusReason);
+}
+
+// The writer's own lines come first; how many there are depends only on whether it names the
+// two optional files. An empty memo writes no line of its own.
+std::vector<std::uint64_t> Tmain::memoLinesAsWritten() const {
+  const QString text = MemoText(*misc_->Memo1);
+  if (text.isEmpty()) return {};
+  TRunParameters any;
+  const std::uint64_t first =
+      check::ParameterFileLines(FreeformFileText(any, {}, {}, input_->CheckBox13.isChecked(),
+                                                 input_->CheckBox12.isChecked()))
+          .size();
+  std::vector<std::uint64_t> lines(static_cast<std::size_t>(text.count(QLatin1Char('\n'))) + 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = first + i;
+  return lines;
+}
+
+void Tmain::setMemoLinesOnDisk(std::vector<std::uint64_t> lines) {
+  runCheck_->memoLinesOnDisk = std::move(lines);
+}
+
+std::optional<std::size_t> Tmain::memoLineOf(const check::Finding& finding) const {
+  const RunCheckState& state = *runCheck_;
+  if (!finding.line || finding.file != state.checkedFile) return std::nullopt;
+  const auto at = std::find(state.memoLines.begin(), state.memoLines.end(), *finding.line);
+  if (at == state.memoLines.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - state.memoLines.begin());
 }
 
 }  // namespace velmor

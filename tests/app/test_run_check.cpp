@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <condition_variable>
 #include <filesystem>
@@ -193,7 +194,7 @@ TEST_F(RunCheckTest, TheIndicatorSaysCheckingThenNoProblemsOrTheCounts) {
   gate.release();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !runner().isRunning(); }, kTimeout));
   EXPECT_EQ(indicator()->text(), "1 error, 0 warnings");
-  EXPECT_EQ(indicator()->iconKind(), QStyle::SP_MessageBoxWarning);
+  EXPECT_EQ(indicator()->iconKind(), QStyle::SP_MessageBoxCritical);
 
   // More of each: a second error, and the boundary file's absence is a warning with BLM 0.
   awaitCheckAfter([&] { type(main().problem().Edit3, "0"); });
@@ -205,8 +206,79 @@ TEST_F(RunCheckTest, TheIndicatorSaysCheckingThenNoProblemsOrTheCounts) {
   EXPECT_EQ(indicator()->text(), "2 errors, 1 warning") << "NUMREPS fixed, SPECNAME missing";
   awaitCheckAfter([&] { type(main().input().Edit22, "bound.dat"); });
   EXPECT_EQ(indicator()->text(), "2 errors, 0 warnings");
-  EXPECT_EQ(indicator()->iconKind(), QStyle::SP_MessageBoxWarning);
+  EXPECT_EQ(indicator()->iconKind(), QStyle::SP_MessageBoxCritical);
   EXPECT_TRUE(interaction_.boxes().empty()) << "the check shows no box of its own";
+}
+
+// The warning icon only while every finding is a warning.
+TEST_F(RunCheckTest, TheIndicatorShowsTheErrorIconWhileAnyFindingIsAnError) {
+  startOn(ExampleFile());
+  // No boundary file with BLM 0: a warning alone.
+  awaitCheckAfter([&] { type(main().problem().Edit3, "0"); });
+  awaitCheckAfter([&] { type(main().input().Edit22, "none.dat"); });
+  EXPECT_EQ(indicator()->text(), "0 errors, 1 warning");
+  EXPECT_EQ(indicator()->iconKind(), QStyle::SP_MessageBoxWarning);
+  awaitCheckAfter([&] { type(main().problem().Edit11, "0"); });
+  EXPECT_EQ(indicator()->text(), "1 error, 1 warning");
+  EXPECT_EQ(indicator()->iconKind(), QStyle::SP_MessageBoxCritical);
+  const QImage shown = indicator()->icon().pixmap(12).toImage();
+  EXPECT_EQ(shown,
+            indicator()->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(12).toImage());
+  awaitCheckAfter([&] { type(main().problem().Edit11, "10"); });
+  EXPECT_EQ(indicator()->iconKind(), QStyle::SP_MessageBoxWarning);
+}
+
+// A start-up file that is not there is a finding, whatever its name.
+TEST_F(RunCheckTest, AMissingStartUpFileIsAFindingAsAMissingInputDatIs) {
+  for (const QString& name : {QStringLiteral("input.dat"), QStringLiteral("missing.dat")}) {
+    SCOPED_TRACE(name.toStdString());
+    start(name);
+    QSignalSpy finished(&runner(), &RunCheckRunner::finished);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, kTimeout));
+    EXPECT_EQ(interaction_.texts(RecordedBox::Kind::Error),
+              std::vector<QString>{QStringLiteral("File not found.")});
+    interaction_.clearRecord();
+    EXPECT_EQ(indicator()->text(), "1 error, 0 warnings");
+    ASSERT_NE(openWithF5(), nullptr);
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_TRUE(rows()[0].startsWith(name + " | ")) << rows()[0].toStdString();
+  }
+}
+
+// A note that holds a keyword is a kept line: its finding marks the notes box and jumps to
+// that line of it, whether the check read the file on disk or the window as it stands.
+TEST_F(RunCheckTest, AFindingOnAKeptLineMarksTheNotesBoxAndJumpsToItsLine) {
+  startOn(ExampleFile() + "first note\r\nNext run: more NUMITNS\r\n");
+  QPlainTextEdit* memo = main().misc().Memo1;
+  const QColor plain = main().misc().Edit8.widget()->palette().color(QPalette::Text);
+  const auto jumpToTheNote = [&] {
+    ASSERT_NE(openWithF5(), nullptr);
+    QTreeWidgetItem* row = rowStarting(QStringLiteral("Trenova reads this line as NUMITNS"));
+    ASSERT_NE(row, nullptr);
+    main().PageControl1->setCurrentIndex(0);
+    main().Button1->setFocus();
+    clickRow(row);
+    QTest::keyClick(checkWindow()->findings(), Qt::Key_Return);
+  };
+  for (const int line : {1, 2}) {  // of the memo, from 0
+    SCOPED_TRACE(line);
+    EXPECT_NE(memo->palette().color(QPalette::Text), plain);
+    EXPECT_EQ(main().annealing().Edit5.widget()->palette().color(QPalette::Text), plain)
+        << "the note is no value of the field";
+    jumpToTheNote();
+    EXPECT_EQ(main().PageControl1->currentWidget()->objectName(), "TabSheet5");
+    EXPECT_EQ(main().focusWidget(), memo);
+    EXPECT_EQ(memo->textCursor().blockNumber(), line);
+    EXPECT_EQ(memo->textCursor().block().text(), "Next run: more NUMITNS");
+    // A line typed before the note moves it down; the window's check follows.
+    if (line == 1) {
+      awaitCheckAfter([&] {
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(memo, "new first");
+        QTest::keyClick(memo, Qt::Key_Return);
+      });
+    }
+  }
 }
 
 TEST_F(RunCheckTest, F5AndAClickOnTheIndicatorOpenTheOneRunCheckWindow) {
@@ -318,13 +390,14 @@ TEST_F(RunCheckTest, EnterOrADoubleClickOnAFindingShowsItsControlOnItsPage) {
     EXPECT_EQ(main().focusWidget()->objectName(), jump.control);
   }
 
-  // A keyword without a control leaves the window as it is.
+  // A keyword Velmor does not know stands on a kept line: the notes box shows it.
   main().PageControl1->setCurrentIndex(0);
   main().Button1->setFocus();
   clickRow(rowStarting("Trenova does not know"));
   QTest::keyClick(checkWindow()->findings(), Qt::Key_Enter);
-  EXPECT_EQ(main().PageControl1->currentIndex(), 0);
-  EXPECT_EQ(main().focusWidget(), main().Button1);
+  EXPECT_EQ(main().PageControl1->currentWidget()->objectName(), "TabSheet5");
+  EXPECT_EQ(main().focusWidget(), main().misc().Memo1);
+  EXPECT_EQ(main().misc().Memo1->textCursor().block().text(), "NUMREPZ 3");
 }
 
 TEST_F(RunCheckTest, AMarkedControlChangesItsTextColourOnlyAndLosesTheMarkWithTheFinding) {
