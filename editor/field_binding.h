@@ -65,8 +65,8 @@ struct FieldBinding {
 FieldBinding Bind(std::string_view keyword, BoundControl control, int showStep, int gatherStep);
 
 // A rule that a show runs at its step, among the bindings', because it follows several values
-// or the style; the controls it sets run their own rules. A rule that starts the annealing
-// calculator's runs each of its steps through `calculator`.
+// or the style; the controls it sets run their own rules. A rule that sets off the annealing
+// calculator runs each of its steps through `calculator`.
 struct ShowRule {
   int showStep;
   std::function<void(const TRunParameters& set, FileStyle style, CalculatorSteps& calculator)> show;
