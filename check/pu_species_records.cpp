@@ -188,8 +188,10 @@ FindingList RepeatedPairFindings(std::string file, std::vector<std::vector<PairS
   for (std::size_t i = 0; i < segments.size(); ++i) {
     for (const PairSeen& seen : segments[i]) {
       const std::uint64_t line = firstLines[i] + seen.line;
-      const auto [at, isFirst] = first.try_emplace(seen.key, line);
-      if (isFirst) continue;
+      // Not a structured binding: clang 14 lets no lambda capture one.
+      const auto emplaced = first.try_emplace(seen.key, line);
+      if (emplaced.second) continue;
+      const auto at = emplaced.first;
       findings.Report(Severity::Error, Code::IdDuplicate, line, "", [&] {
         return "Species " + std::to_string(seen.species) + " and planning unit " +
                std::to_string(seen.unit) + " are paired again (first on line " +
