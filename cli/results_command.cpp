@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 
 #include "cli/argument_scan.h"
 #include "cli/field_values.h"
 #include "cli/usage_error.h"
 #include "params/failures.h"
+#include "params/file_system.h"
 #include "sweep/feature_results.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_results.h"
@@ -210,13 +212,19 @@ int RunResults(const std::vector<std::string>& args, std::ostream& out, std::ost
   const bool json = scanned.Flag("--json");
 
   SweepResults results;
+  std::error_code error;
+  if (!std::filesystem::is_directory(file_system::NativePath(dir), error)) {
+    err << "velmor-cli: " << dir << " is no directory\n";
+    return 1;
+  }
   try {
     results = sweep::ReadSweepResults(dir, runDir);
-  } catch (const sweep::SweepFormatError& error) {
-    err << "velmor-cli: " << error.what() << '\n';
+  } catch (const sweep::SweepFormatError& failure) {
+    err << "velmor-cli: " << failure.what() << '\n';
     return 1;
-  } catch (const FileAccessError& error) {
-    err << "velmor-cli: no sweep in " << dir << ": " << FailureText(error.what()) << '\n';
+  } catch (const FileAccessError& failure) {
+    err << "velmor-cli: " << dir << " holds no sweep that reads: " << FailureText(failure.what())
+        << '\n';
     return 1;
   }
   for (const SettingResults& setting : results.settings) {

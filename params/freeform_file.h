@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +19,11 @@ using MissingKeywordSink = std::function<void(const std::string& keyword)>;
 bool compstr(std::string_view line, std::string_view keyword);
 
 using FindVarTarget = std::variant<std::int32_t*, double*, std::string*>;
+
+// The value part of the first line of `content` (a file's text up to its Ctrl-Z) that compstr
+// matches with `keyword`, as FindVar takes it from the file; nothing when no line matches. For
+// a few keywords of a file read once.
+std::optional<std::string_view> FindValuePart(std::string_view content, std::string_view keyword);
 
 // One keyword lookup: opens, reads and closes the file anew.
 void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,

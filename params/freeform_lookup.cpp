@@ -5,6 +5,7 @@
 #include "params/freeform_file.h"
 #include "params/freeform_lookup_p.h"
 #include "params/line_ends_p.h"
+#include "params/text_file.h"
 #include "params/text_file_reader_p.h"
 
 namespace velmor {
@@ -126,6 +127,13 @@ bool FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string
     sink(std::string(keyword));
   }
   return found;
+}
+
+std::optional<std::string_view> FindValuePart(std::string_view content, std::string_view keyword) {
+  for (const std::string_view line : SplitLines(content)) {
+    if (compstr(line, keyword)) return line.substr(std::min(line.size(), keyword.size()));
+  }
+  return std::nullopt;
 }
 
 void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,

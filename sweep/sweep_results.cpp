@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <map>
+#include <unordered_set>
 
 #include "params/failures.h"
 #include "params/file_system.h"
+#include "params/file_values.h"
+#include "params/freeform_file.h"
 #include "params/parameter_file.h"
+#include "params/text_file.h"
 #include "params/trenova_paths.h"
 #include "sweep/output_files.h"
 #include "sweep/run_directory.h"
@@ -57,12 +62,45 @@ std::string LogTail(const std::string& logPath) {
   return {};
 }
 
+// What a run's outputs depend on, from its parameter file. A freeform file is read once for
+// the few keywords needed, as the reader takes each (it opens the file anew for each of its 37).
+TRunParameters RunFileParameters(const std::string& path, FileStyle style) {
+  if (style == FileStyle::Formatted) return LoadParameterFile(path, style).params;
+  const std::string content = ReadTextFile(path);
+  TRunParameters params;
+  for (const char* keyword :
+       {"SCENNAME", "OUTPUTDIR", "NUMREPS", "SAVERUN", "SAVESUMMARY", "SAVETARGMET"}) {
+    const FieldInfo& field = *FieldByKeyword(keyword);
+    const std::optional<std::string_view> part = FindValuePart(content, keyword);
+    if (!part) continue;
+    if (const auto* member = std::get_if<IntMember>(&field.member)) {
+      params.*(*member) = FileValueToInt(*part);
+    } else if (const auto* text = std::get_if<StringMember>(&field.member)) {
+      params.*(*text) = FileValueToString(*part, field.capacity);
+    }
+  }
+  return params;
+}
+
 // Where a run file's outputs are and how it ended.
 struct RunPlace {
   std::string dir;
   std::string runDirectory;
   const SweepManifest* manifest;
+  std::unordered_set<std::string> logs;  // the names in logs/, listed once
 };
+
+std::unordered_set<std::string> LogNames(const std::string& dir) {
+  std::unordered_set<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator
+           it(file_system::NativePath(InDirectory(dir, kLogsName)), error),
+       end;
+       !error && it != end; it.increment(error)) {
+    names.insert(file_system::CoreName(it->path().filename()));
+  }
+  return names;
+}
 
 // Reads one run file of `setting` and what its run wrote. Returns the reason it failed, if it
 // did.
@@ -76,15 +114,15 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
 
   int saveSummary = 0;
   try {
-    const LoadedFile loaded = LoadParameterFile(
+    const TRunParameters params = RunFileParameters(
         PathFromRunDirectory(file_system::NativePath(place.runDirectory), row.file),
         place.manifest->style);
-    run.outputDir = loaded.params.outdir;
-    run.scenname = loaded.params.savename;
-    run.saveRun = loaded.params.saverun;
-    run.saveTargets = loaded.params.savespecies;
-    run.expectedRuns = static_cast<std::size_t>(std::max(0, loaded.params.repeats));
-    saveSummary = loaded.params.savesummary;
+    run.outputDir = params.outdir;
+    run.scenname = params.savename;
+    run.saveRun = params.saverun;
+    run.saveTargets = params.savespecies;
+    run.expectedRuns = static_cast<std::size_t>(std::max(0, params.repeats));
+    saveSummary = params.savesummary;
   } catch (const std::runtime_error& error) {
     return "it does not read: " + FailureText(error.what());
   }
@@ -92,7 +130,9 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
   std::optional<RunStatus> status;
   const std::string statusPath = InDirectory(logs, stem + kStatusSuffix);
   try {
-    if (const std::optional<std::string> text = ReadFileIfAny(statusPath)) {
+    const std::optional<std::string> text =
+        place.logs.count(stem + kStatusSuffix) != 0 ? ReadFileIfAny(statusPath) : std::nullopt;
+    if (text) {
       status = ParseRunStatus(*text);
       if (!status) return statusPath + " holds no exit status";
     }
@@ -217,7 +257,7 @@ SweepResults ReadSweepResults(const std::string& dir,
     kept.push_back(k);
     results.keywords.push_back(table->keywords[k]);
   }
-  const RunPlace place{dir, results.runDirectory, &results.manifest};
+  const RunPlace place{dir, results.runDirectory, &results.manifest, LogNames(dir)};
   std::map<std::vector<std::string>, std::size_t> settingOf;
   for (const SweepTableRow& row : table->rows) {
     std::vector<std::string> key;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "params/failures.h"
+#include "params/file_values.h"
 #include "params/freeform_file.h"
 #include "params/freeform_layout_p.h"
 #include "params/freeform_lookup_p.h"
@@ -130,6 +131,22 @@ TEST(FindVar, LinesAcrossReadBlocksReadLikeAnyOther) {
       FindVar(&prop, path, "PROP", ValueKind::Real, true, sink);
       EXPECT_EQ(missed, std::vector<std::string>{"PROP"}) << label;
     }
+  }
+}
+
+// A file read once gives each keyword the value part FindVar takes from it.
+TEST(FindValuePart, AgreesWithFindVar) {
+  ScratchDir dir;
+  const std::string file = dir / "input.dat";
+  const std::string content =
+      "title\r\nSCENNAME  run one \r\nBL\rBLM 2\nNUMREPS 4\r\nNUMREPS 9\r\n OUTPUTDIR out\r\n";
+  WriteBytes(file, content);
+  for (const char* keyword : {"SCENNAME", "BLM", "NUMREPS", "OUTPUTDIR", "PROP"}) {
+    SCOPED_TRACE(keyword);
+    std::string found = "none";
+    FindVar(&found, file, keyword, ValueKind::String, false, {});
+    const std::optional<std::string_view> part = FindValuePart(content, keyword);
+    EXPECT_EQ(part ? FileValueToString(*part, 100) : "none", found);
   }
 }
 

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "params/file_system.h"
+#include "tests/support/cli_runner.h"
+#include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using velmor::file_system::CoreName;
+using velmor::test::LfLines;
+using velmor::test::ReadBytes;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
+
+// Trenova's summary with SAVERUN 3 and SAVESUMMARY 3: commas throughout, six digits.
+const char kSummaryHeader[] =
+    "\"Run_Number\",\"Score\",\"Cost\",\"Planning_Units\",\"Connectivity\","
+    "\"Connectivity_Total\",\"Connectivity_In\",\"Connectivity_Edge\",\"Connectivity_Out\","
+    "\"Connectivity_In_Fraction\",\"Penalty\",\"Shortfall\",\"Missing_Values\",\"MPM\"\n";
+const char kTargetHeader[] =
+    "\"Conservation Feature\",\"Feature Name\",\"Target\",\"Amount Held\",\"Occurrence Target \","
+    "\"Occurrences Held\",\"Separation Target \",\"Separation Achieved\",\"Target Met\",\"MPM\"\n";
+
+// A BLM sweep made by the companion; the outputs its runs would write are written by hand.
+class ResultsCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directory(scratch_.path() / "output");
+    ASSERT_EQ(RunCli({"set", scratch_ / "base.dat", "SCENNAME=cal", "OUTPUTDIR=output", "NUMREPS=2",
+                      "SAVESUMMARY=3", "SAVERUN=3", "SAVETARGMET=3"})
+                  .status,
+              0);
+  }
+
+  void SweepOf(const std::vector<std::string>& lists) {
+    std::vector<std::string> args{"sweep", scratch_ / "base.dat"};
+    args.insert(args.end(), lists.begin(), lists.end());
+    ASSERT_EQ(RunCli(args).status, 0);
+    const std::vector<std::string> lines = LfLines(ReadBytes(dir_ + "/sweep.tsv"));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::size_t tab = lines[i].find('\t');
+      scennames_.push_back(lines[i].substr(tab + 1, lines[i].find('\t', tab + 1) - tab - 1));
+    }
+  }
+
+  // Run `run` of the sweep's run `index`: score, cost, boundary.
+  void Summary(std::size_t index, const std::vector<std::array<double, 3>>& rows) {
+    std::string text = kSummaryHeader;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      char row[200];
+      std::snprintf(row, sizeof row, "%zu,%g,%g,40,%g,0,0,0,0,0,1.5,0.25,%zu,0.9\n", r + 1,
+                    rows[r][0], rows[r][1], rows[r][2], r);
+      text += row;
+    }
+    WriteBytes(scratch_ / ("output/" + scennames_[index] + "_sum.csv"), text);
+  }
+
+  CliResult Results(const std::vector<std::string>& options = {}) {
+    std::vector<std::string> args{"results"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(dir_);
+    return RunCli(args);
+  }
+
+  ScratchDir scratch_;
+  std::string dir_ = scratch_ / "base-sweep";
+  std::vector<std::string> scennames_;
+};
+
+TEST_F(ResultsCommand, OneRowASettingWithItsBestRunMediansAndStatus) {
+  SweepOf({"BLM=1,10,100", "NUMITNS=5"});
+  Summary(0, {{120, 100, 20}, {110, 90, 20}});
+  Summary(1, {{400, 140, 26}});
+  CliResult result = Results();
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out,
+            "BLM\tNUMITNS\truns\tscore\tcost\tboundary\tplanning_units\tpenalty\tshortfall\t"
+            "missing_values\tmpm\tmedian_score\tmedian_cost\tmedian_boundary\tstatus\n"
+            "1\t5\t2\t110\t90\t20\t40\t1.5\t0.25\t1\t0.9\t115\t95\t20\tok\n"
+            "10\t5\t1\t400\t140\t26\t40\t1.5\t0.25\t0\t0.9\t400\t140\t26\tpartial\n"
+            "100\t5\t0\t\t\t\t\t\t\t\t\t\t\t\tmissing\n");
+  EXPECT_EQ(result.err, "");
+
+  Summary(1, {{400, 140, 26}, {390, 150, 24}});
+  Summary(2, {{3000, 200, 28}, {2900, 210, 27}});
+  result = Results();
+  EXPECT_EQ(result.status, 0) << result.err;
+}
+
+TEST_F(ResultsCommand, JsonHoldsRealNumbersAndTheTradeoffOfABlmSweep) {
+  SweepOf({"BLM=0,1,10,100,1000"});
+  // Boundary falls fast up to BLM 10, then slowly for a rising cost.
+  Summary(0, {{1000, 100, 1000}, {1001, 100, 1001}});
+  Summary(1, {{1000, 104, 600}, {1100, 110, 600}});
+  Summary(2, {{3000, 110, 300}, {3100, 111, 300}});
+  Summary(3, {{20000, 150, 260}, {20001, 150, 260}});
+  Summary(4, {{300000, 250, 240}, {300001, 250, 240}});
+  const CliResult result = Results({"--json"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto json = nlohmann::json::parse(result.out);
+  EXPECT_EQ(json["sweep"], dir_);
+  EXPECT_EQ(json["keywords"], nlohmann::json::array({"BLM"}));
+  const auto& first = json["settings"][1];
+  EXPECT_EQ(first["values"], nlohmann::json({{"BLM", 1.0}}));
+  EXPECT_EQ(first["files"], nlohmann::json::array({dir_ + "/BLM-1.dat"}));
+  EXPECT_EQ(first["runs"], 2);
+  EXPECT_EQ(first["best"], nlohmann::json({{"file", dir_ + "/BLM-1.dat"},
+                                           {"run", 1},
+                                           {"score", 1000.0},
+                                           {"cost", 104.0},
+                                           {"boundary", 600.0},
+                                           {"planning_units", 40.0},
+                                           {"penalty", 1.5},
+                                           {"shortfall", 0.25},
+                                           {"missing_values", 0.0},
+                                           {"mpm", 0.9}}));
+  EXPECT_EQ(first["median"],
+            nlohmann::json({{"score", 1050.0}, {"cost", 107.0}, {"boundary", 600.0}}));
+  EXPECT_EQ(first["status"], "ok");
+  const auto& tradeoff = json["tradeoff"];
+  EXPECT_EQ(tradeoff["points"].size(), 5u);
+  EXPECT_EQ(tradeoff["front"].size(), 5u);
+  EXPECT_EQ(tradeoff["knee"],
+            nlohmann::json({{"blm", 10.0}, {"cost", 110.0}, {"boundary", 300.0}}));
+  EXPECT_EQ(tradeoff.count("advice"), 0u);
+  EXPECT_EQ(Results().err,
+            "velmor-cli: the trade-off bends at BLM 10 (cost 110, boundary 300): a value to look "
+            "at, not a verdict\n");
+}
+
+TEST_F(ResultsCommand, AFlatRangeHasNoKneeAndSaysToWidenIt) {
+  SweepOf({"BLM=0.01,0.1,1"});
+  for (std::size_t i = 0; i < 3; ++i) Summary(i, {{1000, 500, 800}, {1000, 500, 800}});
+  const auto json = nlohmann::json::parse(Results({"--json"}).out);
+  EXPECT_TRUE(json["tradeoff"]["knee"].is_null());
+  EXPECT_EQ(json["tradeoff"]["advice"],
+            "the trade-off does not bend over this range: widen the range of BLM values");
+  // Two keywords swept: no trade-off.
+  fs::remove_all(dir_);
+  scennames_.clear();
+  SweepOf({"BLM=1", "NUMITNS=5,6"});
+  EXPECT_TRUE(nlohmann::json::parse(Results({"--json"}).out)["tradeoff"].is_null());
+}
+
+TEST_F(ResultsCommand, FeaturesCountTheRunsThatMetEachTarget) {
+  SweepOf({"BLM=1,2"});
+  Summary(0, {{120, 100, 20}, {110, 90, 20}});
+  Summary(1, {{50, 40, 5}});
+  const auto targets = [&](const std::string& name, const char* kelp, const char* eelgrass) {
+    WriteBytes(scratch_ / ("output/" + name + ".csv"),
+               std::string(kTargetHeader) + "3,kelp,10,12,0,1,0,0," + kelp + ",1\n" +
+                   "8,eel grass,5,1,0,1,0,0," + eelgrass + ",0.2\n");
+  };
+  targets(scennames_[0] + "_mv00001", "yes", "no");
+  targets(scennames_[0] + "_mv00002", "yes", "yes");
+  // The second setting's runs left no files of their own: its best is Trenova's.
+  targets(scennames_[1] + "_mvbest", "no", "yes");
+  const CliResult result = Results({"--features"});
+  EXPECT_EQ(result.status, 1);  // the second setting has one run of two
+  EXPECT_EQ(result.out,
+            "BLM\tid\tname\ttarget\tmet_runs\truns\tmet_best\n"
+            "1\t3\tkelp\t10\t2\t2\tyes\n"
+            "1\t8\teel grass\t5\t1\t2\tyes\n"
+            "2\t3\tkelp\t10\t0\t0\tno\n"
+            "2\t8\teel grass\t5\t0\t0\tyes\n");
+  EXPECT_EQ(result.err,
+            "velmor-cli: where the runs have no target files of their own, met_best is from the "
+            "_mvbest file, Trenova's own best run, which may not be the lowest score: turn "
+            "SAVERUN on for each run's\n");
+}
+
+TEST_F(ResultsCommand, WhatIsNoSweepFailsAndAWrongCallIsAUsageError) {
+  CliResult result = Results();
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "velmor-cli: " + dir_ + " is no directory\n");
+  fs::create_directory(dir_);
+  WriteBytes(dir_ + "/sweep.manifest", "notes\n");
+  result = Results();
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "velmor-cli: " + dir_ + "/sweep.manifest is no sweep manifest\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"results"},
+                                               {"results", "a", "b"},
+                                               {"results", "--csv", "a"},
+                                               {"results", "--run-dir", "", "a"}}) {
+    EXPECT_EQ(RunCli(args).status, 2);
+  }
+}
+
+}  // namespace
