@@ -65,7 +65,9 @@ TEST_F(SweepSafety, WhatAppearsInTheDirectoryMeanwhileIsKept) {
   const std::string base = CoreName(fs::canonical(base_));
   for (const bool earlier : {true, false}) {
     SCOPED_TRACE(earlier ? "over an earlier sweep" : "into a new directory");
-    if (earlier) ASSERT_EQ(Sweep("BLM=1", dir_).status, 0);
+    if (earlier) {
+      ASSERT_EQ(Sweep("BLM=1", dir_).status, 0);
+    }
     const std::optional<std::string> manifest =
         earlier ? std::optional(ReadBytes(dir_ + "/sweep.manifest")) : std::nullopt;
     {
@@ -85,7 +87,9 @@ TEST_F(SweepSafety, WhatAppearsInTheDirectoryMeanwhileIsKept) {
       }
     }
     EXPECT_EQ(ReadBytes(dir_ + "/notes.txt"), "mine");
-    if (manifest) EXPECT_EQ(ReadBytes(dir_ + "/sweep.manifest"), *manifest);
+    if (manifest) {
+      EXPECT_EQ(ReadBytes(dir_ + "/sweep.manifest"), *manifest);
+    }
     EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
     fs::remove_all(dir_);
   }
