@@ -242,8 +242,8 @@ class FileContentCheck {
   void Keep(std::uint32_t position, std::int32_t id, std::uint64_t line, const RecordFacts& facts) {
     if (position == IdIndex::kAbsent) return;
     if (file_.kind == InputKind::PlanningUnits) {
-      if (ids_.lockedOut.size() <= position) ids_.lockedOut.resize(position + 1, false);
-      ids_.lockedOut[position] = facts.lockedOut;
+      if (ids_.lockedOut.size() <= position) ids_.lockedOut.resize(position + 1, 0);
+      ids_.lockedOut[position] = facts.lockedOut ? 1 : 0;
       return;
     }
     if (ids_.targets.size() <= position) ids_.targets.resize(position + 1);
@@ -290,7 +290,7 @@ class FileContentCheck {
     PairTable* const table = pairs ? &*pairs : nullptr;
     std::vector<PuVsSpeciesRecords> workers;
     workers.reserve(count);
-    const std::vector<bool>* lockedOut = ids_.units ? &ids_.lockedOut : nullptr;
+    const std::vector<std::uint8_t>* lockedOut = ids_.units ? &ids_.lockedOut : nullptr;
     for (std::size_t i = 0; i < count; ++i) {
       workers.emplace_back(file_.kind, header_, findings_.file(), species, units, table, i,
                            lockedOut);
@@ -313,7 +313,7 @@ class FileContentCheck {
     if (!ids_.species) return;
     std::vector<SpeciesAmounts> amounts(ids_.species->Size());
     for (const PuVsSpeciesRecords& worker : workers) {
-      const std::vector<SpeciesAmounts>& part = worker.Amounts();
+      const std::span<const SpeciesAmounts> part = worker.Amounts();
       for (std::size_t i = 0; i < part.size() && i < amounts.size(); ++i) amounts[i].Add(part[i]);
     }
     if (file_.kind == InputKind::PuVsSpecies) {

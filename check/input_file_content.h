@@ -44,7 +44,7 @@ struct ReadIds {
   RunSettings settings;
   std::optional<IdIndex> units;
   std::string unitsFile;
-  std::vector<bool> lockedOut;  // by planning unit position
+  std::vector<std::uint8_t> lockedOut;  // by planning unit position: 1 locked out
   std::optional<IdIndex> species;
   std::string speciesFile;
   std::vector<SpeciesTarget> targets;  // by species position

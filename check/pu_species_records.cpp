@@ -11,7 +11,8 @@ namespace velmor::check {
 PuVsSpeciesRecords::PuVsSpeciesRecords(InputKind kind, const TableHeader& header, std::string file,
                                        std::optional<IdLookup> species,
                                        std::optional<IdLookup> units, PairTable* pairs,
-                                       std::size_t worker, const std::vector<bool>* lockedOut,
+                                       std::size_t worker,
+                                       const std::vector<std::uint8_t>* lockedOut,
                                        const std::vector<std::uint64_t>* repeated)
     : kind_(kind),
       header_(header),
@@ -25,18 +26,54 @@ PuVsSpeciesRecords::PuVsSpeciesRecords(InputKind kind, const TableHeader& header
       lockedOut_(lockedOut) {
   if (species_) speciesIds_ = species_->ids;
   if (units_) unitIds_ = units_->ids;
-  if (species_ && repeated_ == nullptr) amounts_.resize(speciesIds_->Size());
+  if (species_ && repeated_ == nullptr) amounts_.resize(speciesIds_->Size() + 2 * kPad);
 }
+
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// An amount that reads as a real, converted exactly: plain decimals of up to 15 digits by one
+// division of two exact doubles, which rounds correctly; the rest by from_chars.
+double AmountValue(std::string_view text) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int fraction = -1;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && fraction < 0) {
+      fraction = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || digits == 15) break;
+    mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+    if (mantissa != 0) ++digits;
+    if (fraction >= 0) ++fraction;
+  }
+  if (i == text.size() && fraction <= 22) {
+    const double value = static_cast<double>(mantissa) / kPowersOfTen[std::max(fraction, 0)];
+    return negative ? -value : value;
+  }
+  double value = 0;
+  if (text.front() == '+') text.remove_prefix(1);
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
 
 void PuVsSpeciesRecords::Tally(std::uint32_t speciesAt, std::uint32_t unitAt, std::int32_t unit,
                                std::string_view amount) {
-  double value = 0;
-  if (!amount.empty() && amount.front() == '+') amount.remove_prefix(1);
-  std::from_chars(amount.data(), amount.data() + amount.size(), value);
-  SpeciesAmounts& species = amounts_[speciesAt];
+  const double value = AmountValue(amount);
+  SpeciesAmounts& species = amounts_[speciesAt + kPad];
   ++species.records;
   species.total += value;
-  if (lockedOut_ == nullptr || unitAt >= lockedOut_->size() || !(*lockedOut_)[unitAt]) {
+  if (lockedOut_ == nullptr || unitAt >= lockedOut_->size() || (*lockedOut_)[unitAt] == 0) {
     species.available += value;
   }
   // A sum of mixed hashes of unit and amount, the same in any order of records.

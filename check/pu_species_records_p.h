@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,8 @@ class alignas(128) PuVsSpeciesRecords {
   // `lockedOut` tells the planning units locked out, by position, where their file was read.
   PuVsSpeciesRecords(InputKind kind, const TableHeader& header, std::string file,
                      std::optional<IdLookup> species, std::optional<IdLookup> units,
-                     PairTable* pairs, std::size_t worker, const std::vector<bool>* lockedOut,
+                     PairTable* pairs, std::size_t worker,
+                     const std::vector<std::uint8_t>* lockedOut,
                      const std::vector<std::uint64_t>* repeated = nullptr);
 
   // Pieces of whole lines from ReadBlocks.
@@ -46,7 +48,10 @@ class alignas(128) PuVsSpeciesRecords {
   std::vector<PairSeen>& Seen() { return seen_; }
   // The records of each species by position, where the species file was read; not in the
   // second look.
-  const std::vector<SpeciesAmounts>& Amounts() const { return amounts_; }
+  std::span<const SpeciesAmounts> Amounts() const {
+    if (amounts_.empty()) return {};
+    return std::span<const SpeciesAmounts>(amounts_).subspan(kPad, amounts_.size() - 2 * kPad);
+  }
 
  private:
   // Plain figures, "12,3456,0.5": read straight from the text up to the LF. Returns where
@@ -93,7 +98,10 @@ class alignas(128) PuVsSpeciesRecords {
   const std::vector<std::uint64_t>* repeated_;
   std::vector<PairSeen> seen_;
   std::size_t columns_;
-  const std::vector<bool>* lockedOut_;
+  const std::vector<std::uint8_t>* lockedOut_;
+  // By species position + kPad: the padding keeps the sums of workers side by side off each
+  // other's cache lines.
+  static constexpr std::size_t kPad = 128 / sizeof(SpeciesAmounts) + 1;
   std::vector<SpeciesAmounts> amounts_;
   std::vector<std::string_view> fields_;
   std::uint64_t line_ = 0;
