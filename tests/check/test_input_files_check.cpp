@@ -439,6 +439,9 @@ TEST(InputFilesCheck, FilesReadByPositionTakeAnyHeaderNames) {
        "3,6,0.25,1\r\n"},
       {"input/sporder.dat", "1,1,1\n1,2,0.5\n1,3,1\n2,3,1\n2,4,2\n3,5,1\n3,6,0.25\n"},
       {"input/sporder.dat", "s,p,a\n3,6,0.25\n3,5,1\n2,4,2\n2,3,1\n1,3,1\n1,2,0.5\n1,1,1\n"},
+      // The same amounts written otherwise.
+      {"input/sporder.dat",
+       "s,p,a\n1,1,1.0\n1,2,.5\n1,3,+1\n2,3,1e0\n2,4,2.000\n3,5,1\n3,6,0.2500\n"},
   };
   for (const auto& [file, content] : kClean) {
     RunDirectory run;
