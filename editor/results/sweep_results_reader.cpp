@@ -21,21 +21,25 @@ void SweepResultsReader::start(const QString& dir) {
   reading_ = dir;
   if (thread_.joinable()) thread_.join();  // it has delivered: only its end is left
   thread_ = std::jthread([this, dir] {
+    const auto start = std::chrono::steady_clock::now();
     auto view = std::make_shared<SweepResultsView>();
     try {
       *view = read_(dir);
     } catch (const std::exception& error) {
       view->failure = QString::fromStdString(error.what());
     }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
     // Queued to this object, which outlives the thread: the destructor joins it first.
     QMetaObject::invokeMethod(
-        this, [this, dir, view] { deliver(dir, view); }, Qt::QueuedConnection);
+        this, [this, dir, view, took] { deliver(dir, view, took); }, Qt::QueuedConnection);
   });
 }
 
-void SweepResultsReader::deliver(const QString& dir,
-                                 const std::shared_ptr<SweepResultsView>& view) {
+void SweepResultsReader::deliver(const QString& dir, const std::shared_ptr<SweepResultsView>& view,
+                                 std::chrono::milliseconds took) {
   reading_.reset();
+  lastReadTime_ = took;
   if (next_) {
     const QString next = *next_;
     next_.reset();

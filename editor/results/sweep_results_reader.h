@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,18 +26,22 @@ class SweepResultsReader : public QObject {
   // Returns at once.
   void read(const QString& dir);
   bool isReading() const { return reading_.has_value(); }
+  // How long the latest read delivered took.
+  std::chrono::milliseconds lastReadTime() const { return lastReadTime_; }
 
  signals:
   void finished(const QString& dir, const SweepResultsView& view);
 
  private:
   void start(const QString& dir);
-  void deliver(const QString& dir, const std::shared_ptr<SweepResultsView>& view);
+  void deliver(const QString& dir, const std::shared_ptr<SweepResultsView>& view,
+               std::chrono::milliseconds took);
 
   ReadFunction read_;
   std::jthread thread_;
   std::optional<QString> reading_;
   std::optional<QString> next_;
+  std::chrono::milliseconds lastReadTime_{0};
 };
 
 }  // namespace velmor

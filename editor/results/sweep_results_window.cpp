@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/results/chart_image.h"
 #include "editor/results/sweeps_of_file.h"
@@ -94,7 +95,7 @@ SweepResultsWindow::SweepResultsWindow(Interaction& interaction, const EventBoun
   imageDialog_.filter = QStringLiteral("PNG image (*.png)|*.png|SVG image (*.svg)|*.svg");
   imageDialog_.defaultSuffix = QStringLiteral("*.png");
 
-  poll_.setInterval(kPollMilliseconds);
+  poll_.setSingleShot(true);
   connect(&poll_, &QTimer::timeout, this, [this] {
     if (!shownSweep_.isEmpty() && !reader_.isReading()) reader_.read(shownSweep_);
   });
@@ -117,14 +118,13 @@ SweepResultsWindow::~SweepResultsWindow() = default;
 
 void SweepResultsWindow::showSweepsOf(const QString& parameterFile) {
   const QString before = chosenSweep();
-  const QString beside = QFileInfo(parameterFile).absolutePath();
   const QSignalBlocker quiet(SweepList);
   SweepList->clear();
   int chosen = 0;
   for (const std::filesystem::path& dir : SweepsOfFile(FileSystemPath(parameterFile))) {
     const QString path = FromFileSystemPath(dir);
-    auto* item = new QListWidgetItem(QDir::toNativeSeparators(QDir(beside).relativeFilePath(path)),
-                                     SweepList);
+    // Each is beside the file or the file's own directory: its name tells it.
+    auto* item = new QListWidgetItem(QFileInfo(path).fileName(), SweepList);
     item->setData(kPathRole, path);
     item->setToolTip(QDir::toNativeSeparators(path));
     if (path == before) chosen = SweepList->count() - 1;
@@ -182,8 +182,9 @@ void SweepResultsWindow::showView(const QString& dir, const SweepResultsView& vi
                            : dir.isEmpty()         ? QString()
                                                    : ProgressText(view));
   // A sweep still running is read again until every run has results.
+  // A large sweep takes long to read: the reads then keep to a fifth of the time or less.
   if (!dir.isEmpty() && view.failure.isEmpty() && view.runsWithResults < view.runs && isVisible())
-    poll_.start();
+    poll_.start(std::max(kPollMilliseconds, 4 * static_cast<int>(reader_.lastReadTime().count())));
   else
     poll_.stop();
   if (sameTable && chart_.chart) return;

@@ -27,7 +27,7 @@ class SweepResultsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // How often a sweep still running is read again.
+  // How often a sweep still running is read again, at the most.
   static constexpr int kPollMilliseconds = 2000;
 
   SweepResultsWindow(Interaction& interaction, const EventBoundary& boundary,

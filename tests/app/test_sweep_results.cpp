@@ -48,7 +48,13 @@ class SweepResults : public ProgramRun {
   }
 
   static void waitForRows(SweepResultsWindow& window, int rows) {
-    QTRY_COMPARE_WITH_TIMEOUT(window.ResultsTable->rowCount(), rows, kPatience);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ResultsTable->rowCount() == rows; }, kPatience))
+        << window.ResultsTable->rowCount() << " rows";
+  }
+
+  static void waitForProgress(SweepResultsWindow& window, const QString& text) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.ResultsProgress->text() == text; }, kPatience))
+        << window.ResultsProgress->text().toStdString();
   }
 
   static QString cell(SweepResultsWindow& window, int row, const QString& column) {
@@ -66,17 +72,21 @@ class SweepResults : public ProgramRun {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, place.center());
   }
 
-  // A click on the chart's point of BLM `label`, where the chart draws it.
-  static void clickPoint(SweepResultsWindow& window, const QString& label) {
+  // Where the chart draws its point of BLM `label`, in its view's viewport.
+  static QPoint pointPlace(SweepResultsWindow& window, const QString& label) {
     QChartView* view = window.ResultsChart;
     for (QAbstractSeries* series : view->chart()->series()) {
       auto* point = qobject_cast<QScatterSeries*>(series);
       if (!point || point->name() != label || point->count() != 1) continue;
-      const QPointF inScene = view->chart()->mapToPosition(point->at(0), point);
-      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(inScene));
-      return;
+      return view->mapFromScene(view->chart()->mapToPosition(point->at(0), point));
     }
     ADD_FAILURE() << "no point " << label.toStdString();
+    return {};
+  }
+
+  static void clickPoint(SweepResultsWindow& window, const QString& label) {
+    QTest::mouseClick(window.ResultsChart->viewport(), Qt::LeftButton, {},
+                      pointPlace(window, label));
   }
 
   BlmSweep sweep_;
@@ -89,7 +99,7 @@ TEST_F(SweepResults, F6ListsTheFilesSweepsAndShowsEachValuesBestRunInTableAndCha
   EXPECT_EQ(window.windowTitle(), "Sweep Results");
   ASSERT_EQ(window.SweepList->count(), 1);
   EXPECT_EQ(window.SweepList->item(0)->text(), "input-sweep");
-  waitForRows(window, 4);
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 4));
   EXPECT_EQ(window.ResultsProgress->text(), "4 of 4 runs have results");
   EXPECT_EQ(window.ResultsTable->horizontalHeaderItem(0)->text(), "BLM");
   const struct {
@@ -121,7 +131,7 @@ TEST_F(SweepResults, UseThisValuePutsTheChosenBlmIntoEdit3AsTypingWould) {
   SetDecimalSeparator(',');
   start();
   SweepResultsWindow& window = open();
-  waitForRows(window, 2);
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 2));
   ASSERT_FALSE(main().ButtonSave->isEnabled());
 
   // A row of the table, then a point of the chart: the latest choice counts.
@@ -146,15 +156,13 @@ TEST_F(SweepResults, CountsTheRunsWithResultsAsTheyAppearWhileTheWindowIsOpen) {
   WriteRunSummary(sweep_, 0, 1000, 700);
   start();
   SweepResultsWindow& window = open();
-  QTRY_COMPARE_WITH_TIMEOUT(window.ResultsProgress->text(), QString("1 of 3 runs have results"),
-                            kPatience);
-  waitForRows(window, 3);
+  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "1 of 3 runs have results"));
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 3));
   EXPECT_EQ(cell(window, 1, "status"), "missing");
 
   WriteRunSummary(sweep_, 1, 1100, 300);
   WriteRunSummary(sweep_, 2, 1500, 250);
-  QTRY_COMPARE_WITH_TIMEOUT(window.ResultsProgress->text(), QString("3 of 3 runs have results"),
-                            kPatience);
+  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "3 of 3 runs have results"));
   EXPECT_EQ(cell(window, 2, "status"), "ok");
   EXPECT_EQ(cell(window, 2, "cost"), "1500");
 }
@@ -172,15 +180,20 @@ TEST_F(SweepResults, TheResultsButtonOpensItAndTheListFollowsTheFileLoaded) {
   interaction_.answerFileDialog(path("other/input.dat"));
   click(main().Button1);
   ASSERT_EQ(window.SweepList->count(), 1);
-  QTRY_COMPARE_WITH_TIMEOUT(window.ResultsProgress->text(), QString("0 of 2 runs have results"),
-                            kPatience);
+  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "0 of 2 runs have results"));
+
+  // A run of the sweep belongs to it.
+  interaction_.answerFileDialog(path("other/input-sweep/BLM-2.dat"));
+  click(main().Button1);
+  ASSERT_EQ(window.SweepList->count(), 1);
+  EXPECT_EQ(window.SweepList->item(0)->text(), "input-sweep");
 }
 
 TEST_F(SweepResults, SaveImageWritesPngOrSvgByTheNameOrTheTypeChosen) {
   makeFinishedSweep();
   start();
   SweepResultsWindow& window = open();
-  waitForRows(window, 4);
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 4));
   const struct {
     const char* answer;
     int filterIndex;
