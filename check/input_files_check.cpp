@@ -26,6 +26,11 @@ struct Unreadable {
 std::optional<Unreadable> NotReadable(const std::string& path) {
   std::error_code error;
   const fs::file_status status = fs::status(file_system::NativePath(path), error);
+  // A loop of symbolic links, say: the file may well be there.
+  if (!fs::status_known(status)) {
+    return Unreadable{"cannot be examined (" + DetailedMessage(FileSystemFailure(error, path)) +
+                      ")"};
+  }
   if (!fs::exists(status)) return Unreadable{"does not exist"};
   if (fs::is_directory(status)) return Unreadable{"is a directory, not a file"};
   if (!fs::is_regular_file(status)) return Unreadable{"is not a regular file"};

@@ -1,6 +1,7 @@
 #include "cli/argument_scan.h"
 
 #include "cli/locale_separator.h"
+#include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "params/decimal_separator.h"
 
@@ -23,7 +24,7 @@ ScannedArguments::ScannedArguments(const std::vector<std::string>& args,
     for (const OptionSpec& option : options) {
       if (arg == option.name) spec = &option;
     }
-    if (spec == nullptr) throw UsageError("unknown option '" + arg + "'");
+    if (spec == nullptr) throw UsageError("unknown option '" + ShownValue(arg) + "'");
     if (!spec->takesValue) {
       flags_.insert(arg);
     } else {

@@ -7,6 +7,7 @@
 #include "cli/argument_scan.h"
 #include "cli/check_progress.h"
 #include "cli/check_report.h"
+#include "cli/failure_report.h"
 #include "cli/terminal.h"
 #include "cli/usage_error.h"
 #include "params/file_system.h"
@@ -28,7 +29,8 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
   const FileStyle style = scanned.Flag("--formatted") ? FileStyle::Formatted : FileStyle::Freeform;
 
   // A parameter file that cannot be read fails as for show.
-  check::CheckRequest request = check::ReadCheckInput(file, style);
+  check::CheckRequest request =
+      NamingFile(file, [&] { return check::ReadCheckInput(file, style); });
   // A sweep's file runs where its sweep's manifest says.
   const std::optional<std::string> chosenRunDir = sweep::RunDirectoryOfFile(file, runDirOption);
   request.runDir = chosenRunDir ? file_system::NativePath(*chosenRunDir)

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/shown_text.h"
+
 namespace velmor::cli {
 
 void WriteTextReport(const check::CheckReport& report, const std::string& runDir,
@@ -10,7 +12,8 @@ void WriteTextReport(const check::CheckReport& report, const std::string& runDir
   for (const check::Finding& finding : report.findings) {
     out << finding.file;
     if (finding.line) out << ':' << *finding.line;
-    out << ": " << check::SeverityName(finding.severity) << ": " << finding.message << " ["
+    // A finding quotes the file's own values, which may hold any byte.
+    out << ": " << check::SeverityName(finding.severity) << ": " << Escaped(finding.message) << " ["
         << check::CodeName(finding.code) << "]\n";
   }
   out << check::TallyText(report.tally) << '\n';

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/argument_scan.h"
+#include "cli/failure_report.h"
 #include "cli/field_values.h"
 #include "cli/line_diff.h"
 #include "cli/usage_error.h"
@@ -33,8 +34,11 @@ int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (scanned.Positional().size() != 2) throw UsageError("diff takes two files, A and B");
   const FileStyle style = scanned.Flag("--formatted") ? FileStyle::Formatted : FileStyle::Freeform;
   UseSeparator(scanned.Separator());
-  const LoadedFile a = LoadParameterFile(scanned.Positional()[0], style);
-  const LoadedFile b = LoadParameterFile(scanned.Positional()[1], style);
+  const auto load = [style](const std::string& path) {
+    return NamingFile(path, [&] { return LoadParameterFile(path, style); });
+  };
+  const LoadedFile a = load(scanned.Positional()[0]);
+  const LoadedFile b = load(scanned.Positional()[1]);
 
   int differences = 0;
   for (const FieldInfo& field : DeclaredFields()) {

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "params/file_values.h"
 #include "params/value_text.h"
@@ -63,7 +64,7 @@ const FieldInfo* FieldByName(const std::string& name) {
 
 const FieldInfo& KnownField(const std::string& name) {
   const FieldInfo* field = FieldByName(name);
-  if (field == nullptr) throw UsageError("unknown keyword '" + name + "'");
+  if (field == nullptr) throw UsageError("unknown keyword '" + ShownValue(name) + "'");
   return *field;
 }
 

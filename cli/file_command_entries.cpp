@@ -4,12 +4,14 @@
 #include <optional>
 
 #include "cli/argument_scan.h"
+#include "cli/failure_report.h"
 #include "cli/field_values.h"
 #include "cli/json_set.h"
 #include "cli/json_show.h"
 #include "cli/kept_line_refusal.h"
 #include "cli/other_keyword_set.h"
 #include "cli/save_refusals.h"
+#include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "params/file_system.h"
 #include "params/file_values.h"
@@ -32,7 +34,8 @@ struct Assignment {
 
 Assignment ParseAssignment(const std::string& text) {
   const auto equals = text.find('=');
-  if (equals == std::string::npos) throw UsageError("expected KEYWORD=VALUE, got '" + text + "'");
+  if (equals == std::string::npos)
+    throw UsageError("expected KEYWORD=VALUE, got '" + ShownValue(text) + "'");
   const std::string name = text.substr(0, equals);
   Assignment assignment;
   assignment.value = text.substr(equals + 1);
@@ -77,7 +80,8 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (scanned.Positional().size() != 1) throw UsageError("show takes one FILE");
   UseSeparator(separator);
   const FileStyle style = StyleOf(scanned);
-  const LoadedFile file = LoadParameterFile(scanned.Positional()[0], style);
+  const std::string& path = scanned.Positional()[0];
+  const LoadedFile file = NamingFile(path, [&] { return LoadParameterFile(path, style); });
   if (scanned.Flag("--json")) {
     out << ParametersJson(file, style);
     return 0;
@@ -107,7 +111,10 @@ int RunSet(const std::vector<std::string>& args, std::ostream&, std::ostream& er
 
   // The JSON is read first, so that a usage error in it comes before any file is touched.
   JsonFile fromJson;
-  if (jsonFile) fromJson = JsonParameters(ReadJsonInput(*jsonFile), *jsonFile);
+  if (jsonFile) {
+    fromJson =
+        NamingFile(*jsonFile, [&] { return JsonParameters(ReadJsonInput(*jsonFile), *jsonFile); });
+  }
   LoadedFile file;
   std::error_code error;
   // A path that cannot even be examined is read anyway, so that its failure is reported.
@@ -118,7 +125,7 @@ int RunSet(const std::vector<std::string>& args, std::ostream&, std::ostream& er
              "(nothing was written)\n";
       return 1;
     }
-    file = LoadParameterFile(path, style);
+    file = NamingFile(path, [&] { return LoadParameterFile(path, style); });
   }
   for (const FieldAssignment& assignment : fromJson.parameters) {
     ApplyFieldValue(file.params, *assignment.field, assignment.value);
@@ -151,7 +158,7 @@ int RunSet(const std::vector<std::string>& args, std::ostream&, std::ostream& er
   }
   if (!PassesSaveChecks(file.params, err)) return 1;
   if (style == FileStyle::Freeform) ListDroppedLines(file, path, err);
-  SaveParameterFile(file, path, style);
+  NamingFile(path, [&] { SaveParameterFile(file, path, style); });
   return 0;
 }
 
@@ -164,14 +171,14 @@ void ListWhatTheFormattedStyleDrops(const LoadedFile& file, const std::string& s
     if (StyleHolds(field, FileStyle::Formatted)) continue;
     if (FieldValueOf(file.params, field) == FieldValueOf(unset, field)) continue;
     err << "velmor-cli: " << source << ": the formatted style has no " << field.keyword
-        << " line: " << FieldText(file.params, field) << " is not written\n";
+        << " line: " << ShownValue(FieldText(file.params, field)) << " is not written\n";
   }
   ListDroppedLines(file, source, err);
   const std::vector<NumberedLine> lines = LinesASaveKeeps(file);
   for (std::size_t i = 0; i < file.kept.size(); ++i) {
     err << "velmor-cli: " << source
         << ": the formatted style keeps no other lines: " << LinePlace(file, i, lines[i].number)
-        << " is not written: \"" << lines[i].text << "\"\n";
+        << " is not written: \"" << ShownValue(lines[i].text) << "\"\n";
   }
   if (!file.tail.empty()) {
     err << "velmor-cli: " << source << ": the formatted style keeps nothing after a Ctrl-Z: the "
@@ -190,9 +197,11 @@ int RunConvert(const std::vector<std::string>& args, std::ostream&, std::ostream
   // The source is in the style that is not the target's.
   const FileStyle target = *to == "freeform" ? FileStyle::Freeform : FileStyle::Formatted;
   const std::string& source = scanned.Positional()[0];
-  LoadedFile file = LoadParameterFile(source, OtherStyle(target));
+  LoadedFile file =
+      NamingFile(source, [&] { return LoadParameterFile(source, OtherStyle(target)); });
   if (target == FileStyle::Formatted) ListWhatTheFormattedStyleDrops(file, source, err);
-  SaveParameterFile(file, scanned.Positional()[1], target);
+  const std::string& targetPath = scanned.Positional()[1];
+  NamingFile(targetPath, [&] { SaveParameterFile(file, targetPath, target); });
   return 0;
 }
 

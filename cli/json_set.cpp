@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "params/failures.h"
 #include "params/file_system.h"
@@ -29,9 +30,10 @@ std::string ReadStandardInput() {
   return text;
 }
 
-// The whole file, every byte of it: JSON knows no end-of-file character.
+// The whole file, every byte of it: JSON knows no end-of-file character. A pipe will do, as
+// from a shell's process substitution.
 std::string ReadWholeFile(const std::string& path) {
-  const file_system::Handle file = file_system::OpenForReading(path);
+  const file_system::Handle file = file_system::OpenAnyForReading(path);
   std::string text;
   try {
     char buffer[65536];
@@ -80,7 +82,7 @@ std::string Bytes(const nlohmann::json& value, const std::string& what) {
 
 UsageError WrongType(const FieldInfo& field, const char* wanted, const nlohmann::json& value) {
   return UsageError("JSON parameter " + std::string(field.keyword) + " takes " + wanted + ", got " +
-                    value.dump());
+                    ShownValue(value.dump()));
 }
 
 FieldValue Converted(const FieldInfo& field, const nlohmann::json& value) {
@@ -137,16 +139,16 @@ JsonFile JsonParameters(const std::string& json, const std::string& source) {
           return true;
         });
   } catch (const nlohmann::json::exception& error) {
-    throw UsageError(source + " is no JSON: " + LibraryMessage(error));
+    throw UsageError(Escaped(source) + " is no JSON: " + Escaped(LibraryMessage(error)));
   }
   if (!document.is_object() || !document.contains("parameters") ||
       !document["parameters"].is_object()) {
-    throw UsageError(source + " holds no object with \"parameters\"");
+    throw UsageError(Escaped(source) + " holds no object with \"parameters\"");
   }
   const nlohmann::json& parameters = document["parameters"];
   for (const auto& item : parameters.items()) {
     if (FieldByKeyword(item.key()) == nullptr) {
-      throw UsageError("unknown keyword '" + item.key() + "' in the JSON parameters");
+      throw UsageError("unknown keyword '" + ShownValue(item.key()) + "' in the JSON parameters");
     }
   }
   JsonFile file;

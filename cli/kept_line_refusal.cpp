@@ -1,5 +1,6 @@
 #include "cli/kept_line_refusal.h"
 
+#include "cli/shown_text.h"
 #include "params/trenova_line_scan.h"
 
 namespace velmor::cli {
@@ -16,7 +17,7 @@ bool KeptLineOverrides(const LoadedFile& file, const std::string& path, std::str
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i == own || !ScanLine(lines[i].text, keyword)) continue;
     err << "velmor-cli: " << path << ": " << LinePlace(file, i, lines[i].number)
-        << ": Trenova also reads " << keyword << " from \"" << lines[i].text
+        << ": Trenova also reads " << keyword << " from \"" << ShownValue(lines[i].text)
         << "\", so the value given would not be the one it runs with; change or remove that "
            "line first (nothing was written)\n";
     return true;
@@ -27,7 +28,8 @@ bool KeptLineOverrides(const LoadedFile& file, const std::string& path, std::str
 void ListDroppedLines(const LoadedFile& file, const std::string& path, std::ostream& err) {
   for (const NumberedLine& line : file.dropped) {
     err << "velmor-cli: " << path << ": line " << line.number
-        << " dropped, a keyword line that Velmor writes itself: \"" << line.text << "\"\n";
+        << " dropped, a keyword line that Velmor writes itself: \"" << ShownValue(line.text)
+        << "\"\n";
   }
 }
 

@@ -1,6 +1,7 @@
 #include "cli/other_keyword_set.h"
 
 #include "cli/kept_line_refusal.h"
+#include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "params/trenova_line_scan.h"
 
@@ -45,7 +46,7 @@ void CheckOtherKeywordValue(const TrenovaKeyword& keyword, const std::string& va
   const TrenovaRead read = ReadValue(keyword, value);
   if (!read.Valid() || read.trailing || TrimBlanks(value) != value) {
     throw UsageError(std::string(keyword.keyword) + " takes " + KindName(keyword.kind) + ", got '" +
-                     value + "'");
+                     ShownValue(value) + "'");
   }
 }
 

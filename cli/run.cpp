@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "cli/command_table.h"
+#include "cli/failure_report.h"
 #include "cli/help_text.h"
+#include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "params/failures.h"
 #include "params/file_system.h"
@@ -41,12 +43,12 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     const CommandEntry* asked = FindCommand(args[1]);
     if (args.size() > 2) throw UsageError("help takes one COMMAND at most");
-    if (asked == nullptr) throw UsageError("unknown command '" + args[1] + "'");
+    if (asked == nullptr) throw UsageError("unknown command '" + ShownValue(args[1]) + "'");
     out << CommandHelp(*asked);
     return 0;
   }
   entry = FindCommand(first);
-  if (entry == nullptr) throw UsageError("unknown command '" + first + "'");
+  if (entry == nullptr) throw UsageError("unknown command '" + ShownValue(first) + "'");
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (AsksForHelp(rest)) {
     out << CommandHelp(*entry);
@@ -67,17 +69,19 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "velmor-cli: " << error.what() << '\n' << UsageText();
     return 2;
   } catch (const ConversionError& error) {
-    err << FailureText(error.what()) << '\n';
+    err << FailureLine(error) << '\n';
     return entry ? entry->failureStatus : 1;
   } catch (const FileAccessError& error) {
-    err << FailureText(error.what()) << '\n';
+    err << FailureLine(error) << '\n';
     return entry ? entry->failureStatus : 1;
   }
   file_system::ClearStreamError();
   out << buffered.str() << std::flush;
   if (!out) {
     // A listing that never reached its reader is no success.
-    err << FailureText(file_system::StreamWriteFailure().what()) << '\n';
+    FileAccessError failure = file_system::StreamWriteFailure();
+    failure.SetPath("standard output");
+    err << FailureLine(failure) << '\n';
     return entry ? entry->failureStatus : 1;
   }
   return status;

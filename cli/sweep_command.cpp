@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "cli/argument_scan.h"
+#include "cli/failure_report.h"
 #include "cli/kept_line_refusal.h"
 #include "cli/save_refusals.h"
+#include "cli/shown_text.h"
 #include "cli/sweep_directory.h"
 #include "cli/sweep_files.h"
 #include "cli/sweep_id.h"
@@ -94,8 +96,8 @@ std::string SlashSeparated(const fs::path& relative) {
 
 void CheckOneLine(const std::string& path) {
   if (path.find_first_of("\r\n") != std::string::npos) {
-    throw UsageError("the path " + path + " holds a line end, which no line of " + kJobsName +
-                     " can carry");
+    throw UsageError("the path " + Escaped(path) + " holds a line end, which no line of " +
+                     kJobsName + " can carry");
   }
 }
 
@@ -219,7 +221,7 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   CheckOneLine(program);
   const std::vector<std::string> sbatchOptions = SbatchOptions(scanned);
 
-  LoadedFile file = LoadParameterFile(base, style);
+  LoadedFile file = NamingFile(base, [&] { return LoadParameterFile(base, style); });
   const TRunParameters baseParams = file.params;
   if (std::optional<SweepAxis> seeds =
           ReplicateAxis(scanned.Value("--replicates"), axes, baseParams.iseed)) {

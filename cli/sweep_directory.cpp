@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "cli/shown_text.h"
 #include "cli/sweep_plan.h"
 #include "cli/usage_error.h"
 #include "params/failures.h"
@@ -58,7 +59,7 @@ bool IsSiblingName(const std::string& name, const std::string& dirName, const ch
 }
 
 std::string Quoted(const std::string& text) {
-  return "'" + text + "'";
+  return "'" + Escaped(text) + "'";
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ std::string Quoted(const std::string& text) {
 fs::path SweepDirectoryPath(const std::string& dir) {
   fs::path path = fs::absolute(file_system::NativePath(dir)).lexically_normal();
   if (!path.has_filename()) path = path.parent_path();
-  if (!path.has_filename()) throw UsageError("--out needs a directory of its own, not " + dir);
+  if (!path.has_filename())
+    throw UsageError("--out needs a directory of its own, not " + Escaped(dir));
   std::error_code error;
   const fs::path parent = fs::weakly_canonical(path.parent_path(), error);
   if (error) throw Failure(error, path);

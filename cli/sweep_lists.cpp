@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "params/file_values.h"
 #include "params/value_text.h"
@@ -88,7 +89,7 @@ std::vector<FieldValue> ParseRange(const FieldInfo& field, Spacing spacing,
 SweepAxis ParseSweepAxis(const std::string& argument) {
   const auto equals = argument.find('=');
   if (equals == std::string::npos) {
-    throw UsageError("expected KEYWORD=LIST, got '" + argument + "'");
+    throw UsageError("expected KEYWORD=LIST, got '" + ShownValue(argument) + "'");
   }
   const FieldInfo& field = KnownField(argument.substr(0, equals));
   const std::string list = argument.substr(equals + 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "params/utf8_sequence.h"
 #include "params/value_text.h"
@@ -97,7 +98,7 @@ std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::s
     const auto [earlier, added] = byScenname.emplace(run.scenname, index);
     if (!added) {
       throw SweepRefusal("runs " + runs[earlier->second].tag + " and " + run.tag +
-                         " would share SCENNAME '" + run.scenname + "', which holds " +
+                         " would share SCENNAME '" + ShownValue(run.scenname) + "', which holds " +
                          std::to_string(kNameCapacity) +
                          " characters at most: shorten BASE's SCENNAME");
     }

@@ -27,6 +27,10 @@ std::string FileAccessMessage(int code) {
       return "File access denied";
     case kInvalidNumericInput:
       return "Invalid numeric input";
+    case kIsDirectory:
+      return "Is a directory, not a file";
+    case kNotRegularFile:
+      return "Not a regular file";
     default:
       return "I/O error " + std::to_string(code);
   }
@@ -79,17 +83,62 @@ int FileAccessCode(int systemError, const std::string& path) {
   return file_system::NamedFailure(systemError, path).value_or(systemError);
 }
 
+namespace {
+
+// Which directory on the way to `path` is missing or no directory, where one is.
+std::string MissingDirectory(const std::string& path) {
+  if (path.empty()) return {};
+  const std::string parent = ParentOf(path);
+  std::error_code error;
+  const std::filesystem::file_status status =
+      std::filesystem::status(file_system::NativePath(parent), error);
+  if (std::filesystem::is_directory(status)) return {};
+  if (std::filesystem::exists(status)) return parent + " is not a directory";
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return "the directory " + parent + " does not exist";
+  }
+  return {};
+}
+
+FileAccessError Named(int code, const std::string& path) {
+  FileAccessError failure(code);
+  failure.SetPath(path);
+  if (code == kInvalidFilename) failure.SetDetail(MissingDirectory(path));
+  return failure;
+}
+
+FileAccessError Unnamed(const std::error_code& error, const std::string& path) {
+  FileAccessError failure = UnnamedFailure(error.value());
+  failure.SetPath(path);
+  // The system's words say more than its number.
+  failure.SetDetail(error.message());
+  return failure;
+}
+
+}  // namespace
+
 FileAccessError FileSystemFailure(int systemError, const std::string& path) {
-  if (const auto code = file_system::NamedFailure(systemError, path)) return FileAccessError(*code);
-  return UnnamedFailure(systemError);
+  if (const auto code = file_system::NamedFailure(systemError, path)) return Named(*code, path);
+  return Unnamed(std::error_code(systemError, std::system_category()), path);
 }
 
 FileAccessError FileSystemFailure(const std::error_code& error, const std::string& path) {
   if (error.category() == std::system_category()) return FileSystemFailure(error.value(), path);
   if (const auto code = file_system::NamedErrnoFailure(error.value(), path)) {
-    return FileAccessError(*code);
+    return Named(*code, path);
   }
-  return UnnamedFailure(error.value());
+  return Unnamed(error, path);
+}
+
+std::string DetailedMessage(const FileAccessError& failure) {
+  if (failure.detail().empty()) return failure.what();
+  return failure.what() + std::string(": ") + failure.detail();
+}
+
+FileAccessError NotRegularFile(bool directory, const std::string& path) {
+  FileAccessError failure(directory ? kIsDirectory : kNotRegularFile);
+  failure.SetPath(path);
+  return failure;
 }
 
 std::string FailureText(const std::string& message) {

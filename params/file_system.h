@@ -21,9 +21,12 @@ namespace velmor::file_system {
 using Handle = std::intptr_t;
 inline constexpr Handle kNoHandle = -1;
 
-// Opens an existing file for reading; other programs may go on reading and writing it.
-// Throws FileAccessError.
+// Opens an existing regular file for reading; other programs may go on reading and writing it.
+// A directory, device, pipe or socket is refused unopened. Throws FileAccessError.
 Handle OpenForReading(const std::string& path);
+// The same for any file that reads, pipes and devices included: for input that is not a
+// parameter file. Throws FileAccessError.
+Handle OpenAnyForReading(const std::string& path);
 // Up to `capacity` bytes; 0 at the end. Throws FileAccessError.
 std::size_t ReadSome(Handle file, char* destination, std::size_t capacity, const std::string& path);
 // Moves to `offset` bytes from the start, where the next ReadSome begins. Throws
@@ -35,7 +38,8 @@ std::size_t SizeHint(Handle file);
 void Close(Handle file, const std::string& path);
 void CloseQuietly(Handle file);
 
-// Replaces `path` with `content` as ReplaceFileContent describes. Throws FileAccessError.
+// Replaces `path` with `content` as ReplaceFileContent describes; a target that exists and is
+// no regular file is refused. Throws FileAccessError.
 void ReplaceContent(const std::string& path, std::string_view content);
 // Writes `content` to `path`, a file made for it that must not exist yet, and no flush to the
 // disk: for a directory of new files that is put in place whole afterwards. Throws

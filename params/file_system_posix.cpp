@@ -23,13 +23,46 @@ namespace {
 
 // ---- reading ----
 
-Handle OpenForReading(const std::string& path) {
+namespace {
+
+int OpenReadOnly(const std::string& path, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) Fail(errno, path);
   return fd;
+}
+
+void RefuseUnlessRegular(const struct stat& info, const std::string& path) {
+  if (!S_ISREG(info.st_mode)) throw NotRegularFile(S_ISDIR(info.st_mode), path);
+}
+
+}  // namespace
+
+Handle OpenForReading(const std::string& path) {
+  // A device such as /dev/zero never ends and a pipe's open waits for a writer: such a file
+  // is refused before it is opened, and again once open, should it have been swapped since.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) RefuseUnlessRegular(info, path);
+  const int fd = OpenReadOnly(path, O_NONBLOCK);
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    Fail(error, path);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    RefuseUnlessRegular(info, path);
+  }
+  // Reads of a regular file block as ever.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) static_cast<void>(::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK));
+  return fd;
+}
+
+Handle OpenAnyForReading(const std::string& path) {
+  return OpenReadOnly(path, 0);
 }
 
 std::size_t ReadSome(Handle file, char* destination, std::size_t capacity,
@@ -155,15 +188,6 @@ class Descriptor {
   int fd_ = -1;
 };
 
-// Devices and the like are written where they are: renaming over them would replace the
-// device node itself.
-void WriteInPlace(const std::string& target, std::string_view content) {
-  Descriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-  if (file.get() < 0) Fail(errno, target);
-  WriteAll(file.get(), content, target);
-  file.Close(target);
-}
-
 // A new file beside `target` under a random name, removed again unless it was renamed
 // over the target.
 class TemporaryFile {
@@ -241,18 +265,17 @@ void ReplaceContent(const std::string& path, std::string_view content) {
   const std::string target = ResolveLinks(path);
   // An empty name is no file name at all, as the system's open reports it.
   if (target.empty()) Fail(ENOENT, path);
-  if (target.back() == '/') Fail(EISDIR, path);
+  if (target.back() == '/') throw NotRegularFile(true, path);
   struct stat info {};
   if (::stat(target.c_str(), &info) != 0) {
     if (errno != ENOENT) Fail(errno, target);
     ReplaceRegular(target, nullptr, content);
-  } else if (S_ISDIR(info.st_mode)) {
-    Fail(EISDIR, target);
-  } else if (!S_ISREG(info.st_mode)) {
-    WriteInPlace(target, content);
-  } else {
-    ReplaceRegular(target, &info, content);
+    return;
   }
+  // Renaming over a device or a pipe would replace its node, and writing into it would send a
+  // parameter file to the device: neither is a save.
+  RefuseUnlessRegular(info, target);
+  ReplaceRegular(target, &info, content);
 }
 
 void WriteNewFile(const std::string& path, std::string_view content) {

@@ -63,11 +63,25 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 // ---- reading ----
 
-Handle OpenForReading(const std::string& path) {
+Handle OpenAnyForReading(const std::string& path) {
   const HANDLE file = CreateFileW(WideName(path).c_str(), GENERIC_READ, kShareAll, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) FailWithLastError(path);
   return reinterpret_cast<Handle>(file);
+}
+
+Handle OpenForReading(const std::string& path) {
+  // A directory does not open as a file; a device (CON, say) or a pipe may never end.
+  const DWORD attributes = GetFileAttributesW(WideName(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    throw NotRegularFile(true, path);
+  }
+  const Handle file = OpenAnyForReading(path);
+  if (GetFileType(AsHandle(file)) != FILE_TYPE_DISK) {
+    CloseHandle(AsHandle(file));
+    throw NotRegularFile(false, path);
+  }
+  return file;
 }
 
 std::size_t ReadSome(Handle file, char* destination, std::size_t capacity,
@@ -325,9 +339,8 @@ void ReplaceContent(const std::string& path, std::string_view content) {
     ReplaceRegular(target, nullptr, content, path);
     return;
   }
-  // A directory opens for writing no more than it does for the system's own open.
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) || IsSeparator(target.back())) {
-    Fail(ERROR_ACCESS_DENIED, path);
+    throw NotRegularFile(true, path);
   }
   // Refused before anything is written: a file the user may not write (read-only, say), and
   // one that another program holds open without letting others write it and put another file
@@ -335,12 +348,8 @@ void ReplaceContent(const std::string& path, std::string_view content) {
   OwnedHandle current(CreateFileW(target.c_str(), GENERIC_WRITE | DELETE, kShareAll, nullptr,
                                   OPEN_EXISTING, 0, nullptr));
   if (!current.valid()) FailWithLastError(path);
-  if (GetFileType(current.get()) != FILE_TYPE_DISK) {
-    // A device is written where it is: nothing can take its place.
-    WriteAll(current.get(), content, path);
-    current.Close(path);
-    return;
-  }
+  // Nothing can take a device's place, and writing into it is no save.
+  if (GetFileType(current.get()) != FILE_TYPE_DISK) throw NotRegularFile(false, path);
   current.Reset(INVALID_HANDLE_VALUE);
   ReplaceRegular(target, &attributes, content, path);
 }

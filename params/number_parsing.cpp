@@ -28,11 +28,13 @@ constexpr long long kAboveAnyExtended = 4934;   // the largest extended is about
 constexpr long long kBelowAnyExtended = -4960;  // the smallest above 0 is about 3.6E-4951
 
 [[noreturn]] void NotAnInteger(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+  throw ConversionError("'" + std::string(text) + "' is not a valid integer value",
+                        std::string(text));
 }
 
 [[noreturn]] void NotAReal(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+  throw ConversionError("'" + std::string(text) + "' is not a valid floating point value",
+                        std::string(text));
 }
 
 bool IsDigit(char c) {

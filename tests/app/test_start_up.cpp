@@ -1,4 +1,9 @@
+#include <QFile>
 #include <QPlainTextEdit>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "tests/support/program_test.h"
 
@@ -90,6 +95,22 @@ TEST_F(ProgramRun, StartedOnAMissingFileReportsItAsAMissingInputDatIsReported) {
   ASSERT_EQ(interaction_.dialogsRun().size(), 1u);
   EXPECT_EQ(interaction_.dialogsRun()[0].fileName, path("blm-2.dat"));
 }
+
+#ifndef _WIN32
+// A device never ends and a pipe's open waits for a writer: both are refused at once.
+TEST_F(ProgramRun, StartedOnADeviceRefusesIt) {
+  write("input.dat", ExampleFile());
+  start("/dev/zero");
+  EXPECT_EQ(interaction_.texts(), std::vector<QString>{"Not a regular file."});
+  EXPECT_EQ(main().annealing().Edit5.text(), "5") << "the initial texts, not input.dat's";
+}
+
+TEST_F(ProgramRun, StartedOnAPipeRefusesIt) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+  start("pipe");
+  EXPECT_EQ(interaction_.texts(), std::vector<QString>{"Not a regular file."});
+}
+#endif
 
 }  // namespace
 }  // namespace velmor::test

@@ -182,7 +182,7 @@ TEST(CliCheck, AParameterFileThatCannotBeReadFailsAsShowDoes) {
   const CliResult result = RunCli({"check", dir / "none.dat"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "File not found.\n");
+  EXPECT_EQ(result.err, "velmor-cli: " + (dir / "none.dat") + ": File not found.\n");
 }
 
 TEST(CliCheck, UsageErrorsExitWithTwo) {

@@ -153,7 +153,7 @@ TEST(CliConvert, RoundTripsThroughBothStylesInPlace) {
 struct FailureCase {
   std::vector<std::string> args;  // "@" stands for the scratch file
   std::string fileBefore;         // empty: no file
-  std::string err;
+  std::string err;                // "@" stands for the scratch file here too
 };
 
 class CliFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -167,7 +167,9 @@ TEST_P(CliFailure, ReportsLikeTheErrorBoxAndWritesNothing) {
   const CliResult result = RunCli(args);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, GetParam().err);
+  std::string err = GetParam().err;
+  if (const auto at = err.find('@'); at != std::string::npos) err.replace(at, 1, file);
+  EXPECT_EQ(result.err, err);
   if (GetParam().fileBefore.empty()) {
     EXPECT_FALSE(std::filesystem::exists(NativePath(file)));
   } else {
@@ -177,19 +179,26 @@ TEST_P(CliFailure, ReportsLikeTheErrorBoxAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliFailure,
-    ::testing::Values(
-        FailureCase{{"show", "@"}, "", "File not found.\n"},
-        FailureCase{{"show", "@"}, "NUMITNS 1000 \r\n", "' 1000 ' is not a valid integer value.\n"},
-        FailureCase{{"set", "@", "NUMITNS=abc"}, "", "'abc' is not a valid integer value.\n"},
-        FailureCase{{"set", "@", "BLM=1E400"}, "BLM 1\r\n", "Floating point overflow.\n"},
-        FailureCase{{"set", "@", "BLM=2"},
-                    "NUMREPS 1\r\nBLMX 3\r\n",
-                    "'X 3' is not a valid floating point value.\n"},
-        FailureCase{{"show", "--formatted", "@"},
-                    "Input file for Annealing program.\r\n",
-                    "Invalid numeric input.\n"},
-        FailureCase{
-            {"convert", "--to", "freeform", "@", "@"}, "x\r\n", "Invalid numeric input.\n"}));
+    ::testing::Values(FailureCase{{"show", "@"}, "", "velmor-cli: @: File not found.\n"},
+                      FailureCase{{"show", "@"},
+                                  "NUMITNS 1000 \r\n",
+                                  "velmor-cli: @: ' 1000 ' is not a valid integer value.\n"},
+                      // A VALUE of the command line is no file's.
+                      FailureCase{{"set", "@", "NUMITNS=abc"},
+                                  "",
+                                  "velmor-cli: 'abc' is not a valid integer value.\n"},
+                      FailureCase{{"set", "@", "BLM=1E400"},
+                                  "BLM 1\r\n",
+                                  "velmor-cli: Floating point overflow.\n"},
+                      FailureCase{{"set", "@", "BLM=2"},
+                                  "NUMREPS 1\r\nBLMX 3\r\n",
+                                  "velmor-cli: @: 'X 3' is not a valid floating point value.\n"},
+                      FailureCase{{"show", "--formatted", "@"},
+                                  "Input file for Annealing program.\r\n",
+                                  "velmor-cli: @: Invalid numeric input.\n"},
+                      FailureCase{{"convert", "--to", "freeform", "@", "@"},
+                                  "x\r\n",
+                                  "velmor-cli: @: Invalid numeric input.\n"}));
 
 // A listing that cannot reach its reader is a failure, not a success.
 TEST(CliFailure, AnOutputThatCannotBeWrittenIsReported) {
@@ -200,14 +209,16 @@ TEST(CliFailure, AnOutputThatCannotBeWrittenIsReported) {
   WriteBytes(dir / "input.dat", "NUMREPS 10\r\n");
   const CliResult result = RunCli({"show", dir / "input.dat"}, "/dev/full");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "I/O error 28.\n");
+  EXPECT_EQ(result.err, "velmor-cli: standard output: I/O error 28: No space left on device.\n");
 }
 
 TEST(CliFailure, AFileThatCannotBeWrittenIsReported) {
   ScratchDir dir;
-  const CliResult result = RunCli({"set", dir / "missing/input.dat", "BLM=1"});
+  const std::string file = dir / "missing/input.dat";
+  const CliResult result = RunCli({"set", file, "BLM=1"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Invalid filename.\n");
+  EXPECT_EQ(result.err, "velmor-cli: " + file + ": Invalid filename: the directory " +
+                            (dir / "missing") + " does not exist.\n");
 }
 
 class CliUsage : public ::testing::TestWithParam<std::vector<std::string>> {};

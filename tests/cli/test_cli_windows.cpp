@@ -68,7 +68,10 @@ TEST(CliWindows, AnOutputThatCannotBeWrittenIsReported) {
   WriteBytes(dir / "input.dat", "NUMREPS 10\r\n");
   const CliResult result = RunCliIntoClosedPipe({"show", dir / "input.dat"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "I/O error " + std::to_string(ERROR_NO_DATA) + ".\n");
+  EXPECT_EQ(result.err.rfind(
+                "velmor-cli: standard output: I/O error " + std::to_string(ERROR_NO_DATA), 0),
+            0u)
+      << result.err;
 }
 
 bool UnderWine() {
@@ -114,7 +117,7 @@ TEST(CliWindows, TakesTheSeparatorFromTheRegionalSettings) {
     ASSERT_TRUE(two.set());
     const CliResult show = RunCli({"show", file});
     EXPECT_EQ(show.status, 1);
-    EXPECT_EQ(show.err, "' 1,5' is not a valid floating point value.\n");
+    EXPECT_EQ(show.err, "velmor-cli: " + file + ": ' 1,5' is not a valid floating point value.\n");
   }
 }
 

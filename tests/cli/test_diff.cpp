@@ -90,8 +90,10 @@ TEST_F(CliDiff, TroubleExitsTwoAsDiffDoes) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{"diff", a, scratch_ / "none.dat"}, "File not found.\n"},
-      {{"diff", a, scratch_ / "bad.dat"}, "' many' is not a valid integer value.\n"},
+      {{"diff", a, scratch_ / "none.dat"},
+       "velmor-cli: " + (scratch_ / "none.dat") + ": File not found.\n"},
+      {{"diff", a, scratch_ / "bad.dat"},
+       "velmor-cli: " + (scratch_ / "bad.dat") + ": ' many' is not a valid integer value.\n"},
       {{"diff", a}, "velmor-cli: diff takes two files, A and B\n"},
       {{"diff", "--context", a, a}, "velmor-cli: unknown option '--context'\n"},
   };

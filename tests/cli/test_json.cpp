@@ -164,7 +164,7 @@ TEST_F(CliJson, TheFormattedStyleRoundTripsToo) {
 struct SetJsonCase {
   std::string json;
   int status;
-  std::string err;  // its start
+  std::string err;  // its start; "@" stands for the JSON file
 };
 
 class CliSetJson : public ::testing::TestWithParam<SetJsonCase> {};
@@ -179,7 +179,8 @@ TEST_P(CliSetJson, RefusesAndLeavesTheFileAlone) {
   const CliResult result = RunCli({"set", "--json", json, file});
   EXPECT_EQ(result.status, GetParam().status);
   EXPECT_EQ(result.out, "");
-  const std::string err = GetParam().err;
+  std::string err = GetParam().err;
+  if (const auto at = err.find('@'); at != std::string::npos) err.replace(at, 1, json);
   EXPECT_EQ(result.err.substr(0, err.size()), err) << result.err;
   EXPECT_EQ(ReadBytes(file), before);
 }
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetJsonCase{R"([1, 2])", 2, "velmor-cli: "},
         SetJsonCase{R"({"parameters": )", 2, "velmor-cli: "},
         SetJsonCase{R"({"parameters": {"NUMITNS": 99999999999}})", 1,
-                    "'99999999999' is not a valid integer value.\n"},
+                    "velmor-cli: @: '99999999999' is not a valid integer value.\n"},
         SetJsonCase{R"({"parameters": {"BLM": -1}})", 1,
                     "Boundary modifier must be greater than or equal to 0\n"
                     "1 errors must be corrected before saving.\n"}));
@@ -221,7 +222,7 @@ TEST(CliSetJsonInput, MessagesNameTheJsonAndAMissingFileFails) {
   EXPECT_EQ(result.err.rfind("velmor-cli: " + json + " is no JSON: parse error", 0), 0u);
   result = RunCli({"set", "--json", dir / "none.json", dir / "x.dat"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "File not found.\n");
+  EXPECT_EQ(result.err, "velmor-cli: " + (dir / "none.json") + ": File not found.\n");
   EXPECT_FALSE(std::filesystem::exists(NativePath(dir / "x.dat")));
 }
 

@@ -29,7 +29,7 @@ TEST(CliInProcess, AFailureWritesNothingToTheOutputStream) {
   const RunResult missing = RunHere({"show", dir / "absent.dat"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "File not found.\n");
+  EXPECT_EQ(missing.err, "velmor-cli: " + (dir / "absent.dat") + ": File not found.\n");
 
   const RunResult usage = RunHere({"show"});
   EXPECT_EQ(usage.status, 2);
@@ -44,11 +44,13 @@ TEST(CliInProcess, AnOutputStreamThatFailsIsNoSuccess) {
   std::ostringstream out, err;
   out.setstate(std::ios::badbit);
   EXPECT_EQ(cli::Run({"show", dir / "input.dat"}, out, err), 1);
+  // No failure of the system's to name: its number, and its own words after it.
 #ifdef _WIN32
-  EXPECT_EQ(err.str(), "I/O error 29.\n");  // ERROR_WRITE_FAULT: no system failure to name
+  const std::string number = "I/O error 29: ";  // ERROR_WRITE_FAULT
 #else
-  EXPECT_EQ(err.str(), "I/O error 5.\n");  // EIO: no system failure to name
+  const std::string number = "I/O error 5: ";  // EIO
 #endif
+  EXPECT_EQ(err.str().rfind("velmor-cli: standard output: " + number, 0), 0u) << err.str();
 }
 
 TEST(CliInProcess, TheSeparatorOptionIsTheSettingForTheCommand) {

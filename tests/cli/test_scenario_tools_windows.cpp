@@ -114,7 +114,8 @@ TEST_F(ScenarioToolsWindows, JsonInputAndDiffReadTheirFiles) {
   const CliResult missing =
       RunCli({"set", "--json", CoreName(reserve_ / u8"absent.json"), CoreName(other)});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "File not found.\n");
+  EXPECT_EQ(missing.err,
+            "velmor-cli: " + CoreName(reserve_ / u8"absent.json") + ": File not found.\n");
 }
 
 }  // namespace

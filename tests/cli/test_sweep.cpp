@@ -293,14 +293,14 @@ TEST_F(SweepTest, AFormattedSweepTakesOnlyWhatTheStyleHolds) {
 TEST_F(SweepTest, AMissingBaseFailsAsSetWould) {
   const CliResult result = RunCli({"sweep", scratch_ / "none.dat", "BLM=1"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "File not found.\n");
+  EXPECT_EQ(result.err, "velmor-cli: " + (scratch_ / "none.dat") + ": File not found.\n");
   EXPECT_EQ(EntryNames(scratch_.path()), std::vector<std::string>{"base.dat"});
 }
 
 TEST_F(SweepTest, AValueThatDoesNotConvertWritesNothing) {
   for (const auto& [list, message] : std::vector<std::pair<std::string, std::string>>{
-           {"NUMITNS=1000,abc", "'abc' is not a valid integer value.\n"},
-           {"BLM=lin:abc:1:3", "'abc' is not a valid floating point value.\n"}}) {
+           {"NUMITNS=1000,abc", "velmor-cli: 'abc' is not a valid integer value.\n"},
+           {"BLM=lin:abc:1:3", "velmor-cli: 'abc' is not a valid floating point value.\n"}}) {
     const CliResult result = Sweep({list});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
@@ -346,11 +346,12 @@ TEST_F(SweepTest, AWriteThatFailsPartWayLeavesNoHalfSweep) {
             ("INPUTDIR-" + std::string(200, 'i') + "_OUTPUTDIR-" + std::string(60, 'o') + ".dat")),
         "");
   } catch (const velmor::FileAccessError& failure) {
-    systemFailure = velmor::FailureText(failure.what()) + "\n";
+    systemFailure = failure.what();
   }
-  EXPECT_EQ(result.err, systemFailure);
+  EXPECT_NE(result.err.find(": " + systemFailure), std::string::npos) << result.err;
 #else
-  EXPECT_EQ(result.err, "I/O error 36.\n");  // ENAMETOOLONG
+  EXPECT_NE(result.err.find(".dat: I/O error 36: "), std::string::npos)
+      << result.err;  // ENAMETOOLONG
 #endif
   EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
   EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")), earlierManifest);

@@ -19,6 +19,8 @@ TEST(FileAccessError, CarriesTheMessageOfItsCode) {
                                                {kTooManyOpenFiles, "Too many open files"},
                                                {kFileAccessDenied, "File access denied"},
                                                {kInvalidNumericInput, "Invalid numeric input"},
+                                               {kIsDirectory, "Is a directory, not a file"},
+                                               {kNotRegularFile, "Not a regular file"},
                                                {28, "I/O error 28"},
                                                {0, "I/O error 0"},
                                                {-1, "I/O error -1"}};

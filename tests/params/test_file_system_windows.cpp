@@ -105,9 +105,10 @@ TEST(WindowsFailures, ARealOpenFailsWithItsCode) {
       {In(dir, "nodir\\missing.dat"), "Invalid filename"},
       {In(dir, "nodir/missing.dat"), "Invalid filename"},
       {In(dir, "plain\\below.dat"), "Invalid filename"},
-      {file_system::CoreName(dir.path()), "File access denied"},  // a directory
+      {file_system::CoreName(dir.path()), "Is a directory, not a file"},
       {"", "Invalid filename"},
       {In(dir, "a<b.dat"), "I/O error 123"},  // no character of a Windows name
+      {"NUL", "Not a regular file"},          // a device
   };
   for (const auto& [path, message] : cases) {
     EXPECT_EQ(FailureOf([&] { ReadTextFile(path); }), message) << path;
@@ -303,9 +304,9 @@ TEST(WindowsSave, BadTargetsFailWithTheSystemsCodeAndTouchNothing) {
       {In(dir, "nodir\\input.dat"), "Invalid filename"},
       {In(dir, "plain\\input.dat"), "Invalid filename"},  // a file where a directory should be
       {"", "Invalid filename"},
-      {In(dir, "folder"), "File access denied"},  // a directory where the file should be
-      {In(dir, "folder\\"), "File access denied"},
-      {In(dir, "folder/"), "File access denied"},
+      {In(dir, "folder"), "Is a directory, not a file"},  // where the file should be
+      {In(dir, "folder\\"), "Is a directory, not a file"},
+      {In(dir, "folder/"), "Is a directory, not a file"},
   };
   for (const auto& [path, message] : cases) {
     EXPECT_EQ(FailureOf([&] { ReplaceFileContent(path, "new"); }), message) << path;
@@ -368,10 +369,11 @@ TEST(WindowsSave, WritesThroughASymbolicLinkToTheFileItNames) {
 }
 
 // A device is written where it is, never replaced.
-TEST(WindowsSave, TheNullDeviceTakesTheWrite) {
+// A device takes no parameter file: a save into it would be none.
+TEST(WindowsSave, TheNullDeviceIsRefused) {
   TRunParameters params;
   EXPECT_EQ(FailureOf([&] { WriteFreeformFile(params, {}, "NUL", "", false, false); }),
-            "no failure");
+            "Not a regular file");
 }
 
 }  // namespace

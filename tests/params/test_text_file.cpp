@@ -90,12 +90,16 @@ TEST(ReadTextFile, FailsWithTheCodeOfTheFailure) {
       {dir / "missing.dat", "File not found"},
       {dir / "nodir/missing.dat", "Invalid filename"},
       {dir / "plain/below.dat", "Invalid filename"},
-#ifdef _WIN32
-      {dir.path().string(), "File access denied"},  // a directory does not open as a file
-#else
-      {dir.path().string(), "I/O error 21"},  // a directory opens, but reading it fails
+      {dir.path().string(), "Is a directory, not a file"},
+#ifndef _WIN32
+      // Read, they would never end, or block the open.
+      {"/dev/zero", "Not a regular file"},
+      {dir / "pipe", "Not a regular file"},
 #endif
   };
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+#endif
   for (const auto& [path, message] : cases) {
     try {
       ReadTextFile(path);

@@ -27,7 +27,7 @@ const std::string kPrevious = "previous content\r\n\xe9\xff\r\n";
 
 TEST(WriteFailures, BadTargetsFailWithTheirCodeAndTouchNothing) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Windows reports a directory as access denied: see the Windows save tests";
+  GTEST_SKIP() << "Windows paths and codes: see the Windows save tests";
 #endif
   ScratchDir dir;
   WriteBytes(dir / "plain", kPrevious);
@@ -36,9 +36,9 @@ TEST(WriteFailures, BadTargetsFailWithTheirCodeAndTouchNothing) {
       {dir / "nodir/input.dat", "Invalid filename"},
       {dir / "plain/input.dat", "Invalid filename"},  // a file where a directory should be
       {"", "Invalid filename"},
-      // A directory where the file should be: the system's EISDIR.
-      {dir / "folder", "I/O error 21"},
-      {dir / "folder/", "I/O error 21"},
+      // A directory where the file should be.
+      {dir / "folder", "Is a directory, not a file"},
+      {dir / "folder/", "Is a directory, not a file"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FailureMessage([&] { ReplaceFileContent(c.first, "new"); }), c.second) << c.first;
@@ -114,23 +114,30 @@ TEST(WriteFailures, BothWritersReportAndKeepThePreviousFile) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"input.dat"});
 }
 
-// A device is written where it is, never replaced: /dev/full reports the full disk.
-TEST(WriteFailures, DevFullReportsTheFullDisk) {
+#ifndef _WIN32
+// A device or a pipe is neither replaced nor written into: that would be no save.
+TEST(WriteFailures, DevicesAndPipesAreRefused) {
   struct stat info {};
   if (::stat("/dev/full", &info) != 0 || !S_ISCHR(info.st_mode)) {
     GTEST_SKIP() << "no /dev/full here";
   }
-  TRunParameters params;
-  EXPECT_EQ(FailureMessage([&] { WriteFreeformFile(params, {}, "/dev/full", "", true, true); }),
-            "I/O error 28");
-  ASSERT_EQ(::stat("/dev/full", &info), 0);
-  EXPECT_TRUE(S_ISCHR(info.st_mode));
-
   ScratchDir dir;
   std::filesystem::create_symlink("/dev/full", dir.path() / "link");
-  EXPECT_EQ(FailureMessage([&] { WriteFormattedFile(params, {}, dir / "link"); }), "I/O error 28");
-  EXPECT_EQ(dir.Names(), std::vector<std::string>{"link"});
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  TRunParameters params;
+  for (const std::string& path : {std::string("/dev/full"), dir / "link", dir / "pipe"}) {
+    EXPECT_EQ(FailureMessage([&] { WriteFreeformFile(params, {}, path, "", true, true); }),
+              "Not a regular file")
+        << path;
+    EXPECT_EQ(FailureMessage([&] { WriteFormattedFile(params, {}, path); }), "Not a regular file")
+        << path;
+  }
+  ASSERT_EQ(::stat("/dev/full", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link"));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"link", "pipe"}));
 }
+#endif
 
 // Only meaningful for a user that permissions bind; root writes anything.
 TEST(WriteFailures, AReadOnlyFileIsNotReplaced) {
