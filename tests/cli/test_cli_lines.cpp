@@ -35,6 +35,12 @@ TEST_F(CliLines, SetKeepsWhatFollowsACtrlZ) {
   const CliResult set = RunCli({"set", z, "BLM=2"});
   ASSERT_EQ(set.status, 0) << set.err;
   EXPECT_TRUE(ReadBytes(z).ends_with("\r\nmy note\r\n" + tail)) << ReadBytes(z);
+
+  // Each run of a sweep is the base as set writes it.
+  const CliResult sweep = RunCli({"sweep", "--out", dir_ / "runs", z, "BLM=3"});
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  const std::string run = sweep.out.substr(0, sweep.out.find('\n'));
+  EXPECT_TRUE(ReadBytes(run).ends_with("\r\nmy note\r\n" + tail)) << run;
 }
 
 TEST_F(CliLines, SetRefusesAFileWithNoKeywordOfTrenovas) {
