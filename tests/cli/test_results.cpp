@@ -19,6 +19,7 @@ using velmor::file_system::CoreName;
 using velmor::test::LfLines;
 using velmor::test::ReadBytes;
 using velmor::test::ScratchDir;
+using velmor::test::Slashed;
 using velmor::test::WriteBytes;
 
 // Trenova's summary with SAVERUN 3 and SAVESUMMARY 3: commas throughout, six digits.
@@ -111,9 +112,11 @@ TEST_F(ResultsCommand, JsonHoldsRealNumbersAndTheTradeoffOfABlmSweep) {
   EXPECT_EQ(json["keywords"], nlohmann::json::array({"BLM"}));
   const auto& first = json["settings"][1];
   EXPECT_EQ(first["values"], nlohmann::json({{"BLM", 1.0}}));
-  EXPECT_EQ(first["files"], nlohmann::json::array({dir_ + "/BLM-1.dat"}));
+  ASSERT_EQ(first["files"].size(), 1u);
+  EXPECT_EQ(Slashed(first["files"][0]), Slashed(dir_ + "/BLM-1.dat"));
+  EXPECT_EQ(Slashed(first["best"]["file"]), Slashed(dir_ + "/BLM-1.dat"));
   EXPECT_EQ(first["runs"], 2);
-  EXPECT_EQ(first["best"], nlohmann::json({{"file", dir_ + "/BLM-1.dat"},
+  EXPECT_EQ(first["best"], nlohmann::json({{"file", first["best"]["file"]},
                                            {"run", 1},
                                            {"score", 1000.0},
                                            {"cost", 104.0},
@@ -186,7 +189,8 @@ TEST_F(ResultsCommand, WhatIsNoSweepFailsAndAWrongCallIsAUsageError) {
   WriteBytes(dir_ + "/sweep.manifest", "notes\n");
   result = Results();
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "velmor-cli: " + dir_ + "/sweep.manifest is no sweep manifest\n");
+  EXPECT_EQ(Slashed(result.err),
+            "velmor-cli: " + Slashed(dir_) + "/sweep.manifest is no sweep manifest\n");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"results"},
                                                {"results", "a", "b"},
                                                {"results", "--csv", "a"},

@@ -30,4 +30,13 @@ std::vector<std::string> LfLines(std::string_view text) {
   return SplitAt(text, "\n");
 }
 
+std::string Slashed(std::string text) {
+#ifdef _WIN32
+  for (char& c : text) {
+    if (c == '\\') c = '/';
+  }
+#endif
+  return text;
+}
+
 }  // namespace velmor::test

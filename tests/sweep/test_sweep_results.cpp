@@ -9,6 +9,7 @@
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_results.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/text_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -20,12 +21,20 @@ using velmor::sweep::RunDirectoryOfFile;
 using velmor::sweep::SettingStatus;
 using velmor::sweep::SweepResults;
 using velmor::test::ScratchDir;
+using velmor::test::Slashed;
 using velmor::test::WriteBytes;
 
 const char kSummaryHeader[] =
     "\"Run_Number\"\t\"Score\"\t\"Cost\"\t\"Planning_Units\"\t\"Connectivity\"\t"
     "\"Connectivity_Total\"\t\"Connectivity_In\"\t\"Connectivity_Edge\"\t\"Connectivity_Out\"\t"
     "\"Connectivity_In_Fraction\"\t\"Penalty\"\t\"Shortfall\"\t\"Missing_Values\"\t\"MPM\"\n";
+
+// A manifest's field: a back-slash (of a Windows path) is doubled.
+std::string Tsv(const std::string& text) {
+  std::string field;
+  for (const char c : text) field += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return field;
+}
 
 std::string SummaryRow(int run, double score, double cost, double boundary) {
   return std::to_string(run) + ',' + std::to_string(score) + ',' + std::to_string(cost) + ",10," +
@@ -55,8 +64,9 @@ class SweepResultsTest : public ::testing::Test {
     }
     WriteBytes(scratch_ / "run/base-sweep/sweep.tsv", table);
     WriteBytes(scratch_ / "run/base-sweep/sweep.manifest",
-               "velmor-cli sweep manifest 2\nbase\t" + (scratch_ / "run/base.dat") +
-                   "\nid\tab\nrun_dir\t" + (scratch_ / "run") + '\n' + files + "file\tsweep.tsv\n");
+               "velmor-cli sweep manifest 2\nbase\t" + Tsv(scratch_ / "run/base.dat") +
+                   "\nid\tab\nrun_dir\t" + Tsv(scratch_ / "run") + '\n' + files +
+                   "file\tsweep.tsv\n");
   }
 
   void Summary(const std::string& scenname, const std::string& rows) {
@@ -88,7 +98,7 @@ TEST_F(SweepResultsTest, OneRowASettingWithItsBestRunAndStatus) {
   EXPECT_EQ(one.status, SettingStatus::Ok);
   EXPECT_EQ(one.runs, 4u);
   ASSERT_TRUE(one.best);
-  EXPECT_EQ(one.best->file, scratch_ / "run/base-sweep/BLM-1_RANDSEED-2.dat");
+  EXPECT_EQ(Slashed(one.best->file), Slashed(scratch_ / "run/base-sweep/BLM-1_RANDSEED-2.dat"));
   EXPECT_EQ(one.best->row.run, 1);
   EXPECT_DOUBLE_EQ(one.best->row.cost, 33);
   ASSERT_TRUE(one.median);
@@ -102,7 +112,8 @@ TEST_F(SweepResultsTest, OneRowASettingWithItsBestRunAndStatus) {
   const auto& crashed = results.settings[2];
   EXPECT_EQ(crashed.status, SettingStatus::Failed);
   ASSERT_EQ(crashed.problems.size(), 1u);
-  EXPECT_EQ(crashed.problems[0].file, scratch_ / "run/base-sweep/BLM-100_RANDSEED-2.dat");
+  EXPECT_EQ(Slashed(crashed.problems[0].file),
+            Slashed(scratch_ / "run/base-sweep/BLM-100_RANDSEED-2.dat"));
   EXPECT_EQ(crashed.problems[0].reason, "its run ended with signal 11: Segmentation fault");
   EXPECT_EQ(results.settings[3].status, SettingStatus::Missing);
   EXPECT_FALSE(results.settings[3].best);
@@ -121,14 +132,14 @@ TEST_F(SweepResultsTest, ASummaryThatDoesNotReadOrANonZeroExitFails) {
   WriteBytes(scratch_ / "run/base-sweep/logs/ab_BLM-10_RANDSEED-1.status", "exit 0\n");
   const SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
   ASSERT_EQ(results.settings[0].problems.size(), 2u);
-  EXPECT_EQ(results.settings[0].problems[0].reason,
-            (scratch_ / "run/output/base_ab_blm-1_randseed-1_sum.csv") +
+  EXPECT_EQ(Slashed(results.settings[0].problems[0].reason),
+            Slashed(scratch_ / "run/output/base_ab_blm-1_randseed-1_sum.csv") +
                 ": its header has no column \"Score\"");
   EXPECT_EQ(results.settings[0].problems[1].reason, "its run ended with exit 1");
   ASSERT_EQ(results.settings[1].problems.size(), 1u);
-  EXPECT_EQ(results.settings[1].problems[0].reason,
+  EXPECT_EQ(Slashed(results.settings[1].problems[0].reason),
             "its run ended with exit 0 but wrote no " +
-                (scratch_ / "run/output/base_ab_blm-10_randseed-1_sum.csv"));
+                Slashed(scratch_ / "run/output/base_ab_blm-10_randseed-1_sum.csv"));
   EXPECT_EQ(results.settings[1].status, SettingStatus::Failed);
 }
 
@@ -150,7 +161,7 @@ TEST_F(SweepResultsTest, TheRunDirectoryComesFromTheManifestOrTheOption) {
             std::nullopt);
   // An older manifest records no run directory: the base's directory is it.
   WriteBytes(dir + "/sweep.manifest", "velmor-cli sweep manifest 1\nbase\t" +
-                                          (scratch_ / "copy/base.dat") +
+                                          Tsv(scratch_ / "copy/base.dat") +
                                           "\nfile\tBLM-10_RANDSEED-1.dat\n");
   EXPECT_EQ(RunDirectoryOfFile(file, std::nullopt), scratch_ / "copy");
 }
