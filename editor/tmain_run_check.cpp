@@ -13,6 +13,7 @@
 #include "editor/run_check_window.h"
 #include "editor/tmain.h"
 #include "params/freeform_file.h"
+#include "sweep/run_directory.h"
 #include "ui/core_file_name.h"
 
 namespace velmor {
@@ -21,11 +22,30 @@ namespace {
 // How long the edits must pause before the window as it stands is checked.
 constexpr int kEditPauseMilliseconds = 400;
 
+// Where Trenova runs the file: a file of a sweep where the sweep's manifest says (its base's
+// directory, say), any other in the directory Velmor works in. Empty for the latter.
+QString RunDirectoryOfSweepFile(const QString& filename) {
+  const std::optional<std::string> dir =
+      sweep::RunDirectoryOfFile(CoreFileName(filename), std::nullopt);
+  return dir ? FromCoreFileName(*dir) : QString();
+}
+
 // The parameter file as the findings name it: from the run directory when it lies there.
-std::string NameForFindings(const QString& filename) {
-  const QString relative = QDir::current().relativeFilePath(filename);
+std::string NameForFindings(const QString& filename, const QDir& runDirectory) {
+  const QString relative = runDirectory.relativeFilePath(filename);
   const bool below = !relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative);
   return CoreFileName(QDir::toNativeSeparators(below ? relative : filename));
+}
+
+// The check of `filename`, run where Trenova runs it.
+check::CheckJob JobFor(const QString& filename, FileStyle style) {
+  check::CheckJob job;
+  job.request.style = style;
+  const QString runDirectory = RunDirectoryOfSweepFile(filename);
+  if (!runDirectory.isEmpty()) job.request.runDir = FileSystemPath(runDirectory);
+  job.request.parameterFile =
+      NameForFindings(filename, runDirectory.isEmpty() ? QDir::current() : QDir(runDirectory));
+  return job;
 }
 
 // A check replaces the one pending after the edits and any still running.
@@ -35,7 +55,8 @@ void Start(RunCheckState& state, check::CheckJob job, bool onDisk,
   state.checkedFile = job.request.parameterFile;
   state.memoLines = std::move(memoLines);
   state.editPause.stop();
-  state.runDirectory = QDir::currentPath();
+  state.runDirectory =
+      job.request.runDir == "." ? QDir::currentPath() : FromFileSystemPath(job.request.runDir);
   state.indicator->showChecking();
   if (state.window) state.window->showChecking();
   state.runner.start(std::move(job));
@@ -86,9 +107,7 @@ void Tmain::checkWindowSoon() {
 
 void Tmain::startDiskCheck(bool probeDirectories) {
   RunCheckState& state = *runCheck_;
-  check::CheckJob job;
-  job.request.style = fileStyle();
-  job.request.parameterFile = NameForFindings(filename);
+  check::CheckJob job = JobFor(filename, fileStyle());
   job.diskFile = CoreFileName(filename);
   job.probeDirectories = probeDirectories;
   Start(state, std::move(job), true, state.memoLinesOnDisk);
@@ -99,9 +118,7 @@ void Tmain::startDiskCheck(bool probeDirectories) {
 void Tmain::startWindowCheck(bool probeDirectories) {
   RunCheckState& state = *runCheck_;
   const FileStyle style = fileStyle();
-  check::CheckJob job;
-  job.request.style = style;
-  job.request.parameterFile = NameForFindings(filename);
+  check::CheckJob job = JobFor(filename, style);
   job.probeDirectories = probeDirectories;
 
   TRunParameters set = params_;

@@ -3,16 +3,21 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 
 #include "editor/results/sweep_results_window.h"
+#include "editor/run_check_indicator.h"
+#include "editor/run_check_runner.h"
+#include "editor/run_check_window.h"
 #include "params/decimal_separator.h"
 #include "params/value_text.h"
 #include "tests/support/blm_sweep.h"
@@ -187,6 +192,23 @@ TEST_F(SweepResults, TheResultsButtonOpensItAndTheListFollowsTheFileLoaded) {
   click(main().Button1);
   ASSERT_EQ(window.SweepList->count(), 1);
   EXPECT_EQ(window.SweepList->item(0)->text(), "input-sweep");
+}
+
+// Opened as `velmor input-sweep/BLM-1.dat` opens it, in the sweep's directory: the run check
+// looks for the input files where the sweep runs, the base's directory.
+TEST_F(SweepResults, ARunOfASweepIsCheckedWhereTheSweepRuns) {
+  sweep_ = MakeBlmSweep(dir().toStdString(), {"1", "2"});
+  std::filesystem::copy(VELMOR_SOURCE_DIR "/examples/input", dir().toStdString() + "/input");
+  ASSERT_TRUE(QDir::setCurrent(path("input-sweep")));
+  start(path("input-sweep/BLM-1.dat"));
+  QSignalSpy checked(&main().runCheckRunner(), &RunCheckRunner::finished);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return checked.count() > 0; }, kPatience));
+  auto* indicator = main().findChild<RunCheckIndicator*>(QStringLiteral("RunCheckIndicator"));
+  EXPECT_EQ(indicator->text(), "No problems");
+  QTest::keyClick(&main(), Qt::Key_F5);
+  auto* check = main().findChild<RunCheckWindow*>(QStringLiteral("RunCheck"));
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->runDirectoryLabel()->text(), "Run directory: " + dir());
 }
 
 TEST_F(SweepResults, SaveImageWritesPngOrSvgByTheNameOrTheTypeChosen) {
