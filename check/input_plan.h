@@ -20,6 +20,7 @@ enum class InputKind {
   Boundaries,
   BlockDefinitions
 };
+inline constexpr std::size_t kInputKindCount = 7;
 
 // What the run's settings make of the input files' content.
 struct RunSettings {

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const auto kind = static_cast<check::InputKind>(data[0] % 5);
+  const auto kind = static_cast<check::InputKind>(data[0] % check::kInputKindCount);
   fuzz::WriteScratch(data + 1, size - 1);
   const std::uint64_t lines =
       static_cast<std::uint64_t>(std::count(data + 1, data + size, '\n')) + 1;

@@ -209,3 +209,28 @@ TEST(CliCheck, AReportThatCannotBeWrittenIsAFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the check reads from disk as Trenova does: lines end at a LF only, and on past a Ctrl-Z.
+TEST(CliCheck, ReadsTheFileAsTrenovaSplitsItAndPastACtrlZ) {
+  ScratchDir dir;
+  CopyExample(dir);
+  std::string text = ReadBytes(dir / "input.dat");
+  std::string crOnly;
+  for (char c : text) {
+    if (c != '\n') crOnly += c;
+  }
+  WriteBytes(dir / "input.dat", crOnly);
+  const CliResult ends = RunCli({"check", dir / "input.dat"});
+  EXPECT_EQ(ends.status, 1);
+  EXPECT_NE(ends.out.find(":1: error: This line ends in a CR alone"), std::string::npos)
+      << ends.out;
+
+  WriteBytes(dir / "input.dat", text + "\x1a\r\nNUMREPS 0\r\n");
+  const CliResult tail = RunCli({"check", dir / "input.dat"});
+  EXPECT_EQ(tail.status, 1);
+  EXPECT_NE(tail.out.find("NUMREPS becomes 0 in Trenova"), std::string::npos) << tail.out;
+}
+
+}  // namespace
