@@ -12,6 +12,7 @@
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "sweep/feature_results.h"
+#include "sweep/results_table.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_results.h"
 
@@ -27,9 +28,7 @@ constexpr const char* kFlatAdvice =
     "the trade-off does not bend over this range: widen the range of BLM values";
 
 std::string Number(double value) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  return error == std::errc() ? std::string(text, end) : std::string();
+  return sweep::ResultsNumber(value);
 }
 
 // A swept value as JSON: a number for a numeric keyword.
@@ -129,30 +128,16 @@ std::string TsvValues(const SettingResults& setting) {
   return text;
 }
 
+std::string TsvLine(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : "\t") + cells[i];
+  return line + '\n';
+}
+
 std::string ResultsTsv(const SweepResults& results) {
-  std::string text = TsvHeader(results,
-                               "runs\tscore\tcost\tboundary\tplanning_units\tpenalty\tshortfall\t"
-                               "missing_values\tmpm\tmedian_score\tmedian_cost\tmedian_boundary\t"
-                               "status");
-  for (const SettingResults& setting : results.settings) {
-    text += TsvValues(setting) + std::to_string(setting.runs) + '\t';
-    if (setting.best) {
-      const sweep::SummaryRow& row = setting.best->row;
-      for (const double value : {row.score, row.cost, row.boundary, row.planningUnits, row.penalty,
-                                 row.shortfall, row.missingValues, row.mpm}) {
-        text += Number(value) + '\t';
-      }
-    } else {
-      text += std::string(8, '\t');
-    }
-    if (setting.median) {
-      text += Number(setting.median->score) + '\t' + Number(setting.median->cost) + '\t' +
-              Number(setting.median->boundary) + '\t';
-    } else {
-      text += std::string(3, '\t');
-    }
-    text += std::string(sweep::SettingStatusName(setting.status)) + '\n';
-  }
+  std::string text = TsvLine(sweep::ResultsTableHeader(results));
+  for (const SettingResults& setting : results.settings)
+    text += TsvLine(sweep::ResultsTableRow(setting));
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "params/failures.h"
+#include "sweep/results_table.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_names.h"
 #include "sweep/sweep_results.h"
@@ -12,11 +13,6 @@
 
 namespace velmor {
 namespace {
-
-// Six significant digits, as Trenova writes its summaries.
-QString Number(double value) {
-  return QString::number(value, 'g', 6);
-}
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
@@ -29,26 +25,10 @@ QString ValueOf(const sweep::SettingResults& setting, const std::string& keyword
   return {};
 }
 
-QStringList Row(const sweep::SweepResults& results, const sweep::SettingResults& setting) {
-  QStringList cells;
-  for (const std::string& keyword : results.keywords) cells.append(ValueOf(setting, keyword));
-  cells.append(QString::number(setting.runs));
-  if (setting.best) {
-    const sweep::SummaryRow& best = setting.best->row;
-    for (double value : {best.score, best.cost, best.boundary, best.planningUnits, best.penalty,
-                         best.shortfall, best.missingValues, best.mpm})
-      cells.append(Number(value));
-  } else {
-    for (int i = 0; i < 8; ++i) cells.append(QString());
-  }
-  if (setting.median) {
-    for (double value : {setting.median->score, setting.median->cost, setting.median->boundary})
-      cells.append(Number(value));
-  } else {
-    for (int i = 0; i < 3; ++i) cells.append(QString());
-  }
-  cells.append(QString::fromLatin1(sweep::SettingStatusName(setting.status)));
-  return cells;
+QStringList Cells(const std::vector<std::string>& cells) {
+  QStringList shown;
+  for (const std::string& cell : cells) shown.append(Text(cell));
+  return shown;
 }
 
 QString Problems(const sweep::SettingResults& setting) {
@@ -73,7 +53,7 @@ TradeoffChartData ChartOf(const sweep::SweepResults& results) {
     if (i < results.tradeoffSettings.size() &&
         results.tradeoffSettings[i] < results.settings.size())
       label = ValueOf(results.settings[results.tradeoffSettings[i]], "BLM");
-    if (label.isEmpty()) label = Number(point.blm);
+    if (label.isEmpty()) label = Text(sweep::ResultsNumber(point.blm));
     const bool onFront =
         std::find(tradeoff.front.begin(), tradeoff.front.end(), i) != tradeoff.front.end();
     chart.points.push_back({label, point.blm, point.cost, point.boundary, onFront});
@@ -90,10 +70,7 @@ TradeoffChartData ChartOf(const sweep::SweepResults& results) {
 
 SweepResultsView ViewOfResults(const sweep::SweepResults& results) {
   SweepResultsView view;
-  for (const std::string& keyword : results.keywords) view.columns.append(Text(keyword));
-  view.columns.append({"runs", "score", "cost", "boundary", "planning_units", "penalty",
-                       "shortfall", "missing_values", "mpm", "median_score", "median_cost",
-                       "median_boundary", "status"});
+  view.columns = Cells(sweep::ResultsTableHeader(results));
   view.chart = ChartOf(results);
   view.points.assign(results.settings.size(), std::nullopt);
   for (std::size_t i = 0; i < results.tradeoffSettings.size(); ++i) {
@@ -101,7 +78,7 @@ SweepResultsView ViewOfResults(const sweep::SweepResults& results) {
       view.points[results.tradeoffSettings[i]] = i;
   }
   for (const sweep::SettingResults& setting : results.settings) {
-    view.rows.push_back(Row(results, setting));
+    view.rows.push_back(Cells(sweep::ResultsTableRow(setting)));
     view.problems.push_back(Problems(setting));
   }
   view.runs = results.files;
