@@ -15,7 +15,8 @@ constexpr const char* kProgram = "velmor-cli";
 
 constexpr const char* kIntroduction =
     "Reads, writes, converts, sweeps and compares the run-parameter files of the\n"
-    "Trenova optimiser, over the parameter core of the Velmor editor.\n";
+    "Trenova optimiser, over the parameter core of the Velmor editor, and reads\n"
+    "what Trenova wrote for a sweep's runs.\n";
 
 // Option lines as the commands' help texts write them: the option at the start, its
 // description from column 18.
