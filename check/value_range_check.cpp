@@ -175,7 +175,13 @@ class ValueCheck {
 
   void Annealing() {
     const std::optional<double> mode = Number("RUNMODE");
-    if (!mode || !mode_ || !mode_->annealing) return;
+    if (!mode || !mode_ || !mode_->annealing) {
+      // Without annealing Trenova does not use NUMITNS; only Velmor's save refuses a
+      // negative one.
+      AtLeast("NUMITNS", 0, "Velmor's save refuses a negative number of iterations",
+              Severity::Warning);
+      return;
+    }
     const std::optional<double> iterations = Number("NUMITNS");
     const std::optional<double> steps = Number("NUMTEMP");
     if (iterations && *iterations < 1) {

@@ -151,6 +151,13 @@ const FaultCase kFaults[] = {
      Code::ValueRange, Severity::Error, "NUMREPS", "1 or more"},
     {"annealing without iterations", [](Lines& l) { SetLine(l, "NUMITNS", "NUMITNS 0"); },
      "NUMITNS", Code::ValueRange, Severity::Error, "NUMITNS", "1 or more"},
+    {"negative iterations without annealing",
+     [](Lines& l) {
+       SetLine(l, "NUMITNS", "NUMITNS -5");
+       SetLine(l, "RUNMODE", "RUNMODE 4");
+       Append(l, "PENALTYNAME pen.dat");
+     },
+     "NUMITNS", Code::ValueRange, Severity::Warning, "NUMITNS", "Velmor's save refuses"},
     {"more temperature steps than iterations",
      [](Lines& l) { SetLine(l, "NUMTEMP", "NUMTEMP 2000000"); }, "NUMTEMP", Code::ValueRange,
      Severity::Error, "NUMTEMP", "at most NUMITNS"},
