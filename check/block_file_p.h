@@ -3,10 +3,12 @@
 // Inside the check: an input file read block by block from any position, and the loop that
 // hands out its lines. The loop is inline: it runs for every line of the largest files.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -15,6 +17,13 @@
 #include "params/file_system.h"
 
 namespace velmor::check {
+
+// Where an input file's bytes come from: the file by its name of the core, or its bytes held
+// in memory (a seam for fuzzing: then no file is opened).
+struct FileSource {
+  std::string path;
+  std::optional<std::string_view> memory;
+};
 
 class BlockFile {
  public:
@@ -26,12 +35,12 @@ class BlockFile {
 
   // Opens `path`, a name of the core, through the core's platform layer: other programs may
   // go on using the file.
-  explicit BlockFile(const std::string& path);
+  explicit BlockFile(const FileSource& source);
   ~BlockFile();
   BlockFile(const BlockFile&) = delete;
   BlockFile& operator=(const BlockFile&) = delete;
 
-  bool IsOpen() const { return file_ != file_system::kNoHandle; }
+  bool IsOpen() const { return memory_ || file_ != file_system::kNoHandle; }
   bool Seek(std::uint64_t offset);
   // Up to `capacity` bytes; 0 at the end or on a failure, which Failed() tells apart.
   std::size_t Read(char* destination, std::size_t capacity);
@@ -43,6 +52,8 @@ class BlockFile {
   std::string path_;
   file_system::Handle file_ = file_system::kNoHandle;
   int failure_ = 0;
+  std::optional<std::string_view> memory_;
+  std::size_t offset_ = 0;  // in memory_
 };
 
 enum class RangeEnd {
@@ -52,12 +63,13 @@ enum class RangeEnd {
   EndedEarly,  // the file ended before the range: it shrank during the check
 };
 
-// A buffer for ReadBlocks: one block, the longest line carried over and a LF. Left
-// uninitialised: the reads fill it.
+// A buffer for ReadBlocks of `bytes`: one block, the longest line carried over and a LF, or
+// the bytes and a LF where they are fewer. Left uninitialised: the reads fill it.
 class LineBuffer {
  public:
   static constexpr std::size_t kSize = BlockFile::kBlock + BlockFile::kLongLine + 1;
-  LineBuffer() : bytes_(new char[kSize]) {}
+  explicit LineBuffer(std::uint64_t bytes)
+      : bytes_(new char[static_cast<std::size_t>(std::min<std::uint64_t>(bytes + 1, kSize))]) {}
   char* data() { return bytes_.get(); }
 
  private:

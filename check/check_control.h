@@ -27,6 +27,9 @@ struct CheckControl {
   unsigned threads = 0;
   // The least a worker thread gets to read: a smaller file is read by fewer threads.
   std::uint64_t segmentBytes = std::uint64_t{1} << 20;
+  // false reads the segments one after another on the calling thread, each as a worker would:
+  // for a fuzzer that compares them with one segment, without starting threads.
+  bool sideBySide = true;
   // Called just before each input file is opened, with its path: a seam for tests of files
   // that change while they are checked.
   std::function<void(const std::filesystem::path&)> beforeOpen;

@@ -53,11 +53,11 @@ std::optional<std::uint64_t> SplitNear(BlockFile& file, std::uint64_t nominal, s
 
 }  // namespace
 
-std::vector<std::uint64_t> SegmentBounds(const std::string& path, std::uint64_t begin,
+std::vector<std::uint64_t> SegmentBounds(const FileSource& source, std::uint64_t begin,
                                          std::uint64_t end, unsigned parts) {
   std::vector<std::uint64_t> bounds{begin};
   if (parts > 1 && end > begin) {
-    BlockFile file(path);
+    BlockFile file(source);
     std::vector<char> buffer;
     for (unsigned k = 1; file.IsOpen() && k < parts; ++k) {
       const std::uint64_t nominal = begin + (end - begin) / parts * k;

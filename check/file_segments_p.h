@@ -39,7 +39,7 @@ unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least
 
 // The segment bounds of bytes [begin, end): `parts` + 1 offsets or fewer, each a line start,
 // the first `begin` and the last `end`.
-std::vector<std::uint64_t> SegmentBounds(const std::string& path, std::uint64_t begin,
+std::vector<std::uint64_t> SegmentBounds(const FileSource& source, std::uint64_t begin,
                                          std::uint64_t end, unsigned parts);
 
 struct SegmentRun {
@@ -52,9 +52,10 @@ struct SegmentRun {
 // Runs worker i over segment [bounds[i], bounds[i + 1]): worker.Lines(first, last) for each
 // piece of whole lines, worker.LongLine() for a line too long to read; worker.LineCount()
 // then tells how many lines it saw. One segment runs on the calling thread; several run on their
-// own threads while the calling thread reports progress. Rethrows what a worker threw.
+// own threads while the calling thread reports progress (unless the control says otherwise).
+// Rethrows what a worker threw.
 template <class Worker>
-std::vector<SegmentRun> RunSegments(const std::string& path,
+std::vector<SegmentRun> RunSegments(const FileSource& source,
                                     const std::vector<std::uint64_t>& bounds,
                                     std::vector<Worker>& workers, const CheckControl& control,
                                     ProgressPacer& pacer, std::uint64_t doneBefore) {
@@ -62,14 +63,14 @@ std::vector<SegmentRun> RunSegments(const std::string& path,
   std::vector<SegmentRun> runs(count);
   std::atomic<std::uint64_t> bytes{0};
   const auto runOne = [&](std::size_t i, auto&& onBlock) {
-    BlockFile file(path);
+    BlockFile file(source);
     if (!file.IsOpen()) {
       runs[i].opened = false;
       runs[i].failure = file.FailureCode();
       runs[i].end = RangeEnd::ReadFailed;
       return;
     }
-    LineBuffer buffer;
+    LineBuffer buffer(bounds[i + 1] - bounds[i]);
     Worker& worker = workers[i];
     runs[i].end = ReadBlocks(
         file, bounds[i], bounds[i + 1], buffer, control.stop, bytes,
@@ -78,8 +79,10 @@ std::vector<SegmentRun> RunSegments(const std::string& path,
     runs[i].lines = worker.LineCount();
     runs[i].failure = file.FailureCode();
   };
-  if (count == 1) {
-    runOne(0, [&] { pacer.Report(doneBefore + bytes.load(std::memory_order_relaxed)); });
+  if (count == 1 || !control.sideBySide) {
+    for (std::size_t i = 0; i < count; ++i) {
+      runOne(i, [&] { pacer.Report(doneBefore + bytes.load(std::memory_order_relaxed)); });
+    }
     return runs;
   }
   std::mutex mutex;

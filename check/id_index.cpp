@@ -9,6 +9,8 @@ namespace velmor::check {
 namespace {
 
 // The largest direct table for `ids` ids: a few slots an id, or a small table in any case.
+constexpr std::size_t kManyIds = std::size_t{1} << 16;
+
 std::int64_t DirectLimit(std::size_t ids) {
   return std::min<std::int64_t>(std::max<std::int64_t>(8 * static_cast<std::int64_t>(ids), 1 << 16),
                                 std::int64_t{1} << 28);
@@ -145,9 +147,17 @@ std::vector<IdIndex::Repeat> IdIndex::Build(
   }
   base_ = low;
   table_.assign(static_cast<std::size_t>(range), kAbsent);
+  // Threads only where there is enough to share.
+  const bool sideBySide = size_ >= kManyIds;
   const auto eachPart = [&](auto&& work) {
     std::vector<std::jthread> threads;
-    for (std::size_t i = 1; i < parts.size(); ++i) threads.emplace_back(work, i);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+      if (sideBySide) {
+        threads.emplace_back(work, i);
+      } else {
+        work(i);
+      }
+    }
     work(0);
   };
   // Each slot ends with the least position of its id.

@@ -53,8 +53,8 @@ std::optional<FirstLine> ReadFirstLine(BlockFile& file, std::uint64_t size) {
 }
 
 // About how many lines the bytes [begin, size) hold, from the lines of their first 64 KiB.
-std::uint64_t LinesAbout(const std::string& path, std::uint64_t begin, std::uint64_t size) {
-  BlockFile file(path);
+std::uint64_t LinesAbout(const FileSource& source, std::uint64_t begin, std::uint64_t size) {
+  BlockFile file(source);
   std::vector<char> buffer(
       static_cast<std::size_t>(std::min<std::uint64_t>(size - begin, std::uint64_t{64} << 10)));
   if (buffer.empty() || !file.Seek(begin)) return 1;
@@ -67,19 +67,22 @@ std::uint64_t LinesAbout(const std::string& path, std::uint64_t begin, std::uint
 
 class FileContentCheck {
  public:
-  FileContentCheck(const InputFile& file, ReadIds& ids, const CheckControl& control)
+  FileContentCheck(const InputFile& file, std::optional<std::string_view> memory, ReadIds& ids,
+                   const CheckControl& control)
       : file_(file),
-        path_(file.where.path),
+        source_{file.where.path, memory},
         ids_(ids),
         control_(control),
         findings_(file.where.path) {}
 
   // Returns false when the check was cancelled.
   bool Run() {
-    if (control_.beforeOpen) control_.beforeOpen(file_system::NativePath(path_));
-    BlockFile file(path_);
+    if (control_.beforeOpen) control_.beforeOpen(file_system::NativePath(source_.path));
+    BlockFile file(source_);
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(file_system::NativePath(path_), error);
+    const std::uintmax_t size = source_.memory
+                                    ? source_.memory->size()
+                                    : fs::file_size(file_system::NativePath(source_.path), error);
     if (!file.IsOpen() || error) {
       Vanished("could not be opened", file.FailureCode());
       return true;
@@ -185,7 +188,7 @@ class FileContentCheck {
     const bool whole = file_.kind == InputKind::Boundaries;
     const unsigned parts =
         whole ? 1 : SegmentCount(size - begin, control_.threads, control_.segmentBytes);
-    const std::vector<std::uint64_t> bounds = SegmentBounds(path_, begin, size, parts);
+    const std::vector<std::uint64_t> bounds = SegmentBounds(source_, begin, size, parts);
     std::vector<NamedTableRecords> workers;
     workers.reserve(bounds.size() - 1);
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
@@ -193,7 +196,7 @@ class FileContentCheck {
                            ids_.settings, whole, lineBase);
     }
     std::vector<std::uint64_t> firstLines;
-    const bool complete = Finish(RunSegments(path_, bounds, workers, control_, pacer, begin),
+    const bool complete = Finish(RunSegments(source_, bounds, workers, control_, pacer, begin),
                                  workers, lineBase, firstLines);
     if (building) {
       // The segments' ids in file order, so that a repeated id names its first line.
@@ -279,12 +282,12 @@ class FileContentCheck {
     if (ids_.species) species = IdLookup{0, &*ids_.species, "species", ids_.speciesFile};
     if (ids_.units) units = IdLookup{1, &*ids_.units, "planning unit", ids_.unitsFile};
     const unsigned parts = SegmentCount(size - begin, control_.threads, control_.segmentBytes);
-    const std::vector<std::uint64_t> bounds = SegmentBounds(path_, begin, size, parts);
+    const std::vector<std::uint64_t> bounds = SegmentBounds(source_, begin, size, parts);
     const std::size_t count = bounds.size() - 1;
     // The pairs are looked at over the positions of both ids, when both their files were read.
     std::optional<PairTable> pairs;
     if (species && units) {
-      pairs.emplace(ids_.species->Size(), ids_.units->Size(), LinesAbout(path_, begin, size),
+      pairs.emplace(ids_.species->Size(), ids_.units->Size(), LinesAbout(source_, begin, size),
                     count);
     }
     PairTable* const table = pairs ? &*pairs : nullptr;
@@ -296,7 +299,7 @@ class FileContentCheck {
                            lockedOut);
     }
     std::vector<std::uint64_t> firstLines;
-    if (!Finish(RunSegments(path_, bounds, workers, control_, pacer, begin), workers, lineBase,
+    if (!Finish(RunSegments(source_, bounds, workers, control_, pacer, begin), workers, lineBase,
                 firstLines)) {
       return false;
     }
@@ -362,7 +365,7 @@ class FileContentCheck {
       workers.emplace_back(file_.kind, header_, findings_.file(), species, units, &pairs, i,
                            nullptr, &repeated);
     }
-    const std::vector<SegmentRun> runs = RunSegments(path_, bounds, workers, quiet, silent, 0);
+    const std::vector<SegmentRun> runs = RunSegments(source_, bounds, workers, quiet, silent, 0);
     for (const SegmentRun& run : runs) {
       if (run.end == RangeEnd::Cancelled) return false;
       // The file changed since the first look, which said so.
@@ -404,7 +407,7 @@ class FileContentCheck {
   }
 
   const InputFile& file_;
-  std::string path_;
+  FileSource source_;
   ReadIds& ids_;
   const CheckControl& control_;
   FindingList findings_;
@@ -415,7 +418,14 @@ class FileContentCheck {
 
 std::vector<Finding> CheckFileContent(const InputFile& file, ReadIds& ids,
                                       const CheckControl& control, bool& cancelled) {
-  FileContentCheck check(file, ids, control);
+  FileContentCheck check(file, std::nullopt, ids, control);
+  cancelled = !check.Run();
+  return std::move(check).Take();
+}
+
+std::vector<Finding> CheckFileContent(const InputFile& file, std::string_view content, ReadIds& ids,
+                                      const CheckControl& control, bool& cancelled) {
+  FileContentCheck check(file, content, ids, control);
   cancelled = !check.Run();
   return std::move(check).Take();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/check_control.h"
@@ -59,6 +60,10 @@ struct ReadIds {
 // named after the file. A planning unit or species file leaves its ids in `ids`. Sets
 // `cancelled` when the control stopped it part-way.
 std::vector<Finding> CheckFileContent(const InputFile& file, ReadIds& ids,
+                                      const CheckControl& control, bool& cancelled);
+// The same check of bytes held in memory as the file's content, where no file is opened (a
+// seam for fuzzing); the findings name the file as before.
+std::vector<Finding> CheckFileContent(const InputFile& file, std::string_view content, ReadIds& ids,
                                       const CheckControl& control, bool& cancelled);
 
 }  // namespace velmor::check

@@ -34,7 +34,7 @@ std::optional<Unreadable> NotReadable(const std::string& path) {
   if (!fs::exists(status)) return Unreadable{"does not exist"};
   if (fs::is_directory(status)) return Unreadable{"is a directory, not a file"};
   if (!fs::is_regular_file(status)) return Unreadable{"is not a regular file"};
-  const BlockFile file(path);
+  const BlockFile file(FileSource{path, std::nullopt});
   if (file.IsOpen()) return std::nullopt;
   const int code = file.FailureCode();
   if (HeldOpenElsewhere(code)) {

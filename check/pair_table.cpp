@@ -31,10 +31,18 @@ std::vector<std::uint64_t> PairTable::Repeated() {
     repeated.erase(std::unique(repeated.begin(), repeated.end()), repeated.end());
     return repeated;
   }
+  std::size_t keys = 0;
+  for (const Part& part : parts_) keys += part.keys.size();
   {
+    // Threads only where there is enough to share.
     std::vector<std::jthread> sorting;
     for (Part& part : parts_) {
-      sorting.emplace_back([&part] { std::sort(part.keys.begin(), part.keys.end()); });
+      const auto sort = [&part] { std::sort(part.keys.begin(), part.keys.end()); };
+      if (keys >= (std::size_t{1} << 16)) {
+        sorting.emplace_back(sort);
+      } else {
+        sort();
+      }
     }
   }
   // The parts' keys merged in order: a key that follows itself is repeated.

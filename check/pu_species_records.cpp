@@ -225,14 +225,13 @@ FindingList RepeatedPairFindings(std::string file, std::vector<std::vector<PairS
   for (std::size_t i = 0; i < segments.size(); ++i) {
     for (const PairSeen& seen : segments[i]) {
       const std::uint64_t line = firstLines[i] + seen.line;
-      // Not a structured binding: clang 14 lets no lambda capture one.
-      const auto emplaced = first.try_emplace(seen.key, line);
-      if (emplaced.second) continue;
-      const auto at = emplaced.first;
+      const auto inserted = first.try_emplace(seen.key, line);
+      if (inserted.second) continue;
+      const std::uint64_t firstLine = inserted.first->second;
       findings.Report(Severity::Error, Code::IdDuplicate, line, "", [&] {
         return "Species " + std::to_string(seen.species) + " and planning unit " +
                std::to_string(seen.unit) + " are paired again (first on line " +
-               std::to_string(at->second) +
+               std::to_string(firstLine) +
                "): Trenova keeps one record of the pair but counts both among the planning "
                "unit's records, so it reads a record of the next planning unit as this unit's "
                "own and sums the wrong amounts. Remove the repeated record.";

@@ -1,7 +1,7 @@
 // Arbitrary bytes as an input file of a run: the first byte picks the kind of file, the rest
 // is its content. The check of its content never fails and never crashes; it shows at most
-// 20 findings of a code, each on a line the file has; and read in several segments side by
-// side it finds exactly what it finds read in one.
+// 20 findings of a code, each on a line the file has; and read in several segments (one after
+// another, as workers read them) it finds exactly what it finds read in one.
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/input_file_content.h"
-#include "fuzz/scratch_file.h"
 
 namespace {
 
@@ -37,17 +37,23 @@ check::ReadIds KnownIds() {
   return ids;
 }
 
-std::vector<check::Finding> Check(check::InputKind kind, unsigned threads) {
+// The name the findings give the input.
+constexpr const char* kName = "input/fuzzed.dat";
+
+std::vector<check::Finding> Check(check::InputKind kind, std::string_view content,
+                                  unsigned threads) {
   static const check::ReadIds known = KnownIds();
   check::ReadIds ids = known;
   check::InputFile file;
   file.kind = kind;
-  file.where.path = fuzz::ScratchPath();
+  file.where.path = kName;
   check::CheckControl control;
   control.threads = threads;
   control.segmentBytes = 64;
+  control.sideBySide = false;
   bool cancelled = false;
-  std::vector<check::Finding> findings = check::CheckFileContent(file, ids, control, cancelled);
+  std::vector<check::Finding> findings =
+      check::CheckFileContent(file, content, ids, control, cancelled);
   if (cancelled) Fail("cancelled without a stop");
   return findings;
 }
@@ -65,22 +71,17 @@ bool Same(const std::vector<check::Finding>& a, const std::vector<check::Finding
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::CreateScratch("check-input");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const auto kind = static_cast<check::InputKind>(data[0] % check::kInputKindCount);
-  fuzz::WriteScratch(data + 1, size - 1);
+  const std::string_view content(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::uint64_t lines =
       static_cast<std::uint64_t>(std::count(data + 1, data + size, '\n')) + 1;
 
-  const std::vector<check::Finding> alone = Check(kind, 1);
+  const std::vector<check::Finding> alone = Check(kind, content, 1);
   std::array<std::size_t, check::kCodeCount> shown{};
   for (const check::Finding& finding : alone) {
-    if (finding.file != fuzz::ScratchPath()) Fail("a finding names another file");
+    if (finding.file != kName) Fail("a finding names another file");
     if (finding.message.empty()) Fail("a finding without message");
     if (finding.line && (*finding.line == 0 || *finding.line > lines))
       Fail("a line beyond the file");
@@ -88,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("more than 20 findings of a code shown");
     }
   }
-  if (!Same(alone, Check(kind, 3))) Fail("segments read side by side found something else");
+  if (!Same(alone, Check(kind, content, 3))) {
+    Fail("segments read side by side found something else");
+  }
   return 0;
 }

@@ -4,23 +4,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
-#include "fuzz/scratch_file.h"
+#include "fuzz/read_guard.h"
 #include "params/formatted_file.h"
 #include "params/value_text.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::CreateScratch("formatted");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The style's numbers never depend on the separator; a ',' must change nothing.
-  fuzz::ReadAsFile(data, size, [](const std::string& path) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  fuzz::ReadGuarded(size, [bytes] {
     velmor::TRunParameters params;
-    velmor::ReadFormattedFile(params, path);
+    velmor::ReadFormattedBytes(params, bytes);
     if (velmor::FitToCapacity(params.savename, velmor::kNameCapacity) != params.savename ||
         velmor::FitToCapacity(params.indir, velmor::kDirectoryCapacity) != params.indir ||
         velmor::FitToCapacity(params.outdir, velmor::kDirectoryCapacity) != params.outdir) {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
-#include "fuzz/scratch_file.h"
+#include "fuzz/read_guard.h"
 #include "params/freeform_file.h"
 #include "params/parameter_fields.h"
 #include "params/value_text.h"
@@ -41,21 +41,16 @@ void CheckStrings(const velmor::TRunParameters& params) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::CreateScratch("freeform");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ReadAsFile(data, size, [](const std::string& path) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  fuzz::ReadGuarded(size, [bytes] {
     velmor::TRunParameters params;
     std::size_t missed = 0;
-    velmor::ReadFreeformFile(params, path, [&](const std::string&) { ++missed; });
+    velmor::ReadFreeformBytes(params, bytes, [&](const std::string&) { ++missed; });
     if (missed > WarningKeywords()) std::abort();
     CheckStrings(params);
   });
-  for (const std::string& line :
-       velmor::KeptLinesOf(std::string_view(reinterpret_cast<const char*>(data), size))) {
+  for (const std::string& line : velmor::KeptLinesOf(bytes)) {
     if (line.find_first_of("\r\n") != std::string::npos) std::abort();
   }
   return 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a build directory for a bounded time and fails on any crash.
+# Runs every fuzz target of a build directory side by side for a bounded time and fails on any
+# crash.
 # Usage: fuzz/run_all.sh BUILD_DIR SECONDS_PER_TARGET
 # A target fuzz_<name> starts from the seeds in fuzz/corpus/<name>/, or, when there is no
 # such folder, fuzz/corpus/<first word of name>/ (fuzz_freeform_reader: corpus/freeform/).
@@ -25,7 +26,9 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 1
 fi
 
-failed=0
+# Each target on a core of its own, side by side; then each one's outcome in turn.
+pids=()
+names=()
 for target in "${targets[@]}"; do
   name=$(basename "$target")
   name=${name#fuzz_}
@@ -42,13 +45,22 @@ for target in "${targets[@]}"; do
       [ -f "$fixture" ] && cp "$fixture" "$dir/corpus/fixture-$(basename "$fixture")"
     done
   fi
-  log="$dir/fuzz.log"
-  if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$dir/artifacts/" "$dir/corpus" >"$log" 2>&1; then
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$dir/artifacts/" "$dir/corpus" >"$dir/fuzz.log" 2>&1 &
+  pids+=($!)
+  names+=("$name")
+done
+
+failed=0
+for i in "${!pids[@]}"; do
+  name=${names[$i]}
+  log="$work/$name/fuzz.log"
+  if wait "${pids[$i]}"; then
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "fuzz_$name: ${executions:-?} executions in ${seconds} s, no crash"
+    rate=$(( ${executions:-0} / seconds ))
+    echo "fuzz_$name: ${executions:-?} executions in ${seconds} s (${rate} a second), no crash"
   else
-    echo "fuzz_$name: FAILED (log and crash input in $dir)" >&2
+    echo "fuzz_$name: FAILED (log and crash input in $work/$name)" >&2
     tail -n 40 "$log" >&2
     failed=1
   fi

@@ -193,10 +193,7 @@ class LineReader {
   CharSource& in_;
 };
 
-}  // namespace
-
-void ReadFormattedFile(TRunParameters& params, const std::string& filename) {
-  TextFileReader file(filename);
+void ReadFormatted(TRunParameters& params, TextFileReader& file) {
   CharSource source(file);
   LineReader line(source);
   for (const FieldInfo* field : FormattedLines()) {
@@ -213,6 +210,18 @@ void ReadFormattedFile(TRunParameters& params, const std::string& filename) {
     }
   }
   file.Close();
+}
+
+}  // namespace
+
+void ReadFormattedFile(TRunParameters& params, const std::string& filename) {
+  TextFileReader file(filename);
+  ReadFormatted(params, file);
+}
+
+void ReadFormattedBytes(TRunParameters& params, std::string_view bytes) {
+  TextFileReader file(TextFileReader::InMemory{bytes});
+  ReadFormatted(params, file);
 }
 
 }  // namespace velmor

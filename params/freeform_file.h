@@ -35,6 +35,10 @@ enum class BadValue { Fail, Skip };
 
 void ReadFreeformFile(TRunParameters& params, const std::string& filename,
                       const MissingKeywordSink& sink, BadValue badValue = BadValue::Fail);
+// The same read of a file's bytes held in memory, where no file is opened (a seam for
+// fuzzing the reader).
+void ReadFreeformBytes(TRunParameters& params, std::string_view bytes,
+                       const MissingKeywordSink& sink, BadValue badValue = BadValue::Fail);
 
 // The file text the writer produces, after applying its defaults to `params`.
 // The tail (the bytes from a Ctrl-Z on, as read) follows everything the writer writes.

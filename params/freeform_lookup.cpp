@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "params/file_values.h"
 #include "params/freeform_file.h"
@@ -38,9 +39,9 @@ bool FindLine(TextFileReader& file, std::vector<char>& block, std::string_view k
               std::string& valuePart) {
   const std::size_t k = keyword.size();
   if (k == 0) return false;
-  if (block.size() < std::max(TextFileReader::kBlockSize, k)) {
-    block.resize(std::max(TextFileReader::kBlockSize, k));
-  }
+  // A block, or the whole of a smaller file: the first lookup of a read sizes it.
+  if (block.empty()) block.resize(std::min(TextFileReader::kBlockSize, file.SizeHint() + 1));
+  if (block.size() < k) block.resize(k);
   char* const base = block.data();
   const std::size_t capacity = block.size();
   std::size_t begin = 0;
@@ -115,12 +116,17 @@ void Store(FindVarTarget target, ValueKind kind, std::string_view valuePart) {
 
 }  // namespace
 
-bool FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
+bool FindVarWith(LookupScratch& scratch, FindVarTarget target, const FreeformSource& source,
                  std::string_view keyword, ValueKind kind, bool warns,
                  const MissingKeywordSink& sink) {
-  TextFileReader file(filename);
-  const bool found = FindLine(file, scratch.block, keyword, scratch.valuePart);
-  file.Close();
+  std::optional<TextFileReader> file;
+  if (source.filename) {
+    file.emplace(*source.filename);
+  } else {
+    file.emplace(TextFileReader::InMemory{source.bytes});
+  }
+  const bool found = FindLine(*file, scratch.block, keyword, scratch.valuePart);
+  file->Close();
   if (found) {
     Store(target, kind, scratch.valuePart);
   } else if (warns && sink) {
@@ -139,7 +145,7 @@ std::optional<std::string_view> FindValuePart(std::string_view content, std::str
 void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,
              ValueKind kind, bool warns, const MissingKeywordSink& sink) {
   LookupScratch scratch;
-  FindVarWith(scratch, target, filename, keyword, kind, warns, sink);
+  FindVarWith(scratch, target, FreeformSource{&filename, {}}, keyword, kind, warns, sink);
 }
 
 }  // namespace velmor

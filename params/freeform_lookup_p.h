@@ -32,8 +32,15 @@ struct LookupScratch {
   std::string valuePart;
 };
 
+// Where a read takes the file from: the file, opened anew for each lookup, or its bytes in
+// memory.
+struct FreeformSource {
+  const std::string* filename = nullptr;
+  std::string_view bytes;
+};
+
 // Whether a line held the keyword.
-bool FindVarWith(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
+bool FindVarWith(LookupScratch& scratch, FindVarTarget target, const FreeformSource& source,
                  std::string_view keyword, ValueKind kind, bool warns,
                  const MissingKeywordSink& sink);
 

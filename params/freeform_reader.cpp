@@ -13,16 +13,17 @@ namespace {
 
 // Where no line holds BLM, Trenova takes the modifier from CM; a CM that does not read is
 // ignored, as Trenova ignores it.
-bool TakeBoundaryModifierFromOtherName(double& blm, const std::string& filename) {
+bool TakeBoundaryModifierFromOtherName(double& blm, const FreeformSource& source) {
   const TrenovaKeyword* cm = FindTrenovaKeyword(kBoundaryModifierOtherName);
-  const std::optional<TrenovaRead> read = ValueTrenovaTakes(*cm, ReadFileBytes(filename));
+  const std::optional<TrenovaRead> read = ValueTrenovaTakes(
+      *cm, source.filename ? ReadFileBytes(*source.filename) : std::string(source.bytes));
   if (!read) return false;
   blm = read->number;
   return true;
 }
 
 void ReadRow(LookupScratch& scratch, const LookupRow& row, TRunParameters& params,
-             const std::string& filename, const MissingKeywordSink& sink) {
+             const FreeformSource& filename, const MissingKeywordSink& sink) {
   if (const auto* member = std::get_if<StringMember>(&row.field)) {
     // A missing string keyword empties its field.
     std::string tempstr;
@@ -41,10 +42,8 @@ void ReadRow(LookupScratch& scratch, const LookupRow& row, TRunParameters& param
   }
 }
 
-}  // namespace
-
-void ReadFreeformFile(TRunParameters& params, const std::string& filename,
-                      const MissingKeywordSink& sink, BadValue badValue) {
+void ReadFreeform(TRunParameters& params, const FreeformSource& filename,
+                  const MissingKeywordSink& sink, BadValue badValue) {
   LookupScratch scratch;
   for (const LookupRow& row : LookupTable()) {
     if (badValue == BadValue::Fail) {
@@ -57,6 +56,18 @@ void ReadFreeformFile(TRunParameters& params, const std::string& filename,
       // The field keeps its value; the caller reports the line.
     }
   }
+}
+
+}  // namespace
+
+void ReadFreeformFile(TRunParameters& params, const std::string& filename,
+                      const MissingKeywordSink& sink, BadValue badValue) {
+  ReadFreeform(params, FreeformSource{&filename, {}}, sink, badValue);
+}
+
+void ReadFreeformBytes(TRunParameters& params, std::string_view bytes,
+                       const MissingKeywordSink& sink, BadValue badValue) {
+  ReadFreeform(params, FreeformSource{nullptr, bytes}, sink, badValue);
 }
 
 }  // namespace velmor

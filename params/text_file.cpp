@@ -1,5 +1,6 @@
 #include "params/text_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -22,13 +23,23 @@ constexpr char kCtrlZ = 26;
 TextFileReader::TextFileReader(const std::string& path, bool stopAtCtrlZ)
     : path_(path), file_(file_system::OpenForReading(path)), stopAtCtrlZ_(stopAtCtrlZ) {}
 
+TextFileReader::TextFileReader(InMemory memory, bool stopAtCtrlZ)
+    : stopAtCtrlZ_(stopAtCtrlZ), memory_(memory.bytes) {}
+
 TextFileReader::~TextFileReader() {
   if (file_ != file_system::kNoHandle) file_system::CloseQuietly(file_);
 }
 
 std::size_t TextFileReader::Read(char* destination, std::size_t capacity) {
   if (atEnd_ || capacity == 0) return 0;
-  const std::size_t size = file_system::ReadSome(file_, destination, capacity, path_);
+  std::size_t size = 0;
+  if (memory_) {
+    size = std::min(capacity, memory_->size());
+    std::memcpy(destination, memory_->data(), size);
+    memory_->remove_prefix(size);
+  } else {
+    size = file_system::ReadSome(file_, destination, capacity, path_);
+  }
   if (size == 0) {
     atEnd_ = true;
     return 0;
@@ -42,6 +53,7 @@ std::size_t TextFileReader::Read(char* destination, std::size_t capacity) {
 }
 
 std::size_t TextFileReader::SizeHint() const {
+  if (memory_) return memory_->size();
   return file_system::SizeHint(file_);
 }
 

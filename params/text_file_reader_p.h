@@ -4,7 +4,9 @@
 // freeform lookups, the formatted reader and ReadTextFile.
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "params/file_system.h"
 
@@ -18,6 +20,11 @@ class TextFileReader {
   // Opens `path` for reading; with `stopAtCtrlZ` the file ends at its first Ctrl-Z.
   // Throws FileAccessError.
   explicit TextFileReader(const std::string& path, bool stopAtCtrlZ = true);
+  // Reads a file's bytes from memory instead, where no file is opened (a seam for fuzzing).
+  struct InMemory {
+    std::string_view bytes;
+  };
+  explicit TextFileReader(InMemory memory, bool stopAtCtrlZ = true);
   ~TextFileReader();
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
@@ -37,6 +44,7 @@ class TextFileReader {
   file_system::Handle file_ = file_system::kNoHandle;
   bool stopAtCtrlZ_ = true;
   bool atEnd_ = false;
+  std::optional<std::string_view> memory_;  // the bytes not yet read, without a file
 };
 
 }  // namespace velmor
