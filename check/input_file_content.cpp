@@ -144,6 +144,7 @@ class FileContentCheck {
     switch (file_.kind) {
       case InputKind::PlanningUnits:
         ids_.lockedOut.clear();
+        ids_.anyLockedOut = false;
         return Named(size, begin, lineBase, pacer, &ids_.units.emplace(), {});
       case InputKind::Species:
         ids_.targets.clear();
@@ -247,6 +248,7 @@ class FileContentCheck {
     if (file_.kind == InputKind::PlanningUnits) {
       if (ids_.lockedOut.size() <= position) ids_.lockedOut.resize(position + 1, 0);
       ids_.lockedOut[position] = facts.lockedOut ? 1 : 0;
+      ids_.anyLockedOut = ids_.anyLockedOut || facts.lockedOut;
       return;
     }
     if (ids_.targets.size() <= position) ids_.targets.resize(position + 1);
@@ -293,10 +295,12 @@ class FileContentCheck {
     PairTable* const table = pairs ? &*pairs : nullptr;
     std::vector<PuVsSpeciesRecords> workers;
     workers.reserve(count);
-    const std::vector<std::uint8_t>* lockedOut = ids_.units ? &ids_.lockedOut : nullptr;
+    // Where no unit is locked out, or no species-order file follows, the sums skip that part.
+    PuVsSpeciesRecords::Sums sums;
+    sums.lockedOut = ids_.units && ids_.anyLockedOut ? &ids_.lockedOut : nullptr;
+    sums.hashes = file_.kind == InputKind::SpeciesOrder || ids_.speciesOrderFile;
     for (std::size_t i = 0; i < count; ++i) {
-      workers.emplace_back(file_.kind, header_, findings_.file(), species, units, table, i,
-                           lockedOut);
+      workers.emplace_back(file_.kind, header_, findings_.file(), species, units, table, i, sums);
     }
     std::vector<std::uint64_t> firstLines;
     if (!Finish(RunSegments(source_, bounds, workers, control_, pacer, begin), workers, lineBase,
@@ -363,7 +367,7 @@ class FileContentCheck {
     workers.reserve(bounds.size() - 1);
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
       workers.emplace_back(file_.kind, header_, findings_.file(), species, units, &pairs, i,
-                           nullptr, &repeated);
+                           PuVsSpeciesRecords::Sums{}, &repeated);
     }
     const std::vector<SegmentRun> runs = RunSegments(source_, bounds, workers, quiet, silent, 0);
     for (const SegmentRun& run : runs) {

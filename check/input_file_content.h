@@ -46,6 +46,7 @@ struct ReadIds {
   std::optional<IdIndex> units;
   std::string unitsFile;
   std::vector<std::uint8_t> lockedOut;  // by planning unit position: 1 locked out
+  bool anyLockedOut = false;
   std::optional<IdIndex> species;
   std::string speciesFile;
   std::vector<SpeciesTarget> targets;  // by species position
@@ -54,6 +55,7 @@ struct ReadIds {
   // whole.
   std::optional<std::vector<SpeciesAmounts>> amounts;
   std::string puVsSpeciesFile;
+  bool speciesOrderFile = false;  // one follows: the records' hashes are needed
 };
 
 // The content of one input file that is there: header, records, ids, with the findings

@@ -90,6 +90,9 @@ InputFilesResult CheckInputFiles(const InputPlan& plan, const CheckControl& cont
   if (!InputDirectoryExists(plan)) return result;
   ReadIds ids;
   ids.settings = plan.settings;
+  ids.speciesOrderFile =
+      std::any_of(plan.files.begin(), plan.files.end(),
+                  [](const InputFile& file) { return file.kind == InputKind::SpeciesOrder; });
   std::optional<std::size_t> speciesFile;
   for (std::size_t i = 0; i < plan.files.size(); ++i) {
     const InputFile& file = plan.files[i];

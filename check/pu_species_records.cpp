@@ -11,8 +11,7 @@ namespace velmor::check {
 PuVsSpeciesRecords::PuVsSpeciesRecords(InputKind kind, const TableHeader& header, std::string file,
                                        std::optional<IdLookup> species,
                                        std::optional<IdLookup> units, PairTable* pairs,
-                                       std::size_t worker,
-                                       const std::vector<std::uint8_t>* lockedOut,
+                                       std::size_t worker, Sums sums,
                                        const std::vector<std::uint64_t>* repeated)
     : kind_(kind),
       header_(header),
@@ -23,7 +22,7 @@ PuVsSpeciesRecords::PuVsSpeciesRecords(InputKind kind, const TableHeader& header
       worker_(worker),
       repeated_(repeated),
       columns_(header.withProb ? 4 : 3),
-      lockedOut_(lockedOut) {
+      sums_(sums) {
   if (species_) speciesIds_ = species_->ids;
   if (units_) unitIds_ = units_->ids;
   if (species_ && repeated_ == nullptr) amounts_.resize(speciesIds_->Size() + 2 * kPad);
@@ -73,9 +72,11 @@ void PuVsSpeciesRecords::Tally(std::uint32_t speciesAt, std::uint32_t unitAt, st
   SpeciesAmounts& species = amounts_[speciesAt + kPad];
   ++species.records;
   species.total += value;
-  if (lockedOut_ == nullptr || unitAt >= lockedOut_->size() || (*lockedOut_)[unitAt] == 0) {
+  const std::vector<std::uint8_t>* lockedOut = sums_.lockedOut;
+  if (lockedOut == nullptr || unitAt >= lockedOut->size() || (*lockedOut)[unitAt] == 0) {
     species.available += value;
   }
+  if (!sums_.hashes) return;
   // A sum of mixed hashes of unit and amount, the same in any order of records.
   std::uint64_t mixed = std::bit_cast<std::uint64_t>(value + 0.0) ^
                         (std::uint64_t{static_cast<std::uint32_t>(unit)} * 0x9E3779B97F4A7C15ULL);

@@ -32,11 +32,15 @@ class alignas(128) PuVsSpeciesRecords {
   // pair goes to `pairs` as worker `worker`; with `repeated` as well (keys in order), the
   // records of those pairs are kept instead, for the second look at the file.
   // `kind` is the planning unit versus species file, or the one in species order;
-  // `lockedOut` tells the planning units locked out, by position, where their file was read.
+  // What the species' sums take in: the planning units locked out, by position, where any
+  // is; the records' hashes, where a species-order file is set beside them.
+  struct Sums {
+    const std::vector<std::uint8_t>* lockedOut = nullptr;
+    bool hashes = false;
+  };
   PuVsSpeciesRecords(InputKind kind, const TableHeader& header, std::string file,
                      std::optional<IdLookup> species, std::optional<IdLookup> units,
-                     PairTable* pairs, std::size_t worker,
-                     const std::vector<std::uint8_t>* lockedOut,
+                     PairTable* pairs, std::size_t worker, Sums sums,
                      const std::vector<std::uint64_t>* repeated = nullptr);
 
   // Pieces of whole lines from ReadBlocks.
@@ -98,7 +102,7 @@ class alignas(128) PuVsSpeciesRecords {
   const std::vector<std::uint64_t>* repeated_;
   std::vector<PairSeen> seen_;
   std::size_t columns_;
-  const std::vector<std::uint8_t>* lockedOut_;
+  Sums sums_;
   // By species position + kPad: the padding keeps the sums of workers side by side off each
   // other's cache lines.
   static constexpr std::size_t kPad = 128 / sizeof(SpeciesAmounts) + 1;
