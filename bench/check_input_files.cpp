@@ -220,6 +220,11 @@ BENCHMARK(BM_CheckPeakMemory)
 }  // namespace
 
 int main(int argc, char** argv) {
+  // For bench/check_whole_process.sh: the run's input files into DIR.
+  if (argc == 3 && std::string(argv[1]) == "--write-run-files") {
+    velmor::bench::WriteLargeRun(argv[2]);
+    return 0;
+  }
   if (argc == 6 && std::string(argv[1]) == kMemoryChild) {
     return MeasureMemory(static_cast<unsigned>(std::stoul(argv[2])), argv[3], argv[4], argv[5]);
   }

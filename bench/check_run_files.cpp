@@ -60,10 +60,11 @@ class ScratchFolder {
   std::string path_;
 };
 
-CheckRunFiles Make() {
-  static const ScratchFolder folder;
+}  // namespace
+
+CheckRunFiles WriteLargeRun(const std::string& dir) {
   CheckRunFiles files;
-  files.dir = folder.path();
+  files.dir = dir;
   files.units = files.dir + "/pu.dat";
   files.species = files.dir + "/spec.dat";
   files.puVsSpecies = files.dir + "/puvspr2.dat";
@@ -97,10 +98,9 @@ CheckRunFiles Make() {
   return files;
 }
 
-}  // namespace
-
 const CheckRunFiles& LargeRun() {
-  static const CheckRunFiles files = Make();
+  static const ScratchFolder folder;
+  static const CheckRunFiles files = WriteLargeRun(folder.path());
   return files;
 }
 

@@ -18,5 +18,7 @@ struct CheckRunFiles {
 // 10^6 planning units, 100 species and 10^7 planning unit versus species records (ten species
 // for each planning unit, in planning unit order; about 150 MB).
 const CheckRunFiles& LargeRun();
+// The same files written into `dir` (which must exist), for a check of the whole program.
+CheckRunFiles WriteLargeRun(const std::string& dir);
 
 }  // namespace velmor::bench
