@@ -57,16 +57,18 @@ TEST_F(ScenarioToolsWindows, ASweepGoesBesideItsBaseAndNamesItInUtf8) {
   ASSERT_EQ(sweep.status, 0) << sweep.err;
   EXPECT_EQ(FirstLine(sweep.out), CoreName(dir / "BLM-1.dat"));
   EXPECT_EQ(EntryNames(dir),
-            (std::vector<std::string>{"BLM-1.dat", "BLM-2.dat", "jobs.txt", "sweep.manifest",
-                                      "sweep.sbatch", "sweep.tsv"}));
+            (std::vector<std::string>{"BLM-1.dat", "BLM-2.dat", "jobs.txt", "logs",
+                                      "sweep.manifest", "sweep.sbatch", "sweep.tsv"}));
   const std::string fromRun = Utf8(u8"R\u00e9serve/\u00f1and\u00fa-sweep/BLM-2.dat");
-  EXPECT_NE(ReadBytes(CoreName(dir / "sweep.tsv")).find("\n" + fromRun + "\tnandu_blm-2\t2\n"),
-            std::string::npos);
+  const std::string tsv = ReadBytes(CoreName(dir / "sweep.tsv"));
+  const std::size_t row = tsv.find("\n" + fromRun + "\tnandu_");
+  ASSERT_NE(row, std::string::npos) << tsv;
+  EXPECT_EQ(tsv.substr(row + fromRun.size() + 1 + 11, 9), "_blm-2\t2\n") << tsv;
   const std::string jobs = ReadBytes(CoreName(dir / "jobs.txt"));
   EXPECT_EQ(FirstLine(jobs).rfind("cd '" + CoreName(fs::canonical(scratch_.path())) + "' && ", 0),
             0u)
       << jobs;
-  EXPECT_NE(jobs.find("'" + fromRun + "'\n"), std::string::npos) << jobs;
+  EXPECT_NE(jobs.find("'" + fromRun + "' > "), std::string::npos) << jobs;
   EXPECT_NE(ReadBytes(CoreName(dir / "sweep.manifest"))
                 .find("\nbase\t" + Doubled(CoreName(fs::canonical(base_)), '\\') + "\n"),
             std::string::npos);
@@ -77,8 +79,9 @@ TEST_F(ScenarioToolsWindows, ASweepGoesBesideItsBaseAndNamesItInUtf8) {
   const CliResult again = RunCli({"sweep", CoreName(base_), "BLM=3"});
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_NE(again.out.find(", in place of the earlier sweep\n"), std::string::npos);
-  EXPECT_EQ(EntryNames(dir), (std::vector<std::string>{"BLM-3.dat", "jobs.txt", "sweep.manifest",
-                                                       "sweep.sbatch", "sweep.tsv"}));
+  EXPECT_EQ(EntryNames(dir),
+            (std::vector<std::string>{"BLM-3.dat", "jobs.txt", "logs", "sweep.manifest",
+                                      "sweep.sbatch", "sweep.tsv"}));
   EXPECT_EQ(EntryNames(reserve_), (std::vector<std::string>{Utf8(u8"\u00f1and\u00fa-sweep"),
                                                             Utf8(u8"\u00f1and\u00fa.dat")}));
 }
@@ -89,8 +92,8 @@ TEST_F(ScenarioToolsWindows, ASweepGoesWhereOutSays) {
   const CliResult sweep = RunCli({"sweep", "--out", CoreName(out), CoreName(base_), "NUMREPS=3"});
   ASSERT_EQ(sweep.status, 0) << sweep.err;
   EXPECT_EQ(EntryNames(out),
-            (std::vector<std::string>{"NUMREPS-3.dat", "jobs.txt", "sweep.manifest", "sweep.sbatch",
-                                      "sweep.tsv"}));
+            (std::vector<std::string>{"NUMREPS-3.dat", "jobs.txt", "logs", "sweep.manifest",
+                                      "sweep.sbatch", "sweep.tsv"}));
   EXPECT_NE(ReadBytes(CoreName(out / "sweep.tsv"))
                 .find(Utf8(u8"\n../\u03a9\u03bc\u03ad\u03b3\u03b1/NUMREPS-3.dat\t")),
             std::string::npos);
