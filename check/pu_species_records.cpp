@@ -67,8 +67,7 @@ double AmountValue(std::string_view text) {
 }  // namespace
 
 void PuVsSpeciesRecords::Tally(std::uint32_t speciesAt, std::uint32_t unitAt, std::int32_t unit,
-                               std::string_view amount) {
-  const double value = AmountValue(amount);
+                               double value) {
   SpeciesAmounts& species = amounts_[speciesAt + kPad];
   ++species.records;
   species.total += value;
@@ -117,24 +116,36 @@ inline const char* PlainId(const char* at, std::int32_t& id) {
 }  // namespace
 
 const char* PuVsSpeciesRecords::PlainRecord(const char* at, char delimiter, std::int32_t& species,
-                                            std::int32_t& unit, std::string_view& amountText) {
+                                            std::int32_t& unit, double& amount) {
   at = PlainId(at, species);
   if (at == nullptr || *at != delimiter) return nullptr;
   at = PlainId(at + 1, unit);
   if (at == nullptr || *at != delimiter) return nullptr;
-  // The amount: digits with at most one '.', so that it reads and cannot leave the range.
-  const char* const amount = ++at;
-  if (*at == '-') ++at;
+  // The amount: digits with at most one '.', so that it reads and cannot leave the range;
+  // their value gathered on the way, exact while it stays below 2^53.
+  const char* const start = ++at;
+  const bool negative = *at == '-';
+  if (negative) ++at;
   const char* digits = at;
-  while (Digit(*at)) ++at;
+  std::uint64_t mantissa = 0;
+  for (; Digit(*at); ++at) mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
   std::ptrdiff_t count = at - digits;
+  std::ptrdiff_t fraction = 0;
   if (*at == '.') {
     digits = ++at;
-    while (Digit(*at)) ++at;
-    count += at - digits;
+    for (; Digit(*at); ++at) mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
+    fraction = at - digits;
+    count += fraction;
   }
-  if (count == 0 || at - amount > 300) return nullptr;
-  amountText = std::string_view(amount, static_cast<std::size_t>(at - amount));
+  if (count == 0 || at - start > 300) return nullptr;
+  if (count <= 15 && fraction <= 22) {
+    // One division of two exact doubles rounds as a full conversion does.
+    const double value = fraction == 0 ? static_cast<double>(mantissa)
+                                       : static_cast<double>(mantissa) / kPowersOfTen[fraction];
+    amount = negative ? -value : value;
+  } else {
+    amount = AmountValue(std::string_view(start, static_cast<std::size_t>(at - start)));
+  }
   if (*at == '\r') ++at;
   if (*at != '\n') return nullptr;
   return at + 1;
@@ -147,7 +158,7 @@ void PuVsSpeciesRecords::Lines(const char* first, const char* last) {
   while (first < last) {
     std::int32_t species = 0;
     std::int32_t unit = 0;
-    std::string_view amount;
+    double amount = 0;
     if (const char* next = plain ? PlainRecord(first, delimiter, species, unit, amount) : nullptr) {
       line_ = ++line;
       Record(species, unit, amount);
@@ -207,7 +218,7 @@ void PuVsSpeciesRecords::Line(std::string_view line) {
   }
   if (species.problem == FieldProblem::None && unit.problem == FieldProblem::None) {
     Record(species.integer, unit.integer,
-           amount.problem == FieldProblem::None ? fields_[2] : std::string_view());
+           amount.problem == FieldProblem::None ? AmountValue(fields_[2]) : 0.0);
     return;
   }
   // The id that reads is still looked up.

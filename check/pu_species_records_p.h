@@ -61,10 +61,10 @@ class alignas(128) PuVsSpeciesRecords {
   // Plain figures, "12,3456,0.5": read straight from the text up to the LF. Returns where
   // the next line starts, or nullptr for a line that needs the full reading of Line().
   static const char* PlainRecord(const char* at, char delimiter, std::int32_t& species,
-                                 std::int32_t& unit, std::string_view& amount);
+                                 std::int32_t& unit, double& amount);
   void Line(std::string_view line);
-  // `amount` is a text that reads as a real.
-  void Record(std::int32_t species, std::int32_t unit, std::string_view amount) {
+  // `amount` as Trenova reads it, 0 where it does not read.
+  void Record(std::int32_t species, std::int32_t unit, double amount) {
     const std::uint32_t speciesAt = Find(speciesIds_, species);
     const std::uint32_t unitAt = Find(unitIds_, unit);
     if (speciesAt == IdIndex::kAbsent || unitAt == IdIndex::kAbsent) {
@@ -80,8 +80,7 @@ class alignas(128) PuVsSpeciesRecords {
       seen_.push_back({line_, key, species, unit});
     }
   }
-  void Tally(std::uint32_t speciesAt, std::uint32_t unitAt, std::int32_t unit,
-             std::string_view amount);
+  void Tally(std::uint32_t speciesAt, std::uint32_t unitAt, std::int32_t unit, double amount);
   static std::uint32_t Find(const IdIndex* ids, std::int32_t id) {
     return ids == nullptr ? 0 : ids->Find(id);
   }
