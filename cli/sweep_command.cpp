@@ -296,7 +296,11 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     }
     staging.Write(kManifestName, sweep::ManifestText(manifest));
     wrote(kManifestName);
-    staging.PutInPlace(place.shownDir, place.base);
+    if (const std::optional<fs::path> left = staging.PutInPlace(place.shownDir, place.base)) {
+      err << "velmor-cli: warning: the earlier sweep's files could not all be removed: they are "
+             "left in '"
+          << file_system::CoreName(*left) << "'\n";
+    }
 
     out << written.str() << runs.size() << " runs of " << base << " in " << place.shownDir
         << ", sweep id " << id << (earlier ? ", in place of the earlier sweep" : "") << '\n';

@@ -165,7 +165,8 @@ void SweepStaging::Write(const std::string& name, std::string_view content) {
                             content);
 }
 
-void SweepStaging::PutInPlace(const std::string& shownDir, const std::string& base) {
+std::optional<fs::path> SweepStaging::PutInPlace(const std::string& shownDir,
+                                                 const std::string& base) {
   std::error_code error;
   const bool existed = fs::symlink_status(dir_, error).type() != fs::file_type::not_found;
   fs::path earlier;
@@ -214,7 +215,10 @@ void SweepStaging::PutInPlace(const std::string& shownDir, const std::string& ba
     throw failure;
   }
   placed_ = true;
-  if (existed) fs::remove_all(earlier, error);
+  if (!existed) return std::nullopt;
+  fs::remove_all(earlier, error);
+  if (error) return earlier;
+  return std::nullopt;
 }
 
 }  // namespace velmor::cli

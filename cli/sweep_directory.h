@@ -43,8 +43,10 @@ class SweepStaging {
   // Replaces the sweep's directory with this one. What is there is checked again first, as
   // CheckSweepDirectory checks it, and an earlier sweep's logs/ folder comes along. Throws
   // SweepRefusal or FileAccessError; then the earlier state stands, or the message says where
-  // the earlier sweep was left.
-  void PutInPlace(const std::string& shownDir, const std::string& base);
+  // the earlier sweep was left. Returns where the earlier sweep's files stay when they could not
+  // be removed once the new sweep was in place.
+  std::optional<std::filesystem::path> PutInPlace(const std::string& shownDir,
+                                                  const std::string& base);
 
  private:
   std::filesystem::path dir_;
