@@ -160,7 +160,7 @@ TEST(CliCheck, AFormattedFileIsCheckedOnItsValues) {
   // PU.dat among them. On Windows, where names ignore case for Trenova too, that is the
   // example's pu.dat.
 #ifdef _WIN32
-  EXPECT_EQ(lines.back(), "0 errors, 1 warning") << result.out;
+  EXPECT_EQ(lines.back(), "1 error, 0 warnings") << result.out;
 #else
   EXPECT_NE(result.out.find("PU.dat"), std::string::npos) << result.out;
 #endif
