@@ -2,13 +2,14 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineF>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSplitter>
@@ -53,6 +54,8 @@ SweepResultsWindow::SweepResultsWindow(Interaction& interaction, const EventBoun
   ResultsChart->setObjectName(QStringLiteral("ResultsChart"));
   ResultsChart->setRenderHint(QPainter::Antialiasing);
   ResultsChart->setMinimumSize(420, 320);
+  ResultsChart->viewport()->setMouseTracking(true);
+  ResultsChart->viewport()->installEventFilter(this);
 
   ResultsTable = new QTableWidget(this);
   ResultsTable->setObjectName(QStringLiteral("ResultsTable"));
@@ -216,17 +219,46 @@ void SweepResultsWindow::showChart() {
   chart_ = MakeTradeoffChart(view_.chart);
   ResultsChart->setChart(chart_.chart);
   delete old;
-  for (std::size_t i = 0; i < chart_.points.size(); ++i) {
-    QScatterSeries* series = chart_.points[i];
-    connect(series, &QScatterSeries::clicked, this, [this, i] { choosePoint(i); });
-    connect(series, &QScatterSeries::hovered, this, [this, i](const QPointF&, bool inside) {
-      if (inside && i < view_.chart.points.size())
-        QToolTip::showText(QCursor::pos(), PointDescription(view_.chart.points[i]), ResultsChart);
+  ShowChosenPoint(chart_, view_.chart, chosenPoint());
+}
+
+// The lines through the points lie over them for Qt Charts' own clicks and hovers, so the
+// window finds the point under the mouse itself.
+std::optional<std::size_t> SweepResultsWindow::pointAt(QPoint place) const {
+  constexpr double kReach = 8;  // pixels from a point's centre: its marker and a little more
+  std::optional<std::size_t> nearest;
+  double nearestDistance = kReach;
+  for (std::size_t i = 0; i < chart_.points.size() && i < view_.chart.points.size(); ++i) {
+    const TradeoffChartPoint& point = view_.chart.points[i];
+    const QPointF drawn = ResultsChart->mapFromScene(
+        chart_.chart->mapToPosition(QPointF(point.cost, point.boundary), chart_.points[i]));
+    const double distance = QLineF(drawn, QPointF(place)).length();
+    if (distance <= nearestDistance) {
+      nearest = i;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+bool SweepResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ResultsChart->viewport() && chart_.chart) {
+    if (event->type() == QEvent::MouseMove) {
+      const auto* move = static_cast<QMouseEvent*>(event);
+      if (const std::optional<std::size_t> point = pointAt(move->position().toPoint()))
+        QToolTip::showText(move->globalPosition().toPoint(),
+                           PointDescription(view_.chart.points[*point]), ResultsChart);
       else
         QToolTip::hideText();
-    });
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      const auto* release = static_cast<QMouseEvent*>(event);
+      if (release->button() == Qt::LeftButton) {
+        if (const std::optional<std::size_t> point = pointAt(release->position().toPoint()))
+          choosePoint(*point);
+      }
+    }
   }
-  ShowChosenPoint(chart_, view_.chart, chosenPoint());
+  return QWidget::eventFilter(watched, event);
 }
 
 void SweepResultsWindow::choosePoint(std::size_t point) {

@@ -56,6 +56,7 @@ class SweepResultsWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
@@ -63,6 +64,7 @@ class SweepResultsWindow : public QWidget {
   void readChosenSweep();
   void showView(const QString& dir, const SweepResultsView& view);
   void showChart();
+  std::optional<std::size_t> pointAt(QPoint place) const;
   void choosePoint(std::size_t point);
   void updateButtons();
   void saveImage();

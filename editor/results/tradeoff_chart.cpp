@@ -113,6 +113,18 @@ TradeoffChart MakeTradeoffChart(const TradeoffChartData& data) {
   for (const TradeoffChartPoint* point : front) frontLine->append(point->cost, point->boundary);
   add(frontLine);
 
+  // The rings under the points: the point on top takes the click and the hover.
+  if (data.knee && *data.knee < data.points.size()) {
+    const TradeoffChartPoint& knee = data.points[*data.knee];
+    QScatterSeries* ring =
+        Ring(QStringLiteral("Suggested knee: BLM ") + knee.label, kKneeColour, 22);
+    ring->append(knee.cost, knee.boundary);
+    add(ring);
+  }
+
+  made.chosen = Ring(QStringLiteral("Chosen"), kChosenColour, 16);
+  add(made.chosen);
+  HideFromLegend(*chart, made.chosen);
   // One series a point, so that each carries its own label.
   for (const TradeoffChartPoint& point : data.points) {
     auto* marker = new QScatterSeries;
@@ -131,17 +143,6 @@ TradeoffChart MakeTradeoffChart(const TradeoffChartData& data) {
     made.points.push_back(marker);
   }
 
-  if (data.knee && *data.knee < data.points.size()) {
-    const TradeoffChartPoint& knee = data.points[*data.knee];
-    QScatterSeries* ring =
-        Ring(QStringLiteral("Suggested knee: BLM ") + knee.label, kKneeColour, 22);
-    ring->append(knee.cost, knee.boundary);
-    add(ring);
-  }
-
-  made.chosen = Ring(QStringLiteral("Chosen"), kChosenColour, 16);
-  add(made.chosen);
-  HideFromLegend(*chart, made.chosen);
   return made;
 }
 

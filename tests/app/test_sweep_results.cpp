@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 
 #include "editor/results/sweep_results_window.h"
@@ -21,6 +23,7 @@
 #include "params/decimal_separator.h"
 #include "params/value_text.h"
 #include "tests/support/blm_sweep.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/program_test.h"
 #include "tests/support/scratch_files.h"
 
@@ -99,6 +102,10 @@ class SweepResults : public ProgramRun {
 
 TEST_F(SweepResults, F6ListsTheFilesSweepsAndShowsEachValuesBestRunInTableAndChart) {
   makeFinishedSweep();
+  // A sweep of another file beside it is not this file's.
+  write("other.dat", ExampleFile());
+  const CliResult other = RunCli({"sweep", path("other.dat").toStdString(), "BLM=1,2"});
+  ASSERT_EQ(other.status, 0) << other.err;
   start();
   SweepResultsWindow& window = open();
   EXPECT_EQ(window.windowTitle(), "Sweep Results");
@@ -127,23 +134,34 @@ TEST_F(SweepResults, F6ListsTheFilesSweepsAndShowsEachValuesBestRunInTableAndCha
   for (const char* label : {"0", "1", "10", "100"}) EXPECT_TRUE(names.contains(label)) << label;
   EXPECT_TRUE(names.contains("Suggested knee: BLM 10")) << names.join(", ").toStdString();
   EXPECT_FALSE(window.ButtonUseValue->isEnabled()) << "no point chosen yet";
+
+  // The knee's point shows its values on hover, though its ring lies around it.
+  // The move a mouse makes (the offscreen platform moves no cursor for QTest::mouseMove).
+  QWidget* viewport = window.ResultsChart->viewport();
+  const QPoint place = pointPlace(window, "10") + QPoint(2, 1);
+  QMouseEvent move(QEvent::MouseMove, place, viewport->mapToGlobal(place), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, kPatience));
+  EXPECT_EQ(QToolTip::text(), "BLM 10\ncost 1150\nboundary length 200");
 }
 
 TEST_F(SweepResults, UseThisValuePutsTheChosenBlmIntoEdit3AsTypingWould) {
-  sweep_ = MakeBlmSweep(dir().toStdString(), {"0.5", "25"});
+  sweep_ = MakeBlmSweep(dir().toStdString(), {"0.05", "0.5", "25"});
   WriteRunSummary(sweep_, 0, 1000, 800);
-  WriteRunSummary(sweep_, 1, 1900, 300);
+  WriteRunSummary(sweep_, 1, 1200, 450);
+  WriteRunSummary(sweep_, 2, 1900, 300);
   SetDecimalSeparator(',');
   start();
   SweepResultsWindow& window = open();
-  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 2));
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 3));
   ASSERT_FALSE(main().ButtonSave->isEnabled());
 
   // A row of the table, then a point of the chart: the latest choice counts.
-  clickRow(window, 1);
+  clickRow(window, 2);
   ASSERT_TRUE(window.ButtonUseValue->isEnabled());
   clickPoint(window, "0.5");
-  EXPECT_EQ(window.ResultsTable->currentRow(), 0);
+  EXPECT_EQ(window.ResultsTable->currentRow(), 1);
   QTest::mouseClick(window.ButtonUseValue, Qt::LeftButton);
   EXPECT_EQ(main().problem().Edit3.text(), "0,5") << "the field's form, with the user's separator";
   EXPECT_TRUE(main().ButtonSave->isEnabled()) << "Edit3's change rule ran";
