@@ -184,8 +184,9 @@ void SweepResultsWindow::showView(const QString& dir, const SweepResultsView& vi
   ResultsProgress->setText(!view.failure.isEmpty() ? view.failure
                            : dir.isEmpty()         ? QString()
                                                    : ProgressText(view));
-  // A sweep still running is read again until every run has results.
-  // A large sweep takes long to read: the reads then keep to a fifth of the time or less.
+  // A sweep still running is read again until every run has results; one that takes long to
+  // read, after four times as long as the read took, so that reading keeps to a fifth of the
+  // time.
   if (!dir.isEmpty() && view.failure.isEmpty() && view.runsWithResults < view.runs && isVisible())
     poll_.start(std::max(kPollMilliseconds, 4 * static_cast<int>(reader_.lastReadTime().count())));
   else

@@ -55,6 +55,10 @@ TEST_F(PlotCommand, WritesPngOrSvgWithoutADisplayAndSaysWhenRunsAreMissing) {
 
 TEST_F(PlotCommand, FailsWithTheToolsStatusesAndNamesWhatIsWrong) {
   const std::string notSweep = scratch_ / "output";
+  const std::string otherSweep = scratch_ / "iterations";
+  const CliResult swept =
+      RunCli({"sweep", "--out", otherSweep, scratch_ / "input.dat", "NUMITNS=1000,2000"});
+  ASSERT_EQ(swept.status, 0) << swept.err;
   const struct {
     std::vector<std::string> args;
     int status;
@@ -67,6 +71,9 @@ TEST_F(PlotCommand, FailsWithTheToolsStatusesAndNamesWhatIsWrong) {
       {{notSweep, scratch_ / "curve.png"},
        1,
        "velmor: " + notSweep + " holds no sweep: it has no sweep.manifest\n"},
+      {{otherSweep, scratch_ / "curve.png"},
+       1,
+       "velmor: " + otherSweep + ": No trade-off: BLM is not the one keyword swept\n"},
       {{sweep_.sweep, scratch_ / "none/curve.png"},
        1,
        "velmor: " + (scratch_ / "none/curve.png") + ": Invalid filename.\n"},
@@ -77,7 +84,8 @@ TEST_F(PlotCommand, FailsWithTheToolsStatusesAndNamesWhatIsWrong) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.err);
   }
-  EXPECT_EQ(scratch_.Names(), (std::vector<std::string>{"input-sweep", "input.dat", "output"}));
+  EXPECT_EQ(scratch_.Names(),
+            (std::vector<std::string>{"input-sweep", "input.dat", "iterations", "output"}));
 }
 
 }  // namespace
