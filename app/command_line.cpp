@@ -8,7 +8,7 @@ namespace velmor {
 
 const char* const kProgramHelp =
     "Usage: velmor [OPTION]... [FILE]\n"
-    "  or:  velmor --plot DIR IMAGE\n"
+    "  or:  velmor --plot DIR IMAGE [--run-dir RUNDIR]\n"
     "Edit the run-parameter file of the Trenova optimiser.\n"
     "\n"
     "With FILE, the editor works in FILE's directory and opens FILE there; without it, it\n"
@@ -18,12 +18,14 @@ const char* const kProgramHelp =
     "      --version          output version information and exit\n"
     "      --plot DIR IMAGE   write the cost and boundary trade-off of the BLM sweep in DIR\n"
     "                         to IMAGE (.png or .svg) without a display, and exit\n"
+    "      --run-dir RUNDIR   with --plot: where the sweep's runs ran, for a sweep copied\n"
+    "                         from elsewhere (else the run directory its manifest records)\n"
     "\n"
     "Qt's own options, such as -style NAME or -platform NAME, are passed to Qt.\n";
 
 const char* const kProgramUsage =
     "usage: velmor [--help] [--version] [FILE]\n"
-    "       velmor --plot DIR IMAGE\n";
+    "       velmor --plot DIR IMAGE [--run-dir RUNDIR]\n";
 
 std::string ProgramVersionText() {
   return std::string("velmor ") + VELMOR_VERSION + "\n";
@@ -74,6 +76,11 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args)
       plot = true;
       line.sweep = args[++i];
       line.image = args[++i];
+    } else if (arg == "--run-dir") {
+      if (line.runDir) throw UsageError("--run-dir given twice");
+      if (i + 1 >= args.size()) throw UsageError("--run-dir needs a value");
+      line.runDir = args[++i];
+      if (line.runDir->empty()) throw UsageError("--run-dir takes a directory");
     } else if (Contains(kQtFlags, OptionName(arg))) {
       // Qt's, and nothing follows it.
     } else if (Contains(kQtOptionsWithValue, OptionName(arg))) {
@@ -86,6 +93,7 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args)
     }
   }
   if (files.size() > 1) throw UsageError("more than one FILE");
+  if (line.runDir && !plot) throw UsageError("--run-dir goes with --plot");
   if (plot) {
     if (!files.empty()) throw UsageError("--plot takes no FILE");
     if (line.action == ProgramCommandLine::Action::Edit)

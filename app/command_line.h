@@ -16,9 +16,10 @@ class UsageError : public std::runtime_error {
 struct ProgramCommandLine {
   enum class Action { Edit, Help, Version, Plot };
   Action action = Action::Edit;
-  std::optional<std::string> file;  // Edit: the parameter file to start on
-  std::string sweep;                // Plot: the sweep's directory
-  std::string image;                // Plot: the image to write, .png or .svg
+  std::optional<std::string> file;    // Edit: the parameter file to start on
+  std::string sweep;                  // Plot: the sweep's directory
+  std::string image;                  // Plot: the image to write, .png or .svg
+  std::optional<std::string> runDir;  // Plot: where the runs ran, if not where the manifest says
 };
 
 // Parses the arguments after the program name, before any window or the application exists.

@@ -7,14 +7,15 @@
 
 namespace velmor {
 
-int PlotSweep(const std::string& dir, const std::string& image, std::ostream& err) {
+int PlotSweep(const std::string& dir, const std::string& image,
+              const std::optional<std::string>& runDir, std::ostream& err) {
   const QString imagePath = FromCoreFileName(image);
   const std::optional<ChartImageFormat> format = ChartImageFormatOf(imagePath);
   if (!format) {
     err << "velmor: --plot writes IMAGE.png or IMAGE.svg, not '" << image << "'\n";
     return 2;
   }
-  const SweepResultsView view = ReadSweepView(FromCoreFileName(dir));
+  const SweepResultsView view = ReadSweepView(FromCoreFileName(dir), runDir);
   if (!view.failure.isEmpty()) {
     err << "velmor: " << view.failure.toStdString() << '\n';
     return 1;

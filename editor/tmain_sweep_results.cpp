@@ -7,7 +7,8 @@ namespace velmor {
 
 void Tmain::showSweepResultsWindow() {
   if (!sweepResults_) {
-    sweepResults_ = new SweepResultsWindow(interaction_, boundary_, ReadSweepView, this);
+    sweepResults_ = new SweepResultsWindow(
+        interaction_, boundary_, [](const QString& dir) { return ReadSweepView(dir); }, this);
     connect(sweepResults_, &SweepResultsWindow::valueChosen, this,
             [this](double blm) { boundary_.run([this, blm] { useSweepValue(blm); }); });
   }

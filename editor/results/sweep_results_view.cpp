@@ -86,7 +86,7 @@ SweepResultsView ViewOfResults(const sweep::SweepResults& results) {
   return view;
 }
 
-SweepResultsView ReadSweepView(const QString& dir) {
+SweepResultsView ReadSweepView(const QString& dir, const std::optional<std::string>& runDir) {
   SweepResultsView failed;
   const QString shown = QDir::toNativeSeparators(dir);
   if (!QFileInfo(QDir(dir).filePath(QString::fromLatin1(sweep::kManifestName))).isFile()) {
@@ -95,7 +95,7 @@ SweepResultsView ReadSweepView(const QString& dir) {
     return failed;
   }
   try {
-    return ViewOfResults(sweep::ReadSweepResults(CoreFileName(dir)));
+    return ViewOfResults(sweep::ReadSweepResults(CoreFileName(dir), runDir));
   } catch (const FileAccessError& error) {
     failed.failure = shown + QStringLiteral(": ") + Text(FailureText(error.what()));
   } catch (const sweep::SweepFormatError& error) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/results/tradeoff_chart.h"
@@ -31,8 +32,9 @@ struct SweepResultsView {
 // BLM is the one keyword swept.
 SweepResultsView ViewOfResults(const sweep::SweepResults& results);
 
-// Reads the sweep in `dir` (in the run directory its manifest records) into a view; a sweep
-// that does not read gives a view of its failure.
-SweepResultsView ReadSweepView(const QString& dir);
+// Reads the sweep in `dir` (in `runDir` when given, else in the run directory its manifest
+// records) into a view; a sweep that does not read gives a view of its failure.
+SweepResultsView ReadSweepView(const QString& dir,
+                               const std::optional<std::string>& runDir = std::nullopt);
 
 }  // namespace velmor

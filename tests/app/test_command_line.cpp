@@ -49,6 +49,15 @@ TEST(ProgramCommandLine, ReadsOneFileTheTwoInformationOptionsAndPassesQtsOwnOpti
   const ProgramCommandLine plot = ParseProgramCommandLine({"--plot", "-odd dir", "--x.svg"});
   EXPECT_EQ(plot.sweep, "-odd dir");
   EXPECT_EQ(plot.image, "--x.svg");
+  EXPECT_EQ(plot.runDir, std::nullopt);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--plot", "runs", "a.png", "--run-dir", "copy"},
+        {"--run-dir", "copy", "--plot", "runs", "a.png"}}) {
+    const ProgramCommandLine line = ParseProgramCommandLine(args);
+    EXPECT_EQ(line.action, Action::Plot);
+    EXPECT_EQ(line.sweep, "runs");
+    EXPECT_EQ(line.runDir, "copy");
+  }
 }
 
 TEST(ProgramCommandLine, AnUnknownOptionOrASecondFileIsAUsageError) {
@@ -64,6 +73,10 @@ TEST(ProgramCommandLine, AnUnknownOptionOrASecondFileIsAUsageError) {
       {{"--plot", "runs"}, "--plot needs DIR and IMAGE"},
       {{"--plot", "runs", "a.png", "b.dat"}, "--plot takes no FILE"},
       {{"--plot", "a", "a.png", "--plot", "b", "b.png"}, "--plot given twice"},
+      {{"--run-dir", "copy", "a.dat"}, "--run-dir goes with --plot"},
+      {{"--plot", "a", "a.png", "--run-dir"}, "--run-dir needs a value"},
+      {{"--plot", "a", "a.png", "--run-dir", ""}, "--run-dir takes a directory"},
+      {{"--plot", "a", "a.png", "--run-dir", "b", "--run-dir", "c"}, "--run-dir given twice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -81,7 +94,7 @@ TEST(ProgramCommandLine, HelpAndVersionNameTheProgram) {
   EXPECT_EQ(std::string(kProgramHelp).rfind("Usage: velmor [OPTION]... [FILE]\n", 0), 0u);
   EXPECT_EQ(std::string(kProgramUsage),
             "usage: velmor [--help] [--version] [FILE]\n"
-            "       velmor --plot DIR IMAGE\n");
+            "       velmor --plot DIR IMAGE [--run-dir RUNDIR]\n");
 }
 
 // Runs each case from a working directory of its own and restores the previous one.

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <filesystem>
 
 #include "editor/results/chart_image.h"
 #include "tests/support/blm_sweep.h"
@@ -51,6 +52,25 @@ TEST_F(PlotCommand, WritesPngOrSvgWithoutADisplayAndSaysWhenRunsAreMissing) {
   EXPECT_EQ(text.rfind("<?xml", 0), 0u);
   for (const char* label : {"BLM 0", "BLM 1", "BLM 10", "BLM 100", "Suggested knee: BLM 10"})
     EXPECT_NE(text.find(label), std::string::npos) << label;
+}
+
+// A sweep copied back from a cluster: the run directory its manifest records is not where the
+// copy of the run directory, with the sweep and the runs' outputs, now is.
+TEST_F(PlotCommand, FindsTheRunsInTheRunDirectoryGiven) {
+  const std::string copy = scratch_ / "copy";
+  std::filesystem::create_directory(copy);
+  for (const char* name : {"input.dat", "input-sweep", "output"})
+    std::filesystem::rename(scratch_ / name, copy + "/" + name);
+  const std::string sweep = copy + "/input-sweep";
+  const CliResult moved = Plot({sweep, scratch_ / "moved.png"});
+  EXPECT_EQ(moved.status, 1);
+  EXPECT_EQ(moved.err, "velmor: " + sweep + ": No run has results yet\n");
+
+  const CliResult run = Plot({sweep, scratch_ / "curve.png", "--run-dir", copy});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "velmor: " + sweep + ": 3 of 4 runs have results\n");
+  QImage image;
+  EXPECT_TRUE(image.load(QString::fromStdString(scratch_ / "curve.png"), "PNG"));
 }
 
 TEST_F(PlotCommand, FailsWithTheToolsStatusesAndNamesWhatIsWrong) {
