@@ -192,9 +192,13 @@ class FileContentCheck {
     const std::vector<std::uint64_t> bounds = SegmentBounds(source_, begin, size, parts);
     std::vector<NamedTableRecords> workers;
     workers.reserve(bounds.size() - 1);
+    // A little more than each segment's share of the lines, for the ids kept.
+    const std::uint64_t share =
+        building ? LinesAbout(source_, begin, size) / (bounds.size() - 1) * 9 / 8 + 16 : 0;
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
       workers.emplace_back(file_.kind, header_, findings_.file(), building != nullptr, lookups,
                            ids_.settings, whole, lineBase);
+      workers.back().Reserve(static_cast<std::size_t>(share));
     }
     std::vector<std::uint64_t> firstLines;
     const bool complete = Finish(RunSegments(source_, bounds, workers, control_, pacer, begin),

@@ -88,6 +88,12 @@ class alignas(128) NamedTableRecords {
   std::vector<std::int32_t>& Ids() { return ids_; }
   std::vector<std::uint64_t>& IdLines() { return idLines_; }
   std::vector<RecordFacts>& Facts() { return facts_; }
+  // Room for about `records` ids kept, so that their lists do not grow by doubling.
+  void Reserve(std::size_t records) {
+    ids_.reserve(records);
+    idLines_.reserve(records);
+    facts_.reserve(records);
+  }
 
  private:
   void Line(std::string_view line);
