@@ -101,9 +101,9 @@ Json SettingJson(const SettingResults& setting) {
     json["best"] = nullptr;
   }
   if (setting.median) {
-    json["median"] = Json{{"score", setting.median->score},
-                          {"cost", setting.median->cost},
-                          {"boundary", setting.median->boundary}};
+    json["median"] = Json{{"score", sweep::RoundedResult(setting.median->score)},
+                          {"cost", sweep::RoundedResult(setting.median->cost)},
+                          {"boundary", sweep::RoundedResult(setting.median->boundary)}};
   } else {
     json["median"] = nullptr;
   }

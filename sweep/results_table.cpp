@@ -4,9 +4,26 @@
 
 namespace velmor::sweep {
 
+namespace {
+
+constexpr int kResultDigits = 12;
+
+}  // namespace
+
+double RoundedResult(double value) {
+  // Through decimal text, which rounds exactly where arithmetic on the double would not.
+  char text[40];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value,
+                                          std::chars_format::scientific, kResultDigits - 1);
+  if (error != std::errc()) return value;
+  double rounded = value;
+  std::from_chars(text, end, rounded);
+  return rounded;
+}
+
 std::string ResultsNumber(double value) {
   char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  const auto [end, error] = std::to_chars(text, text + sizeof text, RoundedResult(value));
   return error == std::errc() ? std::string(text, end) : std::string();
 }
 

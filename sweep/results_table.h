@@ -14,7 +14,12 @@ namespace velmor::sweep {
 std::vector<std::string> ResultsTableHeader(const SweepResults& results);
 std::vector<std::string> ResultsTableRow(const SettingResults& setting);
 
-// A number as the table writes it: the shortest text that reads back as the same double.
+// A result rounded to 12 significant digits: a median (the mean of two values read from a
+// summary) then reads as the summary's numbers do, 3211.4 and not 3211.3999999999996, and a
+// value read in full keeps more digits than Trenova's six.
+double RoundedResult(double value);
+
+// A number as the table writes it: the shortest text of RoundedResult(value).
 std::string ResultsNumber(double value);
 
 }  // namespace velmor::sweep

@@ -91,10 +91,17 @@ TEST_F(ResultsCommand, OneRowASettingWithItsBestRunMediansAndStatus) {
             "100\t5\t0\t\t\t\t\t\t\t\t\t\t\t\tmissing\n");
   EXPECT_EQ(result.err, "");
 
-  Summary(1, {{400, 140, 26}, {390, 150, 24}});
+  // Medians of six-digit numbers, as the summary carries them, not as their mean in binary.
+  Summary(1, {{400, 3211.39, 26}, {390, 3211.41, 24}});
   Summary(2, {{3000, 200, 28}, {2900, 210, 27}});
   result = Results();
   EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(
+      result.out.find("\n10\t5\t2\t390\t3211.41\t24\t40\t1.5\t0.25\t1\t0.9\t395\t3211.4\t25\tok\n"),
+      std::string::npos)
+      << result.out;
+  const auto json = nlohmann::json::parse(Results({"--json"}).out);
+  EXPECT_EQ(json["settings"][1]["median"]["cost"].dump(), "3211.4");
 }
 
 TEST_F(ResultsCommand, JsonHoldsRealNumbersAndTheTradeoffOfABlmSweep) {
