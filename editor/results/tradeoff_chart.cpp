@@ -10,6 +10,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "editor/results/point_labels.h"
+
 namespace velmor {
 namespace {
 
@@ -65,6 +67,8 @@ TradeoffChart MakeTradeoffChart(const TradeoffChartData& data) {
                                             data.note.toHtmlEscaped() + QStringLiteral("</i>"));
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // The lines as lines and the knee as its ring, not as plain boxes.
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
   auto* x = new QValueAxis;
   x->setTitleText(QStringLiteral("Cost"));
@@ -142,6 +146,11 @@ TradeoffChart MakeTradeoffChart(const TradeoffChartData& data) {
     HideFromLegend(*chart, marker);
     made.points.push_back(marker);
   }
+  // Which labels fit depends on the chart's size: the window's, or the image's.
+  QObject::connect(chart, &QChart::plotAreaChanged, chart,
+                   [chart, points = made.points, knee = data.knee](const QRectF& area) {
+                     SpreadPointLabels(*chart, points, knee, area);
+                   });
 
   return made;
 }
