@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "params/trenova_keywords.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/text_lines.h"
@@ -78,22 +79,43 @@ TEST(CliCompletion, OffersEachCommandsOwnOptions) {
 #endif
 }
 
-TEST(CliCompletion, OffersTheFileKeywordsAfterSetAndSweep) {
+TEST(CliCompletion, OffersTheNamesSetAndSweepTakeAfterTheirFile) {
 #ifdef _WIN32
   GTEST_SKIP() << kBashOnly;
 #else
   ScratchDir dir;
   const std::string file = dir / "input.dat";
   ASSERT_EQ(RunCli({"set", file, "BLM=1"}).status, 0);
-  std::vector<std::string> keywords;
+  // The file keywords, then the field names, as show prints them.
+  std::vector<std::string> names;
   const auto json = nlohmann::ordered_json::parse(RunCli({"show", "--json", file}).out);
-  for (const auto& item : json["parameters"].items()) keywords.push_back(item.key() + "=");
-  EXPECT_EQ(Complete({"velmor-cli", "set", "input.dat", ""}), keywords);
+  for (const auto& item : json["parameters"].items()) names.push_back(item.key() + "=");
+  for (const std::string& line : LfLines(RunCli({"show", file}).out))
+    names.push_back(line.substr(0, line.find('=') + 1));
+  std::vector<std::string> sweepNames = names;
+
+  // Then the keywords Trenova reads beyond the set, each of which set takes.
+  std::vector<std::string> others = {"set", file};
+  for (const velmor::TrenovaKeyword& keyword : velmor::TrenovaKeywords()) {
+    if (keyword.field != nullptr || keyword.keyword == velmor::kBoundaryModifierOtherName) continue;
+    const std::string name(keyword.keyword);
+    names.push_back(name + "=");
+    others.push_back(name + (keyword.kind == velmor::ValueKind::String ? "=x.dat" : "=0"));
+  }
+  EXPECT_EQ(Complete({"velmor-cli", "set", "input.dat", ""}), names);
+  const CliResult set = RunCli(others);
+  EXPECT_EQ(set.status, 0) << set.err;
+
   EXPECT_EQ(Complete({"velmor-cli", "set", "--formatted", "input.dat", "BLM=1", "NUMR"}),
             std::vector<std::string>{"NUMREPS="});
-  // A sweep sets SCENNAME itself.
-  keywords.erase(std::find(keywords.begin(), keywords.end(), "SCENNAME="));
-  EXPECT_EQ(Complete({"velmor-cli", "sweep", "--out", "d", "input.dat", ""}), keywords);
+  EXPECT_EQ(Complete({"velmor-cli", "set", "input.dat", "iter"}),
+            std::vector<std::string>{"iterations="});
+  EXPECT_EQ(Complete({"velmor-cli", "set", "input.dat", "SAVESP"}),
+            std::vector<std::string>{"SAVESPEC="});
+  // A sweep sets SCENNAME itself, and sweeps the set's values only.
+  for (const char* scenname : {"SCENNAME=", "savename="})
+    sweepNames.erase(std::find(sweepNames.begin(), sweepNames.end(), scenname));
+  EXPECT_EQ(Complete({"velmor-cli", "sweep", "--out", "d", "input.dat", ""}), sweepNames);
   // Inside a value, where bash splits the word at '=' and ':', there is nothing to offer.
   EXPECT_EQ(Complete({"velmor-cli", "sweep", "input.dat", "BLM", "=", ""}),
             std::vector<std::string>{});
@@ -114,8 +136,13 @@ TEST(CliCompletion, OffersFilesAndDirectoriesWhereTheyGo) {
             (std::set<std::string>{"a b.dat", "a dir"}));
   EXPECT_EQ(Complete({"velmor-cli", "sweep", "--out", "a"}, dir.path()),
             std::vector<std::string>{"a dir"});
-  EXPECT_EQ(Complete({"velmor-cli", "sweep", "--run-dir", "a"}, dir.path()),
-            std::vector<std::string>{"a dir"});
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"velmor-cli", "sweep", "--run-dir", "a"},
+        {"velmor-cli", "results", "--run-dir", "a"},
+        {"velmor-cli", "results", "--json", "a"}}) {
+    EXPECT_EQ(Complete(words, dir.path()), std::vector<std::string>{"a dir"})
+        << testing::PrintToString(words);
+  }
   EXPECT_EQ(Complete({"velmor-cli", "set", "--json", "o"}, dir.path()),
             std::vector<std::string>{"other.dat"});
   EXPECT_EQ(Complete({"velmor-cli", "diff", "a b.dat", "o"}, dir.path()),
