@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/run.h"
+#include "params/text_file.h"
 #include "sweep/output_files.h"
 #include "sweep/sweep_results.h"
 #include "sweep/sweep_table.h"
@@ -34,7 +35,7 @@ class SweepWithOutputs {
     Run({"sweep", "--out", (path_ / "sweep").string(), base, "BLM=lin:0:9.9:100",
          "NUMITNS=lin:10000:1000000:100"});
     const auto table = velmor::sweep::ParseSweepTable(
-        velmor::sweep::ReadWholeFile((path_ / "sweep" / "sweep.tsv").string()));
+        velmor::ReadFileBytes((path_ / "sweep" / "sweep.tsv").string()));
     for (const velmor::sweep::SweepTableRow& row : table->rows) {
       std::ofstream summary(path_ / "output" / (row.scenname + "_sum.csv"));
       summary << "\"Run_Number\"\t\"Score\"\t\"Cost\"\t\"Planning_Units\"\t\"Connectivity\"\t"

@@ -4,35 +4,14 @@
 
 #include "params/failures.h"
 #include "params/file_system.h"
+#include "params/text_file.h"
 #include "params/trenova_paths.h"
 
 namespace velmor::sweep {
 
-std::string ReadWholeFile(const std::string& path) {
-  const file_system::Handle file = file_system::OpenForReading(path);
-  std::string content;
-  try {
-    content.resize(file_system::SizeHint(file) + 1);
-    std::size_t used = 0;
-    for (;;) {
-      if (used == content.size()) content.resize(content.size() * 2 + 4096);
-      const std::size_t got =
-          file_system::ReadSome(file, content.data() + used, content.size() - used, path);
-      if (got == 0) break;
-      used += got;
-    }
-    content.resize(used);
-  } catch (...) {
-    file_system::CloseQuietly(file);
-    throw;
-  }
-  file_system::Close(file, path);
-  return content;
-}
-
 std::optional<std::string> ReadFileIfAny(const std::string& path) {
   try {
-    return ReadWholeFile(path);
+    return ReadFileBytes(path);
   } catch (const FileAccessError& error) {
     if (error.code() == kFileNotFound) return std::nullopt;
     throw;

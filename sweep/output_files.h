@@ -6,9 +6,8 @@
 
 namespace velmor::sweep {
 
-// The whole of a file. Throws FileAccessError naming it.
-std::string ReadWholeFile(const std::string& path);
-// The same, or nothing when the file does not exist (yet).
+// The whole of a file, or nothing when it does not exist (yet). Throws FileAccessError naming
+// it for any other failure.
 std::optional<std::string> ReadFileIfAny(const std::string& path);
 
 // The suffix of an output file whose SAVE switch is `mode`: 1 ".dat", 2 ".txt", 3 ".csv";

@@ -42,6 +42,17 @@ std::size_t OutputColumns::At(std::string_view name) const {
   throw SweepFormatError("its header has no column \"" + std::string(name) + "\"");
 }
 
+std::vector<std::string_view> OutputColumns::RecordFields(std::string_view line,
+                                                          std::size_t lineNumber) const {
+  std::vector<std::string_view> fields = OutputFields(line);
+  if (fields.size() != names_.size()) {
+    throw SweepFormatError("line " + std::to_string(lineNumber) + " has " +
+                           std::to_string(fields.size()) + " fields, its header " +
+                           std::to_string(names_.size()));
+  }
+  return fields;
+}
+
 double OutputNumber(std::string_view field, std::size_t lineNumber, std::string_view column) {
   double value = 0;
   const char* end = field.data() + field.size();

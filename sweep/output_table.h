@@ -17,6 +17,8 @@ class OutputColumns {
   explicit OutputColumns(std::string_view header);
   std::size_t Count() const { return names_.size(); }
   std::size_t At(std::string_view name) const;
+  // A record's fields; throws SweepFormatError when their number is not the header's.
+  std::vector<std::string_view> RecordFields(std::string_view line, std::size_t lineNumber) const;
 
  private:
   std::vector<std::string_view> names_;

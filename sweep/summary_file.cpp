@@ -40,12 +40,7 @@ std::vector<SummaryRow> ParseSummary(std::string_view text) {
   rows.reserve(lines.size() - 1);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    const std::vector<std::string_view> fields = OutputFields(lines[i]);
-    if (fields.size() != columns.Count()) {
-      throw SweepFormatError("line " + std::to_string(i + 1) + " has " +
-                             std::to_string(fields.size()) + " fields, its header " +
-                             std::to_string(columns.Count()));
-    }
+    const std::vector<std::string_view> fields = columns.RecordFields(lines[i], i + 1);
     SummaryRow row;
     const double run = OutputNumber(fields[runColumn], i + 1, "Run_Number");
     if (!(run >= 1 && run < 1e9) || run != std::floor(run)) {

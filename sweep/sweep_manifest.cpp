@@ -1,6 +1,7 @@
 #include "sweep/sweep_manifest.h"
 
 #include "params/file_system.h"
+#include "params/text_file.h"
 #include "sweep/output_files.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_names.h"
@@ -61,7 +62,7 @@ std::optional<SweepManifest> ParseManifest(std::string_view text) {
 
 SweepManifest ReadSweepManifest(const std::string& dir) {
   const std::string path = file_system::CoreName(file_system::NativePath(dir) / kManifestName);
-  const std::optional<SweepManifest> manifest = ParseManifest(ReadWholeFile(path));
+  const std::optional<SweepManifest> manifest = ParseManifest(ReadFileBytes(path));
   if (!manifest) throw SweepFormatError(path + " is no sweep manifest");
   return *manifest;
 }

@@ -248,7 +248,7 @@ SweepResults ReadSweepResults(const std::string& dir,
   results.manifest = ReadSweepManifest(dir);
   results.runDirectory = SweepRunDirectory(results.manifest, runDirOption);
   const std::string tablePath = InDirectory(dir, kTableName);
-  const std::optional<SweepTable> table = ParseSweepTable(ReadWholeFile(tablePath));
+  const std::optional<SweepTable> table = ParseSweepTable(ReadFileBytes(tablePath));
   if (!table) throw SweepFormatError(tablePath + " is no sweep table");
 
   std::vector<std::size_t> kept;  // the table's columns that tell settings apart

@@ -18,12 +18,7 @@ std::vector<FeatureTarget> ParseTargets(std::string_view text) {
   std::vector<FeatureTarget> targets;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    const std::vector<std::string_view> fields = OutputFields(lines[i]);
-    if (fields.size() != columns.Count()) {
-      throw SweepFormatError("line " + std::to_string(i + 1) + " has " +
-                             std::to_string(fields.size()) + " fields, its header " +
-                             std::to_string(columns.Count()));
-    }
+    const std::vector<std::string_view> fields = columns.RecordFields(lines[i], i + 1);
     const std::string_view met = fields[metColumn];
     if (met != "yes" && met != "no") {
       throw SweepFormatError("line " + std::to_string(i + 1) + ": Target Met is '" +
