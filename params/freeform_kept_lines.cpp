@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "params/freeform_file.h"
@@ -10,19 +12,6 @@
 namespace velmor {
 
 namespace {
-
-// The lookup keywords by their first character: a line is compared only with those that can
-// match it.
-const std::array<std::vector<std::string_view>, 256>& KeywordsByFirstCharacter() {
-  static const auto table = [] {
-    std::array<std::vector<std::string_view>, 256> byFirst;
-    for (const LookupRow& row : LookupTable()) {
-      byFirst[static_cast<unsigned char>(row.keyword[0])].push_back(row.keyword);
-    }
-    return byFirst;
-  }();
-  return table;
-}
 
 bool IsTitleLine(std::string_view line) {
   const auto& titles = freeform_layout::kTitleLines;
@@ -35,7 +24,8 @@ FreeformLines SortFreeformLines(std::string_view text) {
   FreeformLines sorted;
   // The keywords whose line the reader has met: a later line of one of them is dropped
   // unless it is also the first line of another.
-  std::vector<std::string_view> read;
+  std::uint64_t read = 0;  // a bit for each row of LookupTable()
+  const std::array<LookupRow, 37>& table = LookupTable();
   std::size_t number = 0;
   for (std::string_view line : SplitLines(text)) {
     ++number;
@@ -43,12 +33,14 @@ FreeformLines SortFreeformLines(std::string_view text) {
       bool keywordLine = false;
       bool firstOfOne = false;
       if (!line.empty()) {
-        for (std::string_view keyword :
-             KeywordsByFirstCharacter()[static_cast<unsigned char>(line[0])]) {
-          if (!compstr(line, keyword)) continue;
+        for (std::uint64_t rows = RowsStartingWith(line[0]); rows != 0; rows &= rows - 1) {
+          const std::uint64_t row = rows & -rows;
+          if (!compstr(line, table[static_cast<std::size_t>(std::countr_zero(rows))].keyword)) {
+            continue;
+          }
           keywordLine = true;
-          if (std::find(read.begin(), read.end(), keyword) == read.end()) {
-            read.push_back(keyword);
+          if ((read & row) == 0) {
+            read |= row;
             firstOfOne = true;
           }
         }

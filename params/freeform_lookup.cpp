@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -116,23 +118,64 @@ void Store(FindVarTarget target, ValueKind kind, std::string_view valuePart) {
 
 }  // namespace
 
-bool FindVarWith(LookupScratch& scratch, FindVarTarget target, const FreeformSource& source,
-                 std::string_view keyword, ValueKind kind, bool warns,
-                 const MissingKeywordSink& sink) {
-  std::optional<TextFileReader> file;
-  if (source.filename) {
-    file.emplace(*source.filename);
-  } else {
-    file.emplace(TextFileReader::InMemory{source.bytes});
-  }
-  const bool found = FindLine(*file, scratch.block, keyword, scratch.valuePart);
-  file->Close();
-  if (found) {
-    Store(target, kind, scratch.valuePart);
+bool StoreValuePart(FindVarTarget target, const std::optional<std::string_view>& part,
+                    std::string_view keyword, ValueKind kind, bool warns,
+                    const MissingKeywordSink& sink) {
+  if (part) {
+    Store(target, kind, *part);
   } else if (warns && sink) {
     sink(std::string(keyword));
   }
-  return found;
+  return part.has_value();
+}
+
+std::optional<std::string_view> LookUpValuePart(LookupScratch& scratch, const std::string& filename,
+                                                std::string_view keyword) {
+  TextFileReader file(filename);
+  const bool found = FindLine(file, scratch.block, keyword, scratch.valuePart);
+  file.Close();
+  if (!found) return std::nullopt;
+  return scratch.valuePart;
+}
+
+std::uint64_t RowsStartingWith(char first) {
+  static_assert(std::tuple_size_v<ValueParts> <= 64);
+  static const std::array<std::uint64_t, 256> rows = [] {
+    std::array<std::uint64_t, 256> byFirst{};
+    const std::array<LookupRow, 37>& table = LookupTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      byFirst[static_cast<unsigned char>(table[i].keyword[0])] |= std::uint64_t{1} << i;
+    }
+    return byFirst;
+  }();
+  return rows[static_cast<unsigned char>(first)];
+}
+
+ValueParts FindValueParts(std::string_view text) {
+  const std::array<LookupRow, 37>& table = LookupTable();
+  ValueParts parts;
+  std::uint64_t waiting = (std::uint64_t{1} << table.size()) - 1;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (waiting != 0 && at != end) {
+    const char* const stop = FindLineEnd(at, end);
+    const std::string_view line(at, static_cast<std::size_t>(stop - at));
+    if (!line.empty()) {
+      std::uint64_t candidates = RowsStartingWith(line[0]) & waiting;
+      while (candidates != 0) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
+        candidates &= candidates - 1;
+        const std::string_view keyword = table[i].keyword;
+        if (!compstr(line, keyword)) continue;
+        parts[i] = line.substr(std::min(line.size(), keyword.size()));
+        waiting &= ~(std::uint64_t{1} << i);
+      }
+    }
+    if (stop == end) break;
+    at = stop + 1;
+    if (*stop == '\r' && at != end && *at == '\n') ++at;
+  }
+  return parts;
 }
 
 std::optional<std::string_view> FindValuePart(std::string_view content, std::string_view keyword) {
@@ -145,7 +188,7 @@ std::optional<std::string_view> FindValuePart(std::string_view content, std::str
 void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,
              ValueKind kind, bool warns, const MissingKeywordSink& sink) {
   LookupScratch scratch;
-  FindVarWith(scratch, target, FreeformSource{&filename, {}}, keyword, kind, warns, sink);
+  StoreValuePart(target, LookUpValuePart(scratch, filename, keyword), keyword, kind, warns, sink);
 }
 
 }  // namespace velmor

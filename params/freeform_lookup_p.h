@@ -1,10 +1,12 @@
 #pragma once
 
-// Inside the parameter core only: the freeform keyword table and the lookup that the
-// reader runs 37 times.
+// Inside the parameter core only: the freeform keyword table, the lookup of one keyword in a
+// file, and the lookups of all 37 in one pass over bytes in memory.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,16 +34,26 @@ struct LookupScratch {
   std::string valuePart;
 };
 
-// Where a read takes the file from: the file, opened anew for each lookup, or its bytes in
-// memory.
-struct FreeformSource {
-  const std::string* filename = nullptr;
-  std::string_view bytes;
-};
+// The value part of the first line of the file that compstr matches with `keyword`: the file
+// opened, read up to that line and closed, as each of Trenova's lookups does. The view lives
+// in `scratch` until its next lookup. Throws FileAccessError.
+std::optional<std::string_view> LookUpValuePart(LookupScratch& scratch, const std::string& filename,
+                                                std::string_view keyword);
 
-// Whether a line held the keyword.
-bool FindVarWith(LookupScratch& scratch, FindVarTarget target, const FreeformSource& source,
-                 std::string_view keyword, ValueKind kind, bool warns,
-                 const MissingKeywordSink& sink);
+// The rows of LookupTable() whose keyword starts with `first`, a bit each (bit i: row i): a
+// line need be compared only with those.
+std::uint64_t RowsStartingWith(char first);
+
+// For each row of LookupTable(), the value part of the first line of `text` (a file's text up
+// to its Ctrl-Z) that its lookup takes, as FindVar takes it; nothing where no line matches.
+// One pass over the text serves every row.
+using ValueParts = std::array<std::optional<std::string_view>, 37>;
+ValueParts FindValueParts(std::string_view text);
+
+// A row's value part stored into its target; a miss told to the sink where the row warns.
+// Whether there was a value part.
+bool StoreValuePart(FindVarTarget target, const std::optional<std::string_view>& part,
+                    std::string_view keyword, ValueKind kind, bool warns,
+                    const MissingKeywordSink& sink);
 
 }  // namespace velmor

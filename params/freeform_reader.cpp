@@ -11,47 +11,63 @@ namespace velmor {
 
 namespace {
 
+constexpr char kCtrlZ = 26;
+
+// Where a read takes the file from: the file, or its bytes in memory.
+struct FreeformSource {
+  const std::string* filename = nullptr;
+  std::string_view bytes;
+};
+
 // Where no line holds BLM, Trenova takes the modifier from CM; a CM that does not read is
 // ignored, as Trenova ignores it.
 bool TakeBoundaryModifierFromOtherName(double& blm, const FreeformSource& source) {
   const TrenovaKeyword* cm = FindTrenovaKeyword(kBoundaryModifierOtherName);
-  const std::optional<TrenovaRead> read = ValueTrenovaTakes(
-      *cm, source.filename ? ReadFileBytes(*source.filename) : std::string(source.bytes));
+  const std::optional<TrenovaRead> read =
+      source.filename ? ValueTrenovaTakes(*cm, ReadFileBytes(*source.filename))
+                      : ValueTrenovaTakes(*cm, source.bytes);
   if (!read) return false;
   blm = read->number;
   return true;
 }
 
-void ReadRow(LookupScratch& scratch, const LookupRow& row, TRunParameters& params,
-             const FreeformSource& filename, const MissingKeywordSink& sink) {
+void ReadRow(const LookupRow& row, const std::optional<std::string_view>& part,
+             TRunParameters& params, const FreeformSource& source, const MissingKeywordSink& sink) {
   if (const auto* member = std::get_if<StringMember>(&row.field)) {
     // A missing string keyword empties its field.
     std::string tempstr;
-    FindVarWith(scratch, &tempstr, filename, row.keyword, row.kind, row.warns, sink);
+    StoreValuePart(&tempstr, part, row.keyword, row.kind, row.warns, sink);
     params.*(*member) = FitToCapacity(tempstr, row.capacity);
   } else if (const auto* member = std::get_if<IntMember>(&row.field)) {
-    FindVarWith(scratch, &(params.*(*member)), filename, row.keyword, row.kind, row.warns, sink);
+    StoreValuePart(&(params.*(*member)), part, row.keyword, row.kind, row.warns, sink);
   } else if (row.keyword == kBoundaryModifierKeyword) {
     double& blm = params.*std::get<RealMember>(row.field);
-    if (FindVarWith(scratch, &blm, filename, row.keyword, row.kind, false, {})) return;
-    if (TakeBoundaryModifierFromOtherName(blm, filename)) return;
+    if (StoreValuePart(&blm, part, row.keyword, row.kind, false, {})) return;
+    if (TakeBoundaryModifierFromOtherName(blm, source)) return;
     if (row.warns && sink) sink(row.keyword);
   } else {
-    FindVarWith(scratch, &(params.*std::get<RealMember>(row.field)), filename, row.keyword,
-                row.kind, row.warns, sink);
+    StoreValuePart(&(params.*std::get<RealMember>(row.field)), part, row.keyword, row.kind,
+                   row.warns, sink);
   }
 }
 
-void ReadFreeform(TRunParameters& params, const FreeformSource& filename,
+// A file is opened anew for each lookup, as Trenova reads it; bytes in memory (the fuzzing
+// seam) are scanned once for every lookup, to the same lines.
+void ReadFreeform(TRunParameters& params, const FreeformSource& source,
                   const MissingKeywordSink& sink, BadValue badValue) {
+  ValueParts parts;
+  if (!source.filename) parts = FindValueParts(source.bytes.substr(0, source.bytes.find(kCtrlZ)));
   LookupScratch scratch;
-  for (const LookupRow& row : LookupTable()) {
+  const std::array<LookupRow, 37>& table = LookupTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const std::optional<std::string_view> part =
+        source.filename ? LookUpValuePart(scratch, *source.filename, table[i].keyword) : parts[i];
     if (badValue == BadValue::Fail) {
-      ReadRow(scratch, row, params, filename, sink);
+      ReadRow(table[i], part, params, source, sink);
       continue;
     }
     try {
-      ReadRow(scratch, row, params, filename, sink);
+      ReadRow(table[i], part, params, source, sink);
     } catch (const ConversionError&) {
       // The field keeps its value; the caller reports the line.
     }

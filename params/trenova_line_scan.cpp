@@ -100,6 +100,8 @@ TrenovaRead ReadValue(const TrenovaKeyword& keyword, std::string_view value) {
 std::optional<TrenovaRead> ValueTrenovaTakes(const TrenovaKeyword& keyword,
                                              std::string_view content) {
   std::optional<TrenovaRead> taken;
+  // Most files never name the keyword: no need to split them.
+  if (content.find(keyword.keyword) == std::string_view::npos) return taken;
   for (std::string_view line : SplitLines(content)) {
     if (line.find(keyword.keyword) == std::string_view::npos) continue;
     const std::optional<KeywordOccurrence> occurrence = ScanLine(line, keyword.keyword);

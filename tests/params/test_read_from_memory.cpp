@@ -37,6 +37,10 @@ std::vector<std::string> Inputs() {
   inputs.push_back("BLM 2,5\r\nNUMITNS abc\r\n");
   inputs.push_back("CM 3\nPROP 0.5\x1aPROP 0.7\nBLM 1\n");
   inputs.push_back(std::string(70000, 'x') + "\nNUMREPS 7");
+  // A line shorter than a keyword is that keyword's line: one line may serve several lookups,
+  // and a later, longer line of the same keyword is not read.
+  inputs.push_back("N\r\rNUMITNS 5\r\n\r\nBL\nBLM 3\r\r\nSCENNAME a\rNUMREPS 2\nS");
+  inputs.push_back("\n\nNUMREPS 3\nNUMREPS 4\r\nnumitns 9\nNUMITNS\r\nPROP 0.5 PROP 0.6");
   return inputs;
 }
 
