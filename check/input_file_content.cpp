@@ -225,7 +225,8 @@ class FileContentCheck {
       };
       FindingList repeated(findings_.file());
       const std::string& column = header_.names[*ColumnOf(header_, "id")];
-      for (const IdIndex::Repeat& repeat : building->Build(parts)) {
+      const std::vector<IdIndex::Repeat> repeats = building->Build(parts);
+      for (const IdIndex::Repeat& repeat : repeats) {
         const auto [i, at] = where(repeat.position);
         const std::int32_t id = workers[i].Ids()[at];
         repeated.Report(Severity::Error, Code::IdDuplicate, lineAt(repeat.position), column,
@@ -233,12 +234,16 @@ class FileContentCheck {
       }
       findings_.MergeByLine(std::move(repeated));
       (file_.kind == InputKind::Species ? ids_.speciesFile : ids_.unitsFile) = findings_.file();
-      // In file order, so that a later record of an id shadows the earlier one.
-      for (std::size_t i = 0; i < workers.size(); ++i) {
-        const std::vector<std::int32_t>& idsHere = workers[i].Ids();
-        for (std::size_t k = 0; k < idsHere.size(); ++k) {
-          Keep(building->Find(idsHere[k]), idsHere[k], firstLines[i] + workers[i].IdLines()[k],
-               workers[i].Facts()[k]);
+      if (file_.kind == InputKind::PlanningUnits) {
+        KeepUnits(workers, repeats, count);
+      } else {
+        // In file order, so that a later record of an id shadows the earlier one.
+        for (std::size_t i = 0; i < workers.size(); ++i) {
+          const std::vector<std::int32_t>& idsHere = workers[i].Ids();
+          for (std::size_t k = 0; k < idsHere.size(); ++k) {
+            Keep(building->Find(idsHere[k]), idsHere[k], firstLines[i] + workers[i].IdLines()[k],
+                 workers[i].Facts()[k]);
+          }
         }
       }
     }
@@ -246,15 +251,31 @@ class FileContentCheck {
     return complete;
   }
 
-  // What a record of the planning unit or species file at `position` tells the later files.
+  // Which units are locked out, by position. A record's position is its place among the
+  // records; a repeated id's records count at its first's position, the last of them
+  // shadowing the others, and leave their own positions free.
+  void KeepUnits(std::vector<NamedTableRecords>& workers,
+                 const std::vector<IdIndex::Repeat>& repeats, std::size_t records) {
+    std::vector<std::uint8_t>& locked = ids_.lockedOut;
+    locked.clear();
+    locked.reserve(records);
+    bool any = false;
+    for (NamedTableRecords& worker : workers) {
+      for (const RecordFacts& facts : worker.Facts()) {
+        locked.push_back(facts.lockedOut ? 1 : 0);
+        any = any || facts.lockedOut;
+      }
+    }
+    for (const IdIndex::Repeat& repeat : repeats) {
+      locked[repeat.first] = locked[repeat.position];
+      locked[repeat.position] = 0;
+    }
+    ids_.anyLockedOut = any;
+  }
+
+  // What a record of the species file at `position` tells the later files.
   void Keep(std::uint32_t position, std::int32_t id, std::uint64_t line, const RecordFacts& facts) {
     if (position == IdIndex::kAbsent) return;
-    if (file_.kind == InputKind::PlanningUnits) {
-      if (ids_.lockedOut.size() <= position) ids_.lockedOut.resize(position + 1, 0);
-      ids_.lockedOut[position] = facts.lockedOut ? 1 : 0;
-      ids_.anyLockedOut = ids_.anyLockedOut || facts.lockedOut;
-      return;
-    }
     if (ids_.targets.size() <= position) ids_.targets.resize(position + 1);
     ids_.targets[position] = {id, facts.target, facts.prop, line};
   }

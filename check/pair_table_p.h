@@ -36,9 +36,11 @@ class PairTable {
       word |= bit;
       return;
     }
+    // A write from the first touch of a page: a read first would map the shared zero page,
+    // and the write after it would then copy that page and stop every worker's processor to
+    // flush its mapping.
     const std::atomic_ref<std::uint64_t> shared(word);
-    if ((shared.load(std::memory_order_relaxed) & bit) != 0 ||
-        (shared.fetch_or(bit, std::memory_order_relaxed) & bit) != 0) {
+    if ((shared.fetch_or(bit, std::memory_order_relaxed) & bit) != 0) {
       parts_[worker].keys.push_back(key);
     }
   }

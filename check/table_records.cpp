@@ -95,6 +95,18 @@ std::optional<BoundaryPairs::First> BoundaryPairs::Seen(std::int32_t a, std::int
   return at->second;
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 2> kClumpingColumns{"target2", "sepnum"};
+constexpr std::array<std::string_view, 2> kProbabilityColumns{"ptarget1d", "ptarget2d"};
+
+std::array<std::optional<std::size_t>, 2> ColumnsOf(const TableHeader& header,
+                                                    const std::array<std::string_view, 2>& names) {
+  return {ColumnOf(header, names[0]), ColumnOf(header, names[1])};
+}
+
+}  // namespace
+
 NamedTableRecords::NamedTableRecords(InputKind kind, const TableHeader& header, std::string file,
                                      bool keepIds, std::vector<IdLookup> lookups,
                                      const RunSettings& settings, bool wholeFile,
@@ -104,6 +116,11 @@ NamedTableRecords::NamedTableRecords(InputKind kind, const TableHeader& header, 
       findings_(std::move(file)),
       keepIds_(keepIds),
       idColumn_(ColumnOf(header, "id")),
+      statusColumn_(ColumnOf(header, "status")),
+      targetColumn_(ColumnOf(header, "target")),
+      propColumn_(ColumnOf(header, "prop")),
+      clumpingColumns_(ColumnsOf(header, kClumpingColumns)),
+      probabilityColumns_(ColumnsOf(header, kProbabilityColumns)),
       lookups_(std::move(lookups)),
       asymmetric_(settings.asymmetric),
       lineBase_(lineBase) {
@@ -123,7 +140,7 @@ std::optional<double> NamedTableRecords::Value(const std::optional<std::size_t>&
 }
 
 RecordFacts NamedTableRecords::Unit() {
-  const std::optional<double> status = Value(ColumnOf(header_, "status"));
+  const std::optional<double> status = Value(statusColumn_);
   // 2 locks a unit in, 3 and more lock it out; a negative status acts as 0.
   if (!status || *status < 2) ++freeUnits_;
   if (status && *status > 3) {
@@ -139,8 +156,9 @@ RecordFacts NamedTableRecords::Unit() {
 }
 
 RecordFacts NamedTableRecords::SpeciesRecord() {
-  for (std::string_view column : {"target2", "sepnum"}) {
-    const std::optional<double> value = Value(ColumnOf(header_, column));
+  for (std::size_t c = 0; c < clumpingColumns_.size(); ++c) {
+    const std::string_view column = kClumpingColumns[c];
+    const std::optional<double> value = Value(clumpingColumns_[c]);
     if (!value || *value <= 0) continue;
     findings_.Report(Severity::Error, Code::TrenovaFault, line_, column, [&] {
       return std::string(column) + " " + NumberText(*value) +
@@ -148,8 +166,9 @@ RecordFacts NamedTableRecords::SpeciesRecord() {
              "with target2 or sepnum above 0. Make it 0.";
     });
   }
-  for (std::string_view column : {"ptarget1d", "ptarget2d"}) {
-    const std::optional<double> value = Value(ColumnOf(header_, column));
+  for (std::size_t c = 0; c < probabilityColumns_.size(); ++c) {
+    const std::string_view column = kProbabilityColumns[c];
+    const std::optional<double> value = Value(probabilityColumns_[c]);
     if (!value || *value <= 0) continue;
     findings_.Report(Severity::Warning, Code::TrenovaFault, line_, column, [&] {
       return std::string(column) + " " + NumberText(*value) +
@@ -158,8 +177,8 @@ RecordFacts NamedTableRecords::SpeciesRecord() {
     });
   }
   RecordFacts facts;
-  facts.target = std::max(0.0, Value(ColumnOf(header_, "target")).value_or(0));
-  facts.prop = Value(ColumnOf(header_, "prop")).value_or(0);
+  facts.target = std::max(0.0, Value(targetColumn_).value_or(0));
+  facts.prop = Value(propColumn_).value_or(0);
   return facts;
 }
 

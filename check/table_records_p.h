@@ -3,6 +3,7 @@
 // Inside the check: the records of the input files, as the segments of a file hand them out.
 // Each worker keeps its findings with lines counted from its segment's start.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -108,6 +109,12 @@ class alignas(128) NamedTableRecords {
   FindingList findings_;
   bool keepIds_;
   std::optional<std::size_t> idColumn_;
+  // The columns a record's facts come from, found once by name.
+  std::optional<std::size_t> statusColumn_;
+  std::optional<std::size_t> targetColumn_;
+  std::optional<std::size_t> propColumn_;
+  std::array<std::optional<std::size_t>, 2> clumpingColumns_;     // target2, sepnum
+  std::array<std::optional<std::size_t>, 2> probabilityColumns_;  // ptarget1d, ptarget2d
   std::vector<std::int32_t> ids_;
   std::vector<std::uint64_t> idLines_;
   std::vector<RecordFacts> facts_;

@@ -429,6 +429,21 @@ TEST(InputFilesCheck, AHeaderOnlyFileHasNoRecordsToFault) {
 }
 
 // What Trenova reads as the files say, though a name or a first line looks odd.
+// A unit given twice counts as locked out or not by its last record, as Trenova reads it.
+TEST(InputFilesCheck, AUnitGivenAgainIsLockedByItsLastRecord) {
+  const std::string units = "id,cost,status\n1,10,0\n2,10,0\n3,12.5,0\n4,8,0\n5,10,2\n6,10,0\n";
+  for (const auto& [again, unreachable] :
+       {std::pair{"3,12.5,3\n", 1u}, {"3,12.5,3\n3,12.5,0\n", 0u}}) {
+    RunDirectory run;
+    run.Write("input/pu.dat", units + again);
+    const std::vector<Finding> found = WithCode(run.Check().findings, Code::TargetUnreachable);
+    ASSERT_EQ(found.size(), unreachable) << again << Describe(found);
+    if (unreachable) {
+      EXPECT_EQ(found[0].line.value_or(0), 2u);  // species 1: units 1 to 3
+    }
+  }
+}
+
 TEST(InputFilesCheck, FilesReadByPositionTakeAnyHeaderNames) {
   const char* const kClean[][2] = {
       {"input/bound.dat", "id,id2,boundary\n1,2,1\n2,3,1\n"},
