@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <latch>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -91,8 +92,12 @@ std::vector<SegmentRun> RunSegments(const FileSource& source,
   std::vector<std::exception_ptr> failures(count);
   std::vector<std::thread> threads;
   threads.reserve(count);
+  // The workers begin once all are started: a thread's start waits for the memory map, which
+  // workers already faulting in their pages hold up.
+  std::latch started(1);
   for (std::size_t i = 0; i < count; ++i) {
     threads.emplace_back([&, i] {
+      started.wait();
       try {
         runOne(i, [] {});
       } catch (...) {
@@ -103,6 +108,7 @@ std::vector<SegmentRun> RunSegments(const FileSource& source,
       finished.notify_one();
     });
   }
+  started.count_down();
   {
     std::unique_lock<std::mutex> lock(mutex);
     while (remaining > 0) {

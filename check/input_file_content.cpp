@@ -261,10 +261,9 @@ class FileContentCheck {
     locked.reserve(records);
     bool any = false;
     for (NamedTableRecords& worker : workers) {
-      for (const RecordFacts& facts : worker.Facts()) {
-        locked.push_back(facts.lockedOut ? 1 : 0);
-        any = any || facts.lockedOut;
-      }
+      const std::vector<std::uint8_t>& part = worker.LockedOut();
+      locked.insert(locked.end(), part.begin(), part.end());
+      any = any || std::find(part.begin(), part.end(), 1) != part.end();
     }
     for (const IdIndex::Repeat& repeat : repeats) {
       locked[repeat.first] = locked[repeat.position];

@@ -266,7 +266,11 @@ void NamedTableRecords::Line(std::string_view line) {
   if (keepIds_ && id) {
     ids_.push_back(*id);
     idLines_.push_back(line_);
-    facts_.push_back(facts);
+    if (kind_ == InputKind::PlanningUnits) {
+      lockedOut_.push_back(facts.lockedOut ? 1 : 0);
+    } else {
+      facts_.push_back(facts);
+    }
   }
   for (const IdLookup& lookup : lookups_) {
     if (lookup.column >= columns) continue;

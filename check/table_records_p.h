@@ -88,12 +88,18 @@ class alignas(128) NamedTableRecords {
   // The ids kept, in line order, and the line of each in the segment.
   std::vector<std::int32_t>& Ids() { return ids_; }
   std::vector<std::uint64_t>& IdLines() { return idLines_; }
+  // A species' record's facts; of a planning unit's, only whether it is locked out (1).
   std::vector<RecordFacts>& Facts() { return facts_; }
+  std::vector<std::uint8_t>& LockedOut() { return lockedOut_; }
   // Room for about `records` ids kept, so that their lists do not grow by doubling.
   void Reserve(std::size_t records) {
     ids_.reserve(records);
     idLines_.reserve(records);
-    facts_.reserve(records);
+    if (kind_ == InputKind::PlanningUnits) {
+      lockedOut_.reserve(records);
+    } else {
+      facts_.reserve(records);
+    }
   }
 
  private:
@@ -118,6 +124,7 @@ class alignas(128) NamedTableRecords {
   std::vector<std::int32_t> ids_;
   std::vector<std::uint64_t> idLines_;
   std::vector<RecordFacts> facts_;
+  std::vector<std::uint8_t> lockedOut_;
   std::vector<IdLookup> lookups_;
   bool asymmetric_;
   std::uint64_t lineBase_;
