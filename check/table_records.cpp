@@ -133,10 +133,11 @@ void NamedTableRecords::LongLine() {
 }
 
 std::optional<double> NamedTableRecords::Value(const std::optional<std::size_t>& column) const {
-  if (!column || *column >= fields_.size() || !header_.types[*column]) return std::nullopt;
-  const FieldRead read = ReadField(fields_[*column], *header_.types[*column]);
-  if (read.problem != FieldProblem::None) return std::nullopt;
-  return *header_.types[*column] == FieldType::Integer ? read.integer : RealOf(fields_[*column]);
+  if (!column || *column >= fields_.size() || *column >= reads_.size() || !reads_[*column]) {
+    return std::nullopt;
+  }
+  return *header_.types[*column] == FieldType::Integer ? integers_[*column]
+                                                       : RealOf(fields_[*column]);
 }
 
 RecordFacts NamedTableRecords::Unit() {
@@ -246,10 +247,14 @@ void NamedTableRecords::Line(std::string_view line) {
     });
   }
   std::optional<std::int32_t> id;
+  reads_.assign(columns, 0);
+  integers_.resize(columns);
   for (std::size_t i = 0; i < columns; ++i) {
     const std::optional<FieldType> type = header_.types[i];
     if (!type) continue;
     const FieldRead read = ReadField(fields_[i], *type);
+    reads_[i] = read.problem == FieldProblem::None ? 1 : 0;
+    integers_[i] = read.integer;
     if (read.problem != FieldProblem::None) {
       findings_.Report(Severity::Error, FieldCode(read.problem), line_, header_.names[i], [&] {
         return FieldMessage(header_.names[i], fields_[i], *type, read.problem,

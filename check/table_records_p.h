@@ -130,6 +130,10 @@ class alignas(128) NamedTableRecords {
   std::uint64_t lineBase_;
   std::optional<BoundaryPairs> pairs_;
   std::vector<std::string_view> fields_;
+  // Whether each field of the current record read as its column's number, and an integer's
+  // value, as the record's read found them.
+  std::vector<std::uint8_t> reads_;
+  std::vector<std::int32_t> integers_;
   std::uint64_t line_ = 0;
   std::uint64_t records_ = 0;
   std::uint64_t freeUnits_ = 0;
