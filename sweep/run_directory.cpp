@@ -17,22 +17,28 @@ std::string SweepRunDirectory(const SweepManifest& manifest,
   return file_system::CoreName(file_system::NativePath(manifest.base).parent_path());
 }
 
-std::optional<std::string> RunDirectoryOfFile(const std::string& parameterFile,
-                                              const std::optional<std::string>& runDirOption) {
-  if (runDirOption) return runDirOption;
+std::optional<SweepManifest> SweepOfRunFile(const std::string& parameterFile) {
   const std::filesystem::path path = file_system::NativePath(parameterFile);
   const std::string name = file_system::CoreName(path.filename());
   try {
-    const SweepManifest manifest = ReadSweepManifest(file_system::CoreName(path.parent_path()));
+    SweepManifest manifest = ReadSweepManifest(file_system::CoreName(path.parent_path()));
     if (name == kManifestName ||
         std::find(manifest.files.begin(), manifest.files.end(), name) == manifest.files.end()) {
       return std::nullopt;
     }
-    return SweepRunDirectory(manifest, std::nullopt);
+    return manifest;
   } catch (const std::runtime_error&) {
     // No sweep's file (no manifest, or none that reads): the file's own rules hold.
     return std::nullopt;
   }
+}
+
+std::optional<std::string> RunDirectoryOfFile(const std::string& parameterFile,
+                                              const std::optional<std::string>& runDirOption) {
+  if (runDirOption) return runDirOption;
+  const std::optional<SweepManifest> manifest = SweepOfRunFile(parameterFile);
+  if (!manifest) return std::nullopt;
+  return SweepRunDirectory(*manifest, std::nullopt);
 }
 
 }  // namespace velmor::sweep

@@ -19,7 +19,7 @@
 #include <algorithm>
 
 #include "editor/results/chart_image.h"
-#include "editor/results/sweeps_of_file.h"
+#include "sweep/sweeps_of_file.h"
 #include "ui/core_file_name.h"
 #include "ui/window_fonts.h"
 
@@ -124,7 +124,7 @@ void SweepResultsWindow::showSweepsOf(const QString& parameterFile) {
   const QSignalBlocker quiet(SweepList);
   SweepList->clear();
   int chosen = 0;
-  for (const std::filesystem::path& dir : SweepsOfFile(FileSystemPath(parameterFile))) {
+  for (const std::filesystem::path& dir : sweep::SweepsOfFile(FileSystemPath(parameterFile))) {
     const QString path = FromFileSystemPath(dir);
     // Each is beside the file or the file's own directory: its name tells it.
     auto* item = new QListWidgetItem(QFileInfo(path).fileName(), SweepList);

@@ -1,22 +1,24 @@
-#include "editor/results/sweeps_of_file.h"
+#include "sweep/sweeps_of_file.h"
 
 #include <algorithm>
 #include <optional>
 #include <system_error>
 
+#include "params/file_system.h"
+#include "sweep/run_directory.h"
 #include "sweep/sweep_manifest.h"
 #include "sweep/sweep_names.h"
 
-namespace velmor {
+namespace velmor::sweep {
 namespace fs = std::filesystem;
 namespace {
 
 // The manifest of the sweep in `dir`, or nothing when there is none or it does not read.
-std::optional<sweep::SweepManifest> ManifestOf(const fs::path& dir) {
+std::optional<SweepManifest> ManifestOf(const fs::path& dir) {
   std::error_code error;
-  if (!fs::is_regular_file(dir / sweep::kManifestName, error)) return std::nullopt;
+  if (!fs::is_regular_file(dir / kManifestName, error)) return std::nullopt;
   try {
-    return sweep::ReadSweepManifest(dir.string());
+    return ReadSweepManifest(file_system::CoreName(dir));
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -41,17 +43,13 @@ std::vector<fs::path> SweepsOfFile(const fs::path& parameterFile) {
        !error && entry != end; entry.increment(error)) {
     std::error_code kind;
     if (!entry->is_directory(kind)) continue;
-    const std::optional<sweep::SweepManifest> manifest = ManifestOf(entry->path());
-    if (manifest && SameFile(manifest->base, file)) sweeps.push_back(entry->path());
+    const std::optional<SweepManifest> manifest = ManifestOf(entry->path());
+    if (manifest && SameFile(file_system::NativePath(manifest->base), file))
+      sweeps.push_back(entry->path());
   }
   std::sort(sweeps.begin(), sweeps.end());
-  // The file is a run of a sweep when the manifest beside it lists it.
-  if (const std::optional<sweep::SweepManifest> own = ManifestOf(beside)) {
-    const std::string name = file.filename().string();
-    if (std::find(own->files.begin(), own->files.end(), name) != own->files.end())
-      sweeps.insert(sweeps.begin(), beside);
-  }
+  if (SweepOfRunFile(file_system::CoreName(file))) sweeps.insert(sweeps.begin(), beside);
   return sweeps;
 }
 
-}  // namespace velmor
+}  // namespace velmor::sweep
