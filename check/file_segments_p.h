@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
-#include <latch>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -93,11 +92,16 @@ std::vector<SegmentRun> RunSegments(const FileSource& source,
   std::vector<std::thread> threads;
   threads.reserve(count);
   // The workers begin once all are started: a thread's start waits for the memory map, which
-  // workers already faulting in their pages hold up.
-  std::latch started(1);
+  // workers already faulting in their pages hold up. A flag under the mutex, not std::latch,
+  // whose wait can miss its wake-up where the C++ library has no futex (MinGW under Wine).
+  bool go = false;
+  std::condition_variable begin;
   for (std::size_t i = 0; i < count; ++i) {
     threads.emplace_back([&, i] {
-      started.wait();
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        begin.wait(lock, [&] { return go; });
+      }
       try {
         runOne(i, [] {});
       } catch (...) {
@@ -108,7 +112,11 @@ std::vector<SegmentRun> RunSegments(const FileSource& source,
       finished.notify_one();
     });
   }
-  started.count_down();
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    go = true;
+  }
+  begin.notify_all();
   {
     std::unique_lock<std::mutex> lock(mutex);
     while (remaining > 0) {
