@@ -1,13 +1,9 @@
 #pragma once
 
-#include <ostream>
-
-#include "params/run_parameters.h"
+#include "sweep/save_refusals.h"
 
 namespace velmor::cli {
 
-// The checks a save makes: prints each refusal and then their count to `err`, as the editor
-// lists them. True when the set may be saved.
-bool PassesSaveChecks(const TRunParameters& params, std::ostream& err);
+using sweep::PassesSaveChecks;
 
 }  // namespace velmor::cli

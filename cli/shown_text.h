@@ -1,17 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "sweep/shown_text.h"
 
 namespace velmor::cli {
 
-// `text` with its control characters written out, so that a message stays one line and a NUL
-// does not end it: \0, \t, \n, \r, and \xHH for the others and DEL. Everything else, a
-// backslash in a Windows path included, stays as it is.
-std::string Escaped(std::string_view text);
-
-// A value as a companion message quotes it: escaped, and cut after 80 characters with "…",
-// so that a value of megabytes does not flood the terminal.
-std::string ShownValue(std::string_view value);
+// Every message of the companion quotes values as the sweep layer's do.
+using sweep::Escaped;
+using sweep::ShownValue;
 
 }  // namespace velmor::cli

@@ -10,4 +10,11 @@ class SweepFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A sweep that cannot be written as asked, for a reason beyond its request: the message says
+// why and what to do.
+class SweepRefusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 }  // namespace velmor::sweep

@@ -11,9 +11,41 @@ namespace velmor::sweep {
 
 namespace {
 
-constexpr std::string_view kTitle = "velmor-cli sweep manifest 2";
-// Without the id, the run directory and the style.
+constexpr std::string_view kTitle = "velmor-cli sweep manifest 3";
+// Without the program, the layer and the species copies.
+constexpr std::string_view kSecondTitle = "velmor-cli sweep manifest 2";
+// Without the id, the run directory and the style too.
 constexpr std::string_view kFirstTitle = "velmor-cli sweep manifest 1";
+
+int FormatOf(std::string_view title) {
+  if (title == kTitle) return 3;
+  if (title == kSecondTitle) return 2;
+  return title == kFirstTitle ? 1 : 0;
+}
+
+// Takes a line of a format 2 or 3 manifest beyond the base and the files; false for a key the
+// format does not have.
+bool TakeLine(SweepManifest& manifest, int format, std::string_view key, std::string value) {
+  if (key == "id") {
+    manifest.id = std::move(value);
+  } else if (key == "run_dir") {
+    manifest.runDirectory = std::move(value);
+  } else if (key == "style") {
+    if (value != "formatted") return false;
+    manifest.style = FileStyle::Formatted;
+  } else if (format < 3) {
+    return false;
+  } else if (key == "program") {
+    manifest.program = std::move(value);
+  } else if (key == "layer") {
+    manifest.layer = std::move(value);
+  } else if (key == "species_copy") {
+    manifest.speciesCopies.push_back(std::move(value));
+  } else {
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -23,14 +55,19 @@ std::string ManifestText(const SweepManifest& manifest) {
   if (!manifest.id.empty()) text += "id\t" + TsvField(manifest.id) + '\n';
   if (manifest.runDirectory) text += "run_dir\t" + TsvField(*manifest.runDirectory) + '\n';
   if (manifest.style == FileStyle::Formatted) text += "style\tformatted\n";
+  if (!manifest.program.empty()) text += "program\t" + TsvField(manifest.program) + '\n';
+  if (!manifest.layer.empty()) text += "layer\t" + TsvField(manifest.layer) + '\n';
+  for (const std::string& copy : manifest.speciesCopies) {
+    text += "species_copy\t" + TsvField(copy) + '\n';
+  }
   for (const std::string& file : manifest.files) text += "file\t" + TsvField(file) + '\n';
   return text;
 }
 
 std::optional<SweepManifest> ParseManifest(std::string_view text) {
   const std::vector<std::string_view> lines = TextLines(text);
-  if (lines.empty() || (lines[0] != kTitle && lines[0] != kFirstTitle)) return std::nullopt;
-  const bool first = lines[0] == kFirstTitle;
+  const int format = lines.empty() ? 0 : FormatOf(lines[0]);
+  if (format == 0) return std::nullopt;
   SweepManifest manifest;
   bool based = false;
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -43,16 +80,7 @@ std::optional<SweepManifest> ParseManifest(std::string_view text) {
       based = true;
     } else if (key == "file") {
       manifest.files.push_back(std::move(value));
-    } else if (first) {
-      return std::nullopt;
-    } else if (key == "id") {
-      manifest.id = std::move(value);
-    } else if (key == "run_dir") {
-      manifest.runDirectory = std::move(value);
-    } else if (key == "style") {
-      if (value != "formatted") return std::nullopt;
-      manifest.style = FileStyle::Formatted;
-    } else {
+    } else if (format == 1 || !TakeLine(manifest, format, key, std::move(value))) {
       return std::nullopt;
     }
   }

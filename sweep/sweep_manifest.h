@@ -9,14 +9,20 @@
 
 namespace velmor::sweep {
 
-// What a sweep directory's manifest records. A manifest of an earlier release holds only the
-// base and the files.
+// What a sweep directory's manifest records. A manifest of format 1 holds only the base and the
+// files; format 2 adds the id, the run directory and the style; format 3 the program, the layer
+// and the species files' copies. A text field that a manifest does not hold is empty.
 struct SweepManifest {
   std::string base;                         // the base file, an absolute path
   std::string id;                           // the sweep's id in its runs' SCENNAME; may be empty
   std::optional<std::string> runDirectory;  // where the runs run, an absolute path
   FileStyle style = FileStyle::Freeform;    // the runs' files' style
+  std::string program;                      // the Trenova program the runs were started with
+  std::string layer;                        // a planning unit layer's path, for the map
   std::vector<std::string> files;           // the files the sweep wrote beside the manifest
+  // The copies of the species file with other spf values that runs name as SPECNAME; beside
+  // the manifest too.
+  std::vector<std::string> speciesCopies;
 };
 
 std::string ManifestText(const SweepManifest& manifest);

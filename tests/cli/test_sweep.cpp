@@ -318,7 +318,7 @@ TEST_F(SweepTest, TheFirstRefusedCombinationStopsTheSweepBeforeAnyWrite) {
   EXPECT_EQ(result.out, "");
   // Product order: BLM=1 NUMREPS=-1 comes before any run with BLM=-1.
   EXPECT_EQ(result.err,
-            "Run BLM=1 NUMREPS=-1:\n"
+            "velmor-cli: Run BLM=1 NUMREPS=-1:\n"
             "repeat runs should be at least 0\n"
             "1 errors must be corrected before saving.\n");
   EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
@@ -389,7 +389,7 @@ TEST_F(SweepTest, RunsThatWouldShareACutScenarioNameAreRefused) {
 TEST_F(SweepTest, TheManifestNamesTheBaseAndEveryFile) {
   ASSERT_EQ(Sweep({"BLM=1,2"}).status, 0);
   EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")),
-            "velmor-cli sweep manifest 2\n"
+            "velmor-cli sweep manifest 3\n"
             "base\t" +
                 TsvField(CoreName(fs::canonical(base_))) + "\nid\t" + SweepId(dir_) +
                 "\nrun_dir\t" + TsvField(CoreName(fs::canonical(scratch_.path()))) +

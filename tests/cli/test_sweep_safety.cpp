@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "cli/sweep_directory.h"
-#include "cli/sweep_lock.h"
-#include "cli/sweep_plan.h"
 #include "params/file_system.h"
+#include "sweep/sweep_directory.h"
+#include "sweep/sweep_lock.h"
+#include "sweep/sweep_plan.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/text_lines.h"
@@ -47,7 +47,7 @@ class SweepSafety : public ::testing::Test {
 
 TEST_F(SweepSafety, ASecondSweepIntoADirectoryBeingWrittenIsRefused) {
   {
-    const velmor::cli::SweepLock held(velmor::cli::SweepDirectoryPath(dir_), dir_);
+    const velmor::sweep::SweepLock held(velmor::sweep::SweepDirectoryPath(dir_), dir_);
     const CliResult second = Sweep("BLM=1", dir_);
     EXPECT_EQ(second.status, 1);
     EXPECT_EQ(second.out, "");
@@ -71,14 +71,14 @@ TEST_F(SweepSafety, WhatAppearsInTheDirectoryMeanwhileIsKept) {
     const std::optional<std::string> manifest =
         earlier ? std::optional(ReadBytes(dir_ + "/sweep.manifest")) : std::nullopt;
     {
-      velmor::cli::SweepStaging staging(velmor::cli::SweepDirectoryPath(dir_));
+      velmor::sweep::SweepStaging staging(velmor::sweep::SweepDirectoryPath(dir_));
       staging.Write("BLM-2.dat", "BLM 2\n");
       fs::create_directories(dir_);
       WriteBytes(dir_ + "/notes.txt", "mine");
       try {
         staging.PutInPlace(dir_, base);
         ADD_FAILURE() << "replaced";
-      } catch (const velmor::cli::SweepRefusal& refusal) {
+      } catch (const velmor::sweep::SweepRefusal& refusal) {
         EXPECT_EQ(std::string(refusal.what()),
                   "'" + dir_ + "' is not empty and " +
                       (earlier ? "holds 'notes.txt', which is no file of the earlier sweep: move "

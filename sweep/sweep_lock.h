@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 // Holds DIR.lock beside a sweep's directory for as long as the sweep works on it, so that a
 // second sweep into the same directory is refused instead of one deleting the other's work.
@@ -29,4 +29,4 @@ inline std::filesystem::path SweepLockPath(const std::filesystem::path& dir) {
   return path;
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 // The text in single quotes for a POSIX shell: every byte literal, a quote as '\''.
 std::string ShellQuoted(std::string_view text);
@@ -40,4 +40,4 @@ std::string SbatchScript(const SbatchSettings& settings);
 // A job name for Slurm from the base file's name.
 std::string JobName(const std::string& baseFile);
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

@@ -1,8 +1,8 @@
-#include "cli/shown_text.h"
+#include "sweep/shown_text.h"
 
 #include "params/utf8_sequence.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::string ShownValue(std::string_view value) {
   return Escaped(value.substr(0, at)) + std::string(kEllipsis);
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

@@ -1,19 +1,19 @@
-#include "cli/sweep_directory.h"
+#include "sweep/sweep_directory.h"
 
 #include <cstdio>
 #include <random>
 #include <set>
 #include <system_error>
 
-#include "cli/shown_text.h"
-#include "cli/sweep_plan.h"
-#include "cli/usage_error.h"
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/text_file.h"
+#include "sweep/request_error.h"
+#include "sweep/shown_text.h"
 #include "sweep/sweep_names.h"
+#include "sweep/sweep_plan.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 namespace fs = std::filesystem;
 using sweep::kLogsName;
@@ -68,7 +68,7 @@ fs::path SweepDirectoryPath(const std::string& dir) {
   fs::path path = fs::absolute(file_system::NativePath(dir)).lexically_normal();
   if (!path.has_filename()) path = path.parent_path();
   if (!path.has_filename())
-    throw UsageError("--out needs a directory of its own, not " + Escaped(dir));
+    throw RequestError("--out needs a directory of its own, not " + Escaped(dir));
   std::error_code error;
   const fs::path parent = fs::weakly_canonical(path.parent_path(), error);
   if (error) throw Failure(error, path);
@@ -78,7 +78,7 @@ fs::path SweepDirectoryPath(const std::string& dir) {
     path = fs::weakly_canonical(path, error);
     if (error) throw Failure(error, path);
     if (!path.has_filename() || !path.has_relative_path()) {
-      throw UsageError("--out needs a directory of its own, not " + dir);
+      throw RequestError("--out needs a directory of its own, not " + dir);
     }
   }
   return path;
@@ -221,4 +221,4 @@ std::optional<fs::path> SweepStaging::PutInPlace(const std::string& shownDir,
   return std::nullopt;
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

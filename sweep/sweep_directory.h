@@ -7,11 +7,11 @@
 
 #include "sweep/sweep_manifest.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 // Where a sweep goes: DIR as an absolute path whose parent is canonical, so that paths
 // relative to the run directory hold once DIR is in place; a symbolic link stands for the
-// directory it names. Throws UsageError for a DIR that names no directory of its own (the
+// directory it names. Throws RequestError for a DIR that names no directory of its own (the
 // root).
 std::filesystem::path SweepDirectoryPath(const std::string& dir);
 
@@ -54,4 +54,4 @@ class SweepStaging {
   bool placed_ = false;
 };
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

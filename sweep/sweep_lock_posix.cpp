@@ -5,12 +5,12 @@
 
 #include <cerrno>
 
-#include "cli/sweep_lock.h"
-#include "cli/sweep_plan.h"
 #include "params/failures.h"
 #include "params/file_system.h"
+#include "sweep/sweep_lock.h"
+#include "sweep/sweep_plan.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 SweepLock::SweepLock(const std::filesystem::path& dir, const std::string& shownDir)
     : path_(SweepLockPath(dir)), handle_(-1) {
@@ -44,4 +44,4 @@ SweepLock::~SweepLock() {
   ::close(static_cast<int>(handle_));
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

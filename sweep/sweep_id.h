@@ -6,7 +6,7 @@
 
 #include "sweep/sweep_manifest.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 // A sweep's id has this many lower-case letters.
 inline constexpr std::size_t kSweepIdLength = 4;
@@ -19,4 +19,4 @@ std::string NewSweepId(const std::filesystem::path& dir,
                        const std::optional<sweep::SweepManifest>& earlier,
                        const std::string& baseScenname, const std::filesystem::path& outputDir);
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

@@ -1,8 +1,8 @@
-#include "cli/save_refusals.h"
+#include "sweep/save_refusals.h"
 
 #include "params/save_checks.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 bool PassesSaveChecks(const TRunParameters& params, std::ostream& err) {
   int errors = 0;
@@ -18,4 +18,4 @@ bool PassesSaveChecks(const TRunParameters& params, std::ostream& err) {
   return false;
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

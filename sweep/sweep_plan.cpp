@@ -1,14 +1,14 @@
-#include "cli/sweep_plan.h"
+#include "sweep/sweep_plan.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "cli/shown_text.h"
-#include "cli/usage_error.h"
 #include "params/utf8_sequence.h"
 #include "params/value_text.h"
+#include "sweep/request_error.h"
+#include "sweep/shown_text.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 namespace {
 
@@ -68,7 +68,7 @@ std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::s
   for (const SweepAxis& axis : axes) {
     count *= axis.values.size();
     if (count > static_cast<std::size_t>(kMostSweepRuns)) {
-      throw UsageError("a sweep makes " + std::to_string(kMostSweepRuns) + " runs at most");
+      throw RequestError("a sweep makes " + std::to_string(kMostSweepRuns) + " runs at most");
     }
   }
   // Each value's part of the tag, made once.
@@ -92,8 +92,8 @@ std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::s
     const std::string tagForName = LowerCase(run.tag);
     run.scenname = FitToCapacity(prefix + tagForName, kNameCapacity);
     if (!byTag.emplace(run.tag, index).second) {
-      throw UsageError("two combinations make the same file " + run.tag +
-                       ".dat: a value is repeated");
+      throw RequestError("two combinations make the same file " + run.tag +
+                         ".dat: a value is repeated");
     }
     const auto [earlier, added] = byScenname.emplace(run.scenname, index);
     if (!added) {
@@ -114,4 +114,4 @@ void ApplyRun(TRunParameters& params, const std::vector<SweepAxis>& axes, const 
   params.savename = run.scenname;
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

@@ -6,16 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/sweep_lists.h"
 #include "params/run_parameters.h"
+#include "sweep/sweep_failure.h"
+#include "sweep/sweep_lists.h"
 
-namespace velmor::cli {
-
-// A sweep that cannot be written as asked, for a reason beyond its command line.
-class SweepRefusal : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace velmor::sweep {
 
 // One combination of a sweep's values.
 struct SweepRun {
@@ -30,7 +25,7 @@ std::string TagText(std::string_view valueText);
 // The runs of the product of `axes`. SCENNAME of a run is `baseScenname`, '_', the sweep's
 // id, '_' and the tag in lower case: Trenova 4 finds its upper-case keywords inside any line, so
 // "run_BLM-0.1" would stop the run, and the id keeps two sweeps of one base from writing the
-// same outputs. Throws UsageError when two runs make the same file, SweepRefusal when the id
+// same outputs. Throws RequestError when two runs make the same file, SweepRefusal when the id
 // does not fit in SCENNAME or two runs would write the same outputs because SCENNAME is cut to
 // its capacity.
 std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::string& baseScenname,
@@ -46,4 +41,4 @@ const FieldValue& RunValue(const std::vector<SweepAxis>& axes, std::size_t axis,
 // Sets the run's values and SCENNAME into `params`.
 void ApplyRun(TRunParameters& params, const std::vector<SweepAxis>& axes, const SweepRun& run);
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

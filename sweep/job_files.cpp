@@ -1,10 +1,10 @@
-#include "cli/sweep_files.h"
+#include "sweep/job_files.h"
 
 #include <filesystem>
 
 #include "params/file_system.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 std::string ShellQuoted(std::string_view text) {
   std::string quoted = "'";
@@ -121,4 +121,4 @@ std::string SbatchScript(const SbatchSettings& settings) {
          "exec bash -c \"$line\"\n";
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

@@ -1,14 +1,14 @@
-#include "cli/sweep_lists.h"
+#include "sweep/sweep_lists.h"
 
 #include <climits>
 #include <cmath>
 
-#include "cli/shown_text.h"
-#include "cli/usage_error.h"
 #include "params/file_values.h"
 #include "params/value_text.h"
+#include "sweep/request_error.h"
+#include "sweep/shown_text.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 namespace {
 
@@ -29,10 +29,10 @@ int CountOf(const std::string& keyword, const std::string& text) {
   const bool digits = !text.empty() && text.size() <= 9 &&
                       text.find_first_not_of("0123456789") == std::string::npos;
   const int count = digits ? std::stoi(text) : 0;
-  if (count < 1) throw UsageError(keyword + ": N of a range must be a whole number, 1 or more");
+  if (count < 1) throw RequestError(keyword + ": N of a range must be a whole number, 1 or more");
   if (count > kMostSweepRuns) {
-    throw UsageError(keyword + ": N of a range must be " + std::to_string(kMostSweepRuns) +
-                     " at most");
+    throw RequestError(keyword + ": N of a range must be " + std::to_string(kMostSweepRuns) +
+                       " at most");
   }
   return count;
 }
@@ -66,16 +66,16 @@ std::vector<FieldValue> ParseRange(const FieldInfo& field, Spacing spacing,
   const std::string keyword = field.keyword;
   const std::vector<std::string> parts = Split(range, ':');
   if (parts.size() != 3) {
-    throw UsageError(keyword + ": a range is lin:START:STOP:N or log:START:STOP:N");
+    throw RequestError(keyword + ": a range is lin:START:STOP:N or log:START:STOP:N");
   }
   if (KindOf(field) == ValueKind::String) {
-    throw UsageError(keyword + " takes a list of values, not a range");
+    throw RequestError(keyword + " takes a list of values, not a range");
   }
   const int count = CountOf(keyword, parts[2]);
   const double start = FileValueToReal(parts[0]);
   const double stop = FileValueToReal(parts[1]);
   if (spacing == Spacing::Logarithmic && !(start > 0 && stop > 0)) {
-    throw UsageError(keyword + ": the bounds of a log range must be above 0");
+    throw RequestError(keyword + ": the bounds of a log range must be above 0");
   }
   std::vector<FieldValue> values;
   for (const double value : RangeValues(spacing, start, stop, count)) {
@@ -89,7 +89,7 @@ std::vector<FieldValue> ParseRange(const FieldInfo& field, Spacing spacing,
 SweepAxis ParseSweepAxis(const std::string& argument) {
   const auto equals = argument.find('=');
   if (equals == std::string::npos) {
-    throw UsageError("expected KEYWORD=LIST, got '" + ShownValue(argument) + "'");
+    throw RequestError("expected KEYWORD=LIST, got '" + ShownValue(argument) + "'");
   }
   const FieldInfo& field = KnownField(argument.substr(0, equals));
   const std::string list = argument.substr(equals + 1);
@@ -108,4 +108,4 @@ SweepAxis ParseSweepAxis(const std::string& argument) {
   return axis;
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

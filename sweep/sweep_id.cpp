@@ -1,14 +1,14 @@
-#include "cli/sweep_id.h"
+#include "sweep/sweep_id.h"
 
 #include <random>
 #include <set>
 #include <system_error>
 
-#include "cli/sweep_plan.h"
 #include "params/file_system.h"
 #include "sweep/sweep_names.h"
+#include "sweep/sweep_plan.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 namespace fs = std::filesystem;
 
@@ -49,4 +49,4 @@ std::string NewSweepId(const fs::path& dir, const std::optional<sweep::SweepMani
                      " holds too many sweeps' outputs");
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

@@ -1,11 +1,11 @@
 #include <windows.h>
 
-#include "cli/sweep_lock.h"
-#include "cli/sweep_plan.h"
 #include "params/failures.h"
 #include "params/file_system.h"
+#include "sweep/sweep_lock.h"
+#include "sweep/sweep_plan.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 // A file opened without sharing is the lock: a second open fails until the first handle is
 // closed, and the system deletes it then.
@@ -30,4 +30,4 @@ SweepLock::~SweepLock() {
   ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

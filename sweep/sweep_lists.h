@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/field_values.h"
+#include "sweep/field_values.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 // A sweep makes at most this many runs (the product of its lists' lengths).
 inline constexpr int kMostSweepRuns = 1000000;
@@ -19,9 +19,9 @@ struct SweepAxis {
 // Reads KEYWORD=LIST, where LIST is v1,v2,... (each value as `set` reads it), lin:START:STOP:N
 // (N evenly spaced values, both ends included) or log:START:STOP:N (N values evenly spaced in
 // log10, START and STOP above 0). An integer keyword takes the range's values rounded to the
-// nearest integer. Uses the current decimal separator. Throws UsageError for a malformed list,
+// nearest integer. Uses the current decimal separator. Throws RequestError for a malformed list,
 // N below 1, a log bound at or below 0, a range for a name; ConversionError for a value that
 // does not convert.
 SweepAxis ParseSweepAxis(const std::string& argument);
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep

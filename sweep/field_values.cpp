@@ -1,13 +1,13 @@
-#include "cli/field_values.h"
+#include "sweep/field_values.h"
 
 #include <type_traits>
 
-#include "cli/shown_text.h"
-#include "cli/usage_error.h"
 #include "params/file_values.h"
 #include "params/value_text.h"
+#include "sweep/request_error.h"
+#include "sweep/shown_text.h"
 
-namespace velmor::cli {
+namespace velmor::sweep {
 
 FieldValue ConvertFieldValue(const FieldInfo& field, const std::string& text) {
   switch (KindOf(field)) {
@@ -26,8 +26,8 @@ void CheckStoredString(const FieldInfo& field, const std::string& stored) {
   // file, so the file would read back as something else than was set; a NUL ends the string
   // for Trenova.
   if (stored.find_first_of(std::string_view("\r\n\x1a\0", 4)) != std::string::npos) {
-    throw UsageError(std::string(field.keyword) +
-                     " takes no CR, LF, NUL or Ctrl-Z inside its VALUE");
+    throw RequestError(std::string(field.keyword) +
+                       " takes no CR, LF, NUL or Ctrl-Z inside its VALUE");
   }
 }
 
@@ -64,8 +64,8 @@ const FieldInfo* FieldByName(const std::string& name) {
 
 const FieldInfo& KnownField(const std::string& name) {
   const FieldInfo* field = FieldByName(name);
-  if (field == nullptr) throw UsageError("unknown keyword '" + ShownValue(name) + "'");
+  if (field == nullptr) throw RequestError("unknown keyword '" + ShownValue(name) + "'");
   return *field;
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor::sweep
