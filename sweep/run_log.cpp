@@ -8,6 +8,8 @@ namespace velmor::sweep {
 
 namespace {
 
+constexpr const char* kCancelledText = "cancelled";
+
 bool Blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
@@ -28,6 +30,10 @@ std::string RunLogStem(std::string_view sweepId, std::string_view tag) {
 std::optional<RunStatus> ParseRunStatus(std::string_view text) {
   text = Trimmed(text);
   RunStatus status;
+  if (text == kCancelledText) {
+    status.cancelled = true;
+    return status;
+  }
   std::string_view number;
   if (text.starts_with("exit ")) {
     number = text.substr(5);
@@ -46,6 +52,7 @@ std::optional<RunStatus> ParseRunStatus(std::string_view text) {
 }
 
 std::string RunStatusText(const RunStatus& status) {
+  if (status.cancelled) return kCancelledText;
   return (status.signalled ? "signal " : "exit ") + std::to_string(status.number);
 }
 

@@ -13,12 +13,14 @@ std::string RunLogStem(std::string_view sweepId, std::string_view tag);
 inline constexpr const char* kLogSuffix = ".log";
 inline constexpr const char* kStatusSuffix = ".status";
 
-// How a run ended, as its status file says: "exit N", or "signal N" when a signal ended it.
+// How a run ended, as its status file says: "exit N", or "signal N" when a signal ended it, or
+// "cancelled" when the editor ended it on request (such a run counts as not run).
 struct RunStatus {
   bool signalled = false;
   int number = 0;
+  bool cancelled = false;
 
-  bool Succeeded() const { return !signalled && number == 0; }
+  bool Succeeded() const { return !cancelled && !signalled && number == 0; }
 };
 
 // Empty when `text` says neither.

@@ -221,3 +221,20 @@ TEST(TrenovaStandin, FailsOnRequestAndWhereTrenovaStops) {
 }
 
 }  // namespace
+
+TEST(TrenovaStandin, WaitsOnRequestUntilItsFileIsThereAndTakesIt) {
+  StandinRun run;
+  run.dir.Write("input.dat", velmor::JoinLines(run.lines));
+  // Started in the background; the file comes once the run has begun.
+  const CliResult result =
+      RunBash("cd " + ShellQuoted(run.dir.path().string()) + " && { TRENOVA_STANDIN_WAIT=go " +
+              ShellQuoted(VELMOR_TRENOVA_STANDIN) +
+              " > screen & pid=$!; until grep -q '^Parameter file' screen; do sleep 0.02; done; "
+              "echo before $(ls output | wc -l); touch go; wait $pid; s=$?; "
+              "echo after $(ls output | wc -l) $(ls go 2>/dev/null); exit $s; }");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(
+      velmor::test::LfLines(result.out),
+      (std::vector<std::string>{"before 0", "after " + std::to_string(run.Outputs().size())}));
+  EXPECT_FALSE(run.Outputs().empty());
+}

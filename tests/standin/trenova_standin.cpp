@@ -6,14 +6,22 @@
 // TRENOVA_STANDIN_FAIL makes it fail, to test what happens then: `exit` ends it with status 1
 // after a message, `crash` kills it with SIGSEGV without a word. `MODE:TEXT` fails only the
 // runs whose SCENNAME ends in TEXT.
+//
+// TRENOVA_STANDIN_WAIT=FILE makes each run wait, once it has read its files, until FILE exists,
+// and take it (remove it) before it goes on: each FILE made lets one run finish, so that tests
+// can hold runs going without timing.
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <numeric>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -48,6 +56,17 @@ void FailOnRequest(const std::string& scenname) {
   throw RunStop("Stopped as TRENOVA_STANDIN_FAIL=" + text + " asks.");
 }
 
+void WaitOnRequest() {
+  const char* file = std::getenv("TRENOVA_STANDIN_WAIT");
+  if (!file || !*file) return;
+  std::cout.flush();
+  // Of several runs waiting, only the one whose removal succeeds goes on.
+  std::error_code error;
+  while (!std::filesystem::remove(file, error)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 // Several threads finish their runs out of order; one thread keeps run order.
 std::vector<std::size_t> RowOrder(std::size_t runs) {
   std::vector<std::size_t> order(runs);
@@ -76,6 +95,7 @@ int main(int argc, char** argv) {
     std::cout << "Parameter file " << file << ", scenario " << run.scenname << ", BLM " << run.blm
               << ", " << run.numreps << " runs, seed " << run.seed << '\n';
     const std::vector<Feature> features = ReadFeatures(run.inputDir + run.specName);
+    WaitOnRequest();
     FailOnRequest(run.scenname);
     const std::vector<RunResult> runs = SolveRuns(run, features);
     for (const RunResult& r : runs) {

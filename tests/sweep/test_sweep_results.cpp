@@ -143,6 +143,19 @@ TEST_F(SweepResultsTest, ASummaryThatDoesNotReadOrANonZeroExitFails) {
   EXPECT_EQ(results.settings[1].status, SettingStatus::Failed);
 }
 
+TEST_F(SweepResultsTest, ACancelledRunIsMissingWhateverItLeft) {
+  Summary("base_ab_blm-1_randseed-1", SummaryRow(1, 50, 40, 10));
+  WriteBytes(scratch_ / "run/base-sweep/logs/ab_BLM-1_RANDSEED-1.status", "cancelled\n");
+  Summary("base_ab_blm-1_randseed-2", SummaryRow(1, 50, 40, 10) + SummaryRow(2, 50, 40, 10));
+  WriteBytes(scratch_ / "run/base-sweep/logs/ab_BLM-10_RANDSEED-1.status", "cancelled\n");
+  const SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
+  EXPECT_EQ(results.settings[0].status, SettingStatus::Partial);
+  EXPECT_EQ(results.settings[0].runs, 2u);
+  EXPECT_TRUE(results.settings[0].problems.empty());
+  EXPECT_EQ(results.settings[1].status, SettingStatus::Missing);
+  EXPECT_EQ(results.filesWithResults, 1u);
+}
+
 TEST_F(SweepResultsTest, TheRunDirectoryComesFromTheManifestOrTheOption) {
   // Copied back from a cluster: the recorded run directory is gone.
   fs::rename(scratch_.path() / "run", scratch_.path() / "copy");
