@@ -8,7 +8,7 @@
 namespace velmor::cli {
 
 ScannedArguments::ScannedArguments(const std::vector<std::string>& args,
-                                   std::initializer_list<OptionSpec> options) {
+                                   const std::vector<OptionEntry>& options) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -20,12 +20,12 @@ ScannedArguments::ScannedArguments(const std::vector<std::string>& args,
       optionsEnded = true;
       continue;
     }
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& option : options) {
+    const OptionEntry* spec = nullptr;
+    for (const OptionEntry& option : options) {
       if (arg == option.name) spec = &option;
     }
     if (spec == nullptr) throw UsageError("unknown option '" + ShownValue(arg) + "'");
-    if (!spec->takesValue) {
+    if (spec->argument == nullptr) {
       flags_.insert(arg);
     } else {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");

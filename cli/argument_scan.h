@@ -1,18 +1,14 @@
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-namespace velmor::cli {
+#include "cli/command_table.h"
 
-struct OptionSpec {
-  const char* name;  // "--out"
-  bool takesValue;
-};
+namespace velmor::cli {
 
 // A command's arguments split into its options and its positional words, by the companion's
 // rules: a word of two or more characters that starts with "--" is an option, "--" ends the
@@ -20,7 +16,7 @@ struct OptionSpec {
 // a missing value.
 class ScannedArguments {
  public:
-  ScannedArguments(const std::vector<std::string>& args, std::initializer_list<OptionSpec> options);
+  ScannedArguments(const std::vector<std::string>& args, const std::vector<OptionEntry>& options);
 
   bool Flag(const std::string& name) const { return flags_.count(name) != 0; }
   std::optional<std::string> Value(const std::string& name) const;

@@ -17,10 +17,7 @@ namespace velmor::cli {
 
 namespace {
 
-int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const ScannedArguments scanned(
-      args,
-      {{"--formatted", false}, {"--separator", true}, {"--run-dir", true}, {"--json", false}});
+int RunCheckCommand(const ScannedArguments& scanned, std::ostream& out, std::ostream& err) {
   if (scanned.Positional().size() != 1) throw UsageError("check takes one FILE");
   const std::optional<std::string> runDirOption = scanned.Value("--run-dir");
   if (runDirOption && runDirOption->empty()) throw UsageError("--run-dir takes a directory");
@@ -57,27 +54,34 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
 }  // namespace
 
 const CommandEntry kCheckCommand = {
-    "check",
-    "[--formatted] [--separator C] [--run-dir DIR] [--json] FILE",
-    "predict what Trenova will make of a file and its input files",
-    "Reads FILE as Trenova 4 reads it and finds what would stop the run or\n"
-    "silently change its result: keywords in notes or other values, repeated or\n"
-    "misspelt keywords, values Trenova reads differently, missing or out-of-range\n"
-    "values; then the input and output directories and the input files, resolved\n"
-    "as Trenova resolves them from the run directory (FILE's own directory, or for\n"
-    "a file of a sweep the run directory its sweep.manifest records, unless\n"
-    "--run-dir says otherwise): missing files, headers, records that do not read,\n"
-    "repeated and unknown ids. Prints one finding a line, FILE:LINE: error:\n"
-    "MESSAGE [CODE], at most 20 of one code for one file, then N errors, M\n"
-    "warnings. Exits 0 without errors (warnings allowed), 1 with errors or when\n"
-    "FILE cannot be read.\n"
-    "\n"
-    "--run-dir DIR     where Trenova will run\n"
-    "--json            print one JSON object instead: \"file\", \"run_dir\",\n"
-    "                  \"findings\" (each with \"severity\", \"code\", \"file\", \"line\",\n"
-    "                  \"keyword\", \"message\"), \"errors\", \"warnings\"\n",
-    1,
-    RunCheckCommand,
+    .name = "check",
+    .options = {kFormattedOption,
+                kSeparatorOption,
+                {.name = "--run-dir",
+                 .argument = "DIR",
+                 .help = "where Trenova will run",
+                 .completes = Completes::Directories},
+                {.name = "--json",
+                 .help = "print one JSON object instead: \"file\", \"run_dir\",\n"
+                         "\"findings\" (each with \"severity\", \"code\", \"file\", \"line\",\n"
+                         "\"keyword\", \"message\"), \"errors\", \"warnings\""}},
+    .operands = "FILE",
+    .operandsComplete = Completes::Files,
+    .summary = "predict what Trenova will make of a file and its input files",
+    .help =
+        "Reads FILE as Trenova 4 reads it and finds what would stop the run or\n"
+        "silently change its result: keywords in notes or other values, repeated or\n"
+        "misspelt keywords, values Trenova reads differently, missing or out-of-range\n"
+        "values; then the input and output directories and the input files, resolved\n"
+        "as Trenova resolves them from the run directory (FILE's own directory, or for\n"
+        "a file of a sweep the run directory its sweep.manifest records, unless\n"
+        "--run-dir says otherwise): missing files, headers, records that do not read,\n"
+        "repeated and unknown ids. Prints one finding a line, FILE:LINE: error:\n"
+        "MESSAGE [CODE], at most 20 of one code for one file, then N errors, M\n"
+        "warnings. Exits 0 without errors (warnings allowed), 1 with errors or when\n"
+        "FILE cannot be read.\n",
+    .failureStatus = 1,
+    .run = RunCheckCommand,
 };
 
 }  // namespace velmor::cli

@@ -1,5 +1,7 @@
 #include "cli/command_table.h"
 
+#include <cstring>
+
 #include "cli/check_command.h"
 #include "cli/diff_command.h"
 #include "cli/file_command_entries.h"
@@ -21,6 +23,11 @@ const CommandEntry* FindCommand(std::string_view name) {
     if (name == entry->name) return entry;
   }
   return nullptr;
+}
+
+bool IsSharedOption(const OptionEntry& option) {
+  return std::strcmp(option.name, kFormattedOption.name) == 0 ||
+         std::strcmp(option.name, kSeparatorOption.name) == 0;
 }
 
 }  // namespace velmor::cli

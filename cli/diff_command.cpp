@@ -29,8 +29,7 @@ int MissingOnlyIn(const char* name, const std::vector<std::string>& in,
   return count;
 }
 
-int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-  const ScannedArguments scanned(args, {{"--formatted", false}, {"--separator", true}});
+int RunDiff(const ScannedArguments& scanned, std::ostream& out, std::ostream&) {
   if (scanned.Positional().size() != 2) throw UsageError("diff takes two files, A and B");
   const FileStyle style = scanned.Flag("--formatted") ? FileStyle::Formatted : FileStyle::Freeform;
   UseSeparator(scanned.Separator());
@@ -63,20 +62,23 @@ int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 }  // namespace
 
 const CommandEntry kDiffCommand = {
-    "diff",
-    "[--formatted] [--separator C] A B",
-    "compare two files (exit 0: alike, 1: different, 2: trouble)",
-    "Reads A and B (both in the same style) and prints, in the set's order,\n"
-    "KEYWORD: VALUE_A -> VALUE_B for each parameter whose values differ (values\n"
-    "as show prints them; reals compare as numbers, so 1 and\n"
-    "1.00000000000000E+0000 agree), then the extra lines as a line diff (- LINE\n"
-    "for a line only in A, + LINE for one only in B), then for the freeform style\n"
-    "the keywords missing in one file and not the other (missing in A: KEYWORD,\n"
-    "missing in B: KEYWORD). Exits as diff(1) does, unlike the other commands: 0\n"
-    "when nothing differs, 1 when something does, 2 when a file cannot be read or\n"
-    "on a usage error.\n",
-    2,
-    RunDiff,
+    .name = "diff",
+    .options = {kFormattedOption, kSeparatorOption},
+    .operands = "A B",
+    .operandsComplete = Completes::Files,
+    .summary = "compare two files (exit 0: alike, 1: different, 2: trouble)",
+    .help =
+        "Reads A and B (both in the same style) and prints, in the set's order,\n"
+        "KEYWORD: VALUE_A -> VALUE_B for each parameter whose values differ (values\n"
+        "as show prints them; reals compare as numbers, so 1 and\n"
+        "1.00000000000000E+0000 agree), then the extra lines as a line diff (- LINE\n"
+        "for a line only in A, + LINE for one only in B), then for the freeform style\n"
+        "the keywords missing in one file and not the other (missing in A: KEYWORD,\n"
+        "missing in B: KEYWORD). Exits as diff(1) does, unlike the other commands: 0\n"
+        "when nothing differs, 1 when something does, 2 when a file cannot be read or\n"
+        "on a usage error.\n",
+    .failureStatus = 2,
+    .run = RunDiff,
 };
 
 }  // namespace velmor::cli

@@ -73,9 +73,7 @@ void PrintSet(const TRunParameters& params, std::ostream& out) {
   }
 }
 
-int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-  const ScannedArguments scanned(
-      args, {{"--formatted", false}, {"--separator", true}, {"--json", false}});
+int RunShow(const ScannedArguments& scanned, std::ostream& out, std::ostream&) {
   const std::optional<char> separator = scanned.Separator();
   if (scanned.Positional().size() != 1) throw UsageError("show takes one FILE");
   UseSeparator(separator);
@@ -92,9 +90,7 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   return 0;
 }
 
-int RunSet(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-  const ScannedArguments scanned(args,
-                                 {{"--formatted", false}, {"--separator", true}, {"--json", true}});
+int RunSet(const ScannedArguments& scanned, std::ostream&, std::ostream& err) {
   const std::optional<char> separator = scanned.Separator();
   const std::optional<std::string> jsonFile = scanned.Value("--json");
   const std::vector<std::string>& positional = scanned.Positional();
@@ -186,8 +182,7 @@ void ListWhatTheFormattedStyleDrops(const LoadedFile& file, const std::string& s
   }
 }
 
-int RunConvert(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-  const ScannedArguments scanned(args, {{"--separator", true}, {"--to", true}});
+int RunConvert(const ScannedArguments& scanned, std::ostream&, std::ostream& err) {
   const std::optional<char> separator = scanned.Separator();
   const std::optional<std::string> to = scanned.Value("--to");
   if (!to) throw UsageError("convert needs --to");
@@ -208,59 +203,77 @@ int RunConvert(const std::vector<std::string>& args, std::ostream&, std::ostream
 }  // namespace
 
 const CommandEntry kShowCommand = {
-    "show",
-    "[--formatted] [--separator C] [--json] FILE",
-    "print every parameter of a file",
-    "Prints one name=value line per parameter in the set's order (reals with '.',\n"
-    "whatever the separator), then for a freeform file missing=KEYWORD for each\n"
-    "keyword the file lacks that Trenova warns about, then extra=LINE for each\n"
-    "line beyond Velmor's own layout (comments, foreign keywords, notes).\n"
-    "\n"
-    "--json            print one JSON object instead: \"style\", \"parameters\" (by\n"
-    "                  KEYWORD in declared order; the formatted style: the 26 it\n"
-    "                  holds), \"missing\", \"extra\" and \"tail\" (what follows a\n"
-    "                  Ctrl-Z, or null); integers as JSON integers, reals as the\n"
-    "                  shortest number that reads back the same; strings, extra\n"
-    "                  lines and the tail byte for byte ({\"bytes\": ...} where\n"
-    "                  they are not UTF-8)\n",
-    1,
-    RunShow,
+    .name = "show",
+    .options = {kFormattedOption,
+                kSeparatorOption,
+                {.name = "--json",
+                 .help = "print one JSON object instead: \"style\", \"parameters\" (by\n"
+                         "KEYWORD in declared order; the formatted style: the 26 it\n"
+                         "holds), \"missing\", \"extra\" and \"tail\" (what follows a\n"
+                         "Ctrl-Z, or null); integers as JSON integers, reals as the\n"
+                         "shortest number that reads back the same; strings, extra\n"
+                         "lines and the tail byte for byte ({\"bytes\": ...} where\n"
+                         "they are not UTF-8)"}},
+    .operands = "FILE",
+    .operandsComplete = Completes::Files,
+    .summary = "print every parameter of a file",
+    .help =
+        "Prints one name=value line per parameter in the set's order (reals with '.',\n"
+        "whatever the separator), then for a freeform file missing=KEYWORD for each\n"
+        "keyword the file lacks that Trenova warns about, then extra=LINE for each\n"
+        "line beyond Velmor's own layout (comments, foreign keywords, notes).\n",
+    .failureStatus = 1,
+    .run = RunShow,
 };
 
 const CommandEntry kSetCommand = {
-    "set",
-    "[--formatted] [--separator C] [--json JSON_FILE|-] FILE [KEYWORD=VALUE]...",
-    "change parameters of a file, or make a new one",
-    "Reads FILE when it exists (otherwise starts from an empty set), applies the\n"
-    "assignments in order, checks the three values a save checks and writes FILE\n"
-    "back in its style. KEYWORD is any name show prints (a file keyword such as\n"
-    "BLM or NUMITNS, or a field name such as blm or iterations; exact case), or\n"
-    "another keyword Trenova reads (SAVESPEC, MATRIXSPORDERNAME, ...), which goes\n"
-    "to its plain extra line. A freeform write keeps the extra lines and what\n"
-    "follows a Ctrl-Z, names each keyword line it drops, and writes the boundary\n"
-    "and block-definition names only when they are set. A KEYWORD that a kept\n"
-    "line would override for Trenova, and a file with no keyword of Trenova's, are\n"
-    "refused (exit 1).\n"
-    "\n"
-    "--json JSON_FILE  apply a show --json object first (from the standard input\n"
-    "                  for -): its \"parameters\" in declared order, its \"extra\"\n"
-    "                  and \"tail\" where it holds them; an unknown keyword or a\n"
-    "                  value of the wrong JSON type is a usage error\n",
-    1,
-    RunSet,
+    .name = "set",
+    .options = {kFormattedOption,
+                kSeparatorOption,
+                {.name = "--json",
+                 .argument = "JSON_FILE",
+                 .help = "apply a show --json object first (from the standard input\n"
+                         "for -): its \"parameters\" in declared order, its \"extra\"\n"
+                         "and \"tail\" where it holds them; an unknown keyword or a\n"
+                         "value of the wrong JSON type is a usage error",
+                 .usage = "JSON_FILE|-",
+                 .completes = Completes::Files}},
+    .operands = "FILE [KEYWORD=VALUE]...",
+    .operandsComplete = Completes::FileThenSetNames,
+    .summary = "change parameters of a file, or make a new one",
+    .help =
+        "Reads FILE when it exists (otherwise starts from an empty set), applies the\n"
+        "assignments in order, checks the three values a save checks and writes FILE\n"
+        "back in its style. KEYWORD is any name show prints (a file keyword such as\n"
+        "BLM or NUMITNS, or a field name such as blm or iterations; exact case), or\n"
+        "another keyword Trenova reads (SAVESPEC, MATRIXSPORDERNAME, ...), which goes\n"
+        "to its plain extra line. A freeform write keeps the extra lines and what\n"
+        "follows a Ctrl-Z, names each keyword line it drops, and writes the boundary\n"
+        "and block-definition names only when they are set. A KEYWORD that a kept\n"
+        "line would override for Trenova, and a file with no keyword of Trenova's, are\n"
+        "refused (exit 1).\n",
+    .failureStatus = 1,
+    .run = RunSet,
 };
 
 const CommandEntry kConvertCommand = {
-    "convert",
-    "[--separator C] --to freeform|formatted SOURCE TARGET",
-    "write a file in the other style",
-    "Reads SOURCE in the other style and writes TARGET in the --to style; SOURCE\n"
-    "and TARGET may be the same file. --to formatted names on stderr what that\n"
-    "style cannot hold (keywords, extra lines, what follows a Ctrl-Z).\n"
-    "\n"
-    "--to STYLE        the style to write: freeform or formatted\n",
-    1,
-    RunConvert,
+    .name = "convert",
+    .options = {kSeparatorOption,
+                {.name = "--to",
+                 .argument = "STYLE",
+                 .help = "the style to write: freeform or formatted",
+                 .usage = "freeform|formatted",
+                 .required = true,
+                 .completes = Completes::Choices}},
+    .operands = "SOURCE TARGET",
+    .operandsComplete = Completes::Files,
+    .summary = "write a file in the other style",
+    .help =
+        "Reads SOURCE in the other style and writes TARGET in the --to style; SOURCE\n"
+        "and TARGET may be the same file. --to formatted names on stderr what that\n"
+        "style cannot hold (keywords, extra lines, what follows a Ctrl-Z).\n",
+    .failureStatus = 1,
+    .run = RunConvert,
 };
 
 }  // namespace velmor::cli

@@ -18,19 +18,6 @@ constexpr const char* kIntroduction =
     "Trenova optimiser, over the parameter core of the Velmor editor, and reads\n"
     "what Trenova wrote for a sweep's runs.\n";
 
-// Option lines as the commands' help texts write them: the option at the start, its
-// description from column 18.
-constexpr const char* kFormattedOption =
-    "--formatted       the files are in the formatted (26-line) style; default:\n"
-    "                  the freeform style\n";
-constexpr const char* kSeparatorOption =
-    "--separator C     the decimal separator for values read from files and for\n"
-    "                  VALUE texts (default: the locale's, '.' when it has none);\n"
-    "                  a value written with '.' always reads\n";
-constexpr const char* kHelpOptions =
-    "-h, --help        print this help (after COMMAND: that command's) and exit\n"
-    "--version         print the version and exit\n";
-
 constexpr const char* kExitStatus =
     "\nExits 0 on success, 1 when a file cannot be read or written, a value does not\n"
     "convert or the checks refuse a save (messages on stderr, nothing on stdout, no\n"
@@ -52,16 +39,56 @@ std::string Indented(const std::string& text) {
   return indented;
 }
 
-// The options shared by several commands that this command takes.
-std::string SharedOptions(const CommandEntry& entry) {
+// Where an option's description starts.
+constexpr std::size_t kDescriptionColumn = 18;
+
+// An option's lines: the option and its value at the start, its description from the
+// description column (on a line of its own after an option too long to leave room).
+std::string OptionLines(const OptionEntry& option) {
+  std::string label = option.alias ? std::string(option.alias) + ", " + option.name : option.name;
+  if (option.argument) label += std::string(" ") + option.argument;
+  std::string text = label;
+  if (label.size() + 2 > kDescriptionColumn) {
+    text += '\n' + std::string(kDescriptionColumn, ' ');
+  } else {
+    text += std::string(kDescriptionColumn - label.size(), ' ');
+  }
+  for (const char* at = option.help; *at != '\0'; ++at) {
+    text += *at;
+    if (*at == '\n') text += std::string(kDescriptionColumn, ' ');
+  }
+  return text + '\n';
+}
+
+// The lines of the command's options that are its own, or of those it shares with others.
+std::string OptionLines(const CommandEntry& entry, bool shared) {
   std::string text;
-  if (std::strstr(entry.synopsis, "--formatted")) text += kFormattedOption;
-  if (std::strstr(entry.synopsis, "--separator")) text += kSeparatorOption;
+  for (const OptionEntry& option : entry.options) {
+    if (IsSharedOption(option) == shared) text += OptionLines(option);
+  }
   return text;
 }
 
+// What the synopsis shows after the command's name.
+std::string Arguments(const CommandEntry& entry) {
+  std::string text;
+  for (const OptionEntry& option : entry.options) {
+    std::string shown = option.name;
+    const char* value = option.usage ? option.usage : option.argument;
+    if (value) shown += std::string(" ") + value;
+    text += (option.required ? shown : '[' + shown + ']') + (option.repeated ? "... " : " ");
+  }
+  return text + entry.operands;
+}
+
 std::string Synopsis(const CommandEntry& entry) {
-  return std::string(kProgram) + ' ' + entry.name + ' ' + entry.synopsis;
+  return std::string(kProgram) + ' ' + entry.name + ' ' + Arguments(entry);
+}
+
+// The command's description, then the lines of its own options after a blank line.
+std::string Described(const CommandEntry& entry) {
+  const std::string own = OptionLines(entry, false);
+  return own.empty() ? entry.help : std::string(entry.help) + '\n' + own;
 }
 
 std::size_t NameWidth() {
@@ -95,20 +122,19 @@ std::string FullHelp() {
   }
   commands += Padded("help", width) + "print this help, or one command's\n";
   text += "\nCommands:\n" + Indented(commands);
-  text +=
-      "\nOptions:\n" + Indented(std::string(kFormattedOption) + kSeparatorOption + kHelpOptions);
+  text += "\nOptions:\n" + Indented(OptionLines(kFormattedOption) + OptionLines(kSeparatorOption) +
+                                    OptionLines(kProgramHelpOption) + OptionLines(kVersionOption));
   for (const CommandEntry* entry : Commands()) {
-    text += '\n' + std::string(entry->name) + ":\n" + Indented(entry->help);
+    text += '\n' + std::string(entry->name) + ":\n" + Indented(Described(*entry));
   }
   text += "\nRun 'velmor-cli help COMMAND' for one command's help alone.\n";
   return text;
 }
 
 std::string CommandHelp(const CommandEntry& entry) {
-  std::string text = entry.help;
-  // The options come after a blank line, as those of the command's own do.
-  if (std::strstr(entry.help, "\n--") == nullptr) text += '\n';
-  text += SharedOptions(entry) + "--help            print this help and exit\n";
+  // Every option after a blank line, the command's own first.
+  const std::string text = std::string(entry.help) + '\n' + OptionLines(entry, false) +
+                           OptionLines(entry, true) + OptionLines(kCommandHelpOption);
   return "Usage: " + Synopsis(entry) + '\n' + char(entry.summary[0] - 'a' + 'A') +
          (entry.summary + 1) + ".\n\n" + Indented(text);
 }
@@ -119,7 +145,7 @@ std::string UsageText() {
   const char* lead = "usage: ";
   for (const CommandEntry* entry : Commands()) {
     text +=
-        std::string(lead) + kProgram + ' ' + Padded(entry->name, width) + entry->synopsis + '\n';
+        std::string(lead) + kProgram + ' ' + Padded(entry->name, width) + Arguments(*entry) + '\n';
     lead = "       ";
   }
   text += std::string(lead) + kProgram + ' ' + Padded("help", width) +

@@ -187,9 +187,7 @@ void TellTradeoff(const SweepResults& results, std::ostream& err) {
   }
 }
 
-int RunResults(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const ScannedArguments scanned(args,
-                                 {{"--json", false}, {"--features", false}, {"--run-dir", true}});
+int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream& err) {
   if (scanned.Positional().size() != 1) throw UsageError("results takes one DIR");
   const std::optional<std::string> runDir = scanned.Value("--run-dir");
   if (runDir && runDir->empty()) throw UsageError("--run-dir takes a directory");
@@ -249,33 +247,39 @@ int RunResults(const std::vector<std::string>& args, std::ostream& out, std::ost
 }  // namespace
 
 const CommandEntry kResultsCommand = {
-    "results",
-    "[--json] [--features] [--run-dir DIR] DIR",
-    "read what Trenova wrote for a sweep's runs, one row a setting",
-    "Reads the sweep in DIR (its sweep.manifest and sweep.tsv), each run's file,\n"
-    "and what Trenova wrote for it: the summary (SCENNAME_sum), found as Trenova\n"
-    "names it from the run directory (the one the manifest records, or --run-dir),\n"
-    "and the run's status in DIR/logs/. Runs that differ only in RANDSEED are one\n"
-    "setting. Prints a TSV row a setting: the swept keywords, runs (the repeat runs\n"
-    "with a summary row), the best run's (lowest Score) score, cost, boundary (the\n"
-    "summary's Connectivity), planning_units, penalty, shortfall, missing_values\n"
-    "and mpm, the median_score, median_cost and median_boundary of its runs, and\n"
-    "status: ok, missing (no summary yet), partial (fewer runs than NUMREPS of\n"
-    "each file) or failed (a run ended in failure or its summary does not read;\n"
-    "the reason on stderr). When BLM alone is swept, stderr names the trade-off's\n"
-    "knee, a BLM value to look at, or says the range does not bend. Exits 0 when\n"
-    "every run has results, 1 when some do not (the table is still printed).\n"
-    "\n"
-    "--json            print one JSON object: \"sweep\", \"keywords\", \"settings\" (each\n"
-    "                  with \"values\", \"files\", \"runs\", \"best\", \"median\", \"status\")\n"
-    "                  and \"tradeoff\" (\"points\", \"front\", \"knee\"), or null\n"
-    "--features        one row a setting and feature instead: id, name, target,\n"
-    "                  met_runs and runs (from each run's own target file, which\n"
-    "                  Trenova writes when SAVERUN and SAVETARGMET are on) and\n"
-    "                  met_best (yes or no in the best run)\n"
-    "--run-dir DIR     where the runs ran, for a sweep copied from elsewhere\n",
-    1,
-    RunResults,
+    .name = "results",
+    .options = {{.name = "--json",
+                 .help = "print one JSON object: \"sweep\", \"keywords\", \"settings\" (each\n"
+                         "with \"values\", \"files\", \"runs\", \"best\", \"median\", \"status\")\n"
+                         "and \"tradeoff\" (\"points\", \"front\", \"knee\"), or null"},
+                {.name = "--features",
+                 .help = "one row a setting and feature instead: id, name, target,\n"
+                         "met_runs and runs (from each run's own target file, which\n"
+                         "Trenova writes when SAVERUN and SAVETARGMET are on) and\n"
+                         "met_best (yes or no in the best run)"},
+                {.name = "--run-dir",
+                 .argument = "DIR",
+                 .help = "where the runs ran, for a sweep copied from elsewhere",
+                 .completes = Completes::Directories}},
+    .operands = "DIR",
+    .operandsComplete = Completes::Directories,
+    .summary = "read what Trenova wrote for a sweep's runs, one row a setting",
+    .help =
+        "Reads the sweep in DIR (its sweep.manifest and sweep.tsv), each run's file,\n"
+        "and what Trenova wrote for it: the summary (SCENNAME_sum), found as Trenova\n"
+        "names it from the run directory (the one the manifest records, or --run-dir),\n"
+        "and the run's status in DIR/logs/. Runs that differ only in RANDSEED are one\n"
+        "setting. Prints a TSV row a setting: the swept keywords, runs (the repeat runs\n"
+        "with a summary row), the best run's (lowest Score) score, cost, boundary (the\n"
+        "summary's Connectivity), planning_units, penalty, shortfall, missing_values\n"
+        "and mpm, the median_score, median_cost and median_boundary of its runs, and\n"
+        "status: ok, missing (no summary yet), partial (fewer runs than NUMREPS of\n"
+        "each file) or failed (a run ended in failure or its summary does not read;\n"
+        "the reason on stderr). When BLM alone is swept, stderr names the trade-off's\n"
+        "knee, a BLM value to look at, or says the range does not bend. Exits 0 when\n"
+        "every run has results, 1 when some do not (the table is still printed).\n",
+    .failureStatus = 1,
+    .run = RunResults,
 };
 
 }  // namespace velmor::cli

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "cli/argument_scan.h"
 #include "cli/command_table.h"
 #include "cli/failure_report.h"
 #include "cli/help_text.h"
@@ -18,7 +19,7 @@ namespace {
 bool AsksForHelp(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--") return false;
-    if (arg == "--help") return true;
+    if (arg == kCommandHelpOption.name) return true;
   }
   return false;
 }
@@ -28,11 +29,11 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
              const CommandEntry*& entry) {
   if (args.empty()) throw UsageError("missing command");
   const std::string& first = args[0];
-  if (first == "--help" || first == "-h") {
+  if (first == kProgramHelpOption.name || first == kProgramHelpOption.alias) {
     out << FullHelp();
     return 0;
   }
-  if (first == "--version") {
+  if (first == kVersionOption.name) {
     out << VersionText();
     return 0;
   }
@@ -54,7 +55,7 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << CommandHelp(*entry);
     return 0;
   }
-  return entry->run(rest, out, err);
+  return entry->run(ScannedArguments(rest, entry->options), out, err);
 }
 
 }  // namespace

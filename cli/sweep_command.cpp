@@ -30,14 +30,7 @@ sweep::SweepRequest RequestOf(const ScannedArguments& scanned) {
   return request;
 }
 
-int RunSweep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const ScannedArguments scanned(args, {{"--formatted", false},
-                                        {"--separator", true},
-                                        {"--out", true},
-                                        {"--run-dir", true},
-                                        {"--replicates", true},
-                                        {"--trenova", true},
-                                        {"--sbatch-option", true}});
+int RunSweep(const ScannedArguments& scanned, std::ostream& out, std::ostream& err) {
   UseSeparator(scanned.Separator());
   const sweep::SweepRequest request = RequestOf(scanned);
   const auto note = [&err](const std::string& line) { err << "velmor-cli: " << line << '\n'; };
@@ -56,58 +49,73 @@ int RunSweep(const std::vector<std::string>& args, std::ostream& out, std::ostre
 }  // namespace
 
 const CommandEntry kSweepCommand = {
-    "sweep",
-    "[--formatted] [--separator C] [--out DIR] [--run-dir DIR] [--replicates N] "
-    "[--trenova PATH] [--sbatch-option OPTION]... BASE KEYWORD=LIST...",
-    "write a family of runs over lists of values",
-    "Writes one parameter file per combination of the lists' values, with job\n"
-    "lists for GNU parallel and Slurm. LIST is v1,v2,... (values as set reads\n"
-    "them; write decimals with '.'), lin:START:STOP:N (N evenly spaced values,\n"
-    "both ends included) or log:START:STOP:N (N values evenly spaced in log10,\n"
-    "START and STOP above 0); an integer keyword takes a range's values rounded.\n"
-    "Several KEYWORD=LIST make every combination, the first keyword outermost.\n"
-    "\n"
-    "Each run is DIR/TAG.dat in BASE's style, with BASE's other values and lines.\n"
-    "TAG joins KEYWORD-VALUE parts with '_' (values as show prints them, with\n"
-    "characters other than letters, digits, '.', '-' and '+' made '-'). The run's\n"
-    "SCENNAME is BASE's SCENNAME, '_', the sweep's id (four lower-case letters, new\n"
-    "for each sweep), '_' and the tag in lower case (Trenova finds upper-case\n"
-    "keywords inside any line), so no two runs, and no two sweeps, write the same\n"
-    "outputs. Every combination is checked as set checks its file; a refused one\n"
-    "stops the sweep before anything is written. A base whose SAVESUMMARY or\n"
-    "SAVETARGMET is 0 leaves results nothing to read: sweep says so on stderr.\n"
-    "\n"
-    "DIR must be new, empty or hold only an earlier sweep of the same BASE (as its\n"
-    "sweep.manifest says) with its logs/ folder; the earlier sweep is then\n"
-    "replaced whole and its logs stay. A DIR that is a symbolic link stands for\n"
-    "the directory it names. While a sweep writes DIR it holds DIR.lock beside it:\n"
-    "a second sweep into DIR meanwhile is refused. What an interrupted sweep of DIR\n"
-    "left beside it (DIR.new-XXXXXXXX) is removed. Beside the runs: sweep.tsv\n"
-    "(each run's file relative to the run directory, its SCENNAME and values),\n"
-    "sweep.manifest (the base, the sweep's id, the run directory and the files),\n"
-    "jobs.txt (one shell command a run, for parallel -j N < jobs.txt; TRENOVA\n"
-    "names the program, default trenova or --trenova's, and TRENOVA_THREADS the\n"
-    "threads of each run, default 1; each run's screen output goes to\n"
-    "logs/ID_TAG.log and how it ended, \"exit N\" or \"signal N\", to\n"
-    "logs/ID_TAG.status) and sweep.sbatch (a Slurm job array whose task I runs line\n"
-    "I of jobs.txt: sbatch sweep.sbatch [OFFSET [PROGRAM]], Slurm's own output in\n"
-    "logs/). Prints each file written, then a summary with the sweep's id.\n"
-    "\n"
-    "--out DIR         the sweep's directory; default: BASE's name without its\n"
-    "                  extension and with -sweep, beside BASE\n"
-    "--run-dir DIR     where Trenova runs, so that BASE's relative input and output\n"
-    "                  directories mean what they mean now; default: BASE's\n"
-    "                  directory\n"
-    "--replicates N    N runs of every setting with the seeds RANDSEED, RANDSEED+1,\n"
-    "                  ... (1, 2, ... when BASE's RANDSEED is not above 0), the\n"
-    "                  same in every setting; RANDSEED becomes a swept keyword\n"
-    "--trenova PATH    the program jobs.txt and sweep.sbatch run when TRENOVA is\n"
-    "                  not set\n"
-    "--sbatch-option OPTION\n"
-    "                  one more #SBATCH line of sweep.sbatch, such as\n"
-    "                  --time=02:00:00 or --mem=4G; may be repeated\n",
-    1,
-    RunSweep,
+    .name = "sweep",
+    .options = {kFormattedOption,
+                kSeparatorOption,
+                {.name = "--out",
+                 .argument = "DIR",
+                 .help = "the sweep's directory; default: BASE's name without its\n"
+                         "extension and with -sweep, beside BASE",
+                 .completes = Completes::Directories},
+                {.name = "--run-dir",
+                 .argument = "DIR",
+                 .help = "where Trenova runs, so that BASE's relative input and output\n"
+                         "directories mean what they mean now; default: BASE's\n"
+                         "directory",
+                 .completes = Completes::Directories},
+                {.name = "--replicates",
+                 .argument = "N",
+                 .help = "N runs of every setting with the seeds RANDSEED, RANDSEED+1,\n"
+                         "... (1, 2, ... when BASE's RANDSEED is not above 0), the\n"
+                         "same in every setting; RANDSEED becomes a swept keyword"},
+                {.name = "--trenova",
+                 .argument = "PATH",
+                 .help = "the program jobs.txt and sweep.sbatch run when TRENOVA is\n"
+                         "not set",
+                 .completes = Completes::Files},
+                {.name = "--sbatch-option",
+                 .argument = "OPTION",
+                 .help = "one more #SBATCH line of sweep.sbatch, such as\n"
+                         "--time=02:00:00 or --mem=4G; may be repeated",
+                 .repeated = true}},
+    .operands = "BASE KEYWORD=LIST...",
+    .operandsComplete = Completes::FileThenSweepNames,
+    .summary = "write a family of runs over lists of values",
+    .help =
+        "Writes one parameter file per combination of the lists' values, with job\n"
+        "lists for GNU parallel and Slurm. LIST is v1,v2,... (values as set reads\n"
+        "them; write decimals with '.'), lin:START:STOP:N (N evenly spaced values,\n"
+        "both ends included) or log:START:STOP:N (N values evenly spaced in log10,\n"
+        "START and STOP above 0); an integer keyword takes a range's values rounded.\n"
+        "Several KEYWORD=LIST make every combination, the first keyword outermost.\n"
+        "\n"
+        "Each run is DIR/TAG.dat in BASE's style, with BASE's other values and lines.\n"
+        "TAG joins KEYWORD-VALUE parts with '_' (values as show prints them, with\n"
+        "characters other than letters, digits, '.', '-' and '+' made '-'). The run's\n"
+        "SCENNAME is BASE's SCENNAME, '_', the sweep's id (four lower-case letters, new\n"
+        "for each sweep), '_' and the tag in lower case (Trenova finds upper-case\n"
+        "keywords inside any line), so no two runs, and no two sweeps, write the same\n"
+        "outputs. Every combination is checked as set checks its file; a refused one\n"
+        "stops the sweep before anything is written. A base whose SAVESUMMARY or\n"
+        "SAVETARGMET is 0 leaves results nothing to read: sweep says so on stderr.\n"
+        "\n"
+        "DIR must be new, empty or hold only an earlier sweep of the same BASE (as its\n"
+        "sweep.manifest says) with its logs/ folder; the earlier sweep is then\n"
+        "replaced whole and its logs stay. A DIR that is a symbolic link stands for\n"
+        "the directory it names. While a sweep writes DIR it holds DIR.lock beside it:\n"
+        "a second sweep into DIR meanwhile is refused. What an interrupted sweep of DIR\n"
+        "left beside it (DIR.new-XXXXXXXX) is removed. Beside the runs: sweep.tsv\n"
+        "(each run's file relative to the run directory, its SCENNAME and values),\n"
+        "sweep.manifest (the base, the sweep's id, the run directory and the files),\n"
+        "jobs.txt (one shell command a run, for parallel -j N < jobs.txt; TRENOVA\n"
+        "names the program, default trenova or --trenova's, and TRENOVA_THREADS the\n"
+        "threads of each run, default 1; each run's screen output goes to\n"
+        "logs/ID_TAG.log and how it ended, \"exit N\" or \"signal N\", to\n"
+        "logs/ID_TAG.status) and sweep.sbatch (a Slurm job array whose task I runs line\n"
+        "I of jobs.txt: sbatch sweep.sbatch [OFFSET [PROGRAM]], Slurm's own output in\n"
+        "logs/). Prints each file written, then a summary with the sweep's id.\n",
+    .failureStatus = 1,
+    .run = RunSweep,
 };
 
 }  // namespace velmor::cli

@@ -19,7 +19,7 @@ using velmor::test::WriteBytes;
 const char* const kBashOnly =
     "the completion is a bash script for bash-completion, which Windows has not";
 #else
-const std::string kScript = std::string(VELMOR_SOURCE_DIR) + "/cli/velmor-cli.bash-completion";
+const std::string kScript = VELMOR_CLI_COMPLETION;
 
 // What bash offers for the last of `words`, the completion script sourced as bash-completion
 // would source it, in `directory`.

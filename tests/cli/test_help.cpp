@@ -47,6 +47,30 @@ TEST(CliHelp, ACommandsHelpComesEitherWay) {
   EXPECT_NE(RunCli({"help", "diff"}).out.find("Exits as diff(1) does"), std::string::npos);
 }
 
+TEST(CliHelp, EveryOptionAHelpListsIsOneItsCommandTakes) {
+  for (const char* command : {"show", "set", "convert", "check", "sweep", "results", "diff"}) {
+    const std::string help = RunCli({"help", command}).out;
+    std::size_t options = 0;
+    for (std::size_t at = help.find("\n  --"); at != std::string::npos;
+         at = help.find("\n  --", at + 1)) {
+      const std::string option = help.substr(at + 3, help.find_first_of(" \n", at + 3) - at - 3);
+      if (option == "--help") continue;
+      ++options;
+      // In the synopsis, and not refused as unknown (nothing is written: each run lacks an
+      // operand or names no file).
+      const std::string synopsis = help.substr(0, help.find('\n'));
+      EXPECT_TRUE(synopsis.find(option + ' ') != std::string::npos ||
+                  synopsis.find(option + ']') != std::string::npos)
+          << command << ' ' << option;
+      const CliResult run = RunCli({command, option, "x"});
+      EXPECT_EQ(run.err.find("unknown option"), std::string::npos) << command << ' ' << option;
+    }
+    EXPECT_GT(options, 0u) << command;
+    EXPECT_NE(RunCli({command, "--no-such-option"}).err.find("unknown option '--no-such-option'"),
+              std::string::npos);
+  }
+}
+
 TEST(CliHelp, TheVersionIsTheProjectsVersion) {
   const CliResult version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
