@@ -37,6 +37,7 @@ namespace velmor {
 
 class RunCheckRunner;
 class SweepResultsWindow;
+struct ChartValue;
 class TFdir;
 class TfrmWarning;
 struct RunCheckState;
@@ -143,9 +144,10 @@ class Tmain : public QWidget {
   RunCheckRunner& runCheckRunner();
 
   // The Sweep Results window (tmain_sweep_results.cpp), opened with F6: the sweeps of the
-  // current file. Its "Use This Value" puts the chosen BLM into Edit3 as typing it would.
+  // current file. Its "Use This Value" puts the chosen BLM or NUMITNS into its field as typing
+  // it would, and returns the field's name (none for an SPF copy, which changes no field).
   void showSweepResultsWindow();
-  void useSweepValue(double blm);
+  QString useSweepValue(const ChartValue& value);
 
   // The seven Browse buttons (tmain_browse.cpp).
   void Button4Click();

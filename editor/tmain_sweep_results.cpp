@@ -1,3 +1,5 @@
+#include <QLabel>
+
 #include "editor/results/sweep_results_view.h"
 #include "editor/results/sweep_results_window.h"
 #include "editor/tmain.h"
@@ -8,9 +10,8 @@ namespace velmor {
 void Tmain::showSweepResultsWindow() {
   if (!sweepResults_) {
     sweepResults_ = new SweepResultsWindow(
-        interaction_, boundary_, [](const QString& dir) { return ReadSweepView(dir); }, this);
-    connect(sweepResults_, &SweepResultsWindow::valueChosen, this,
-            [this](double blm) { boundary_.run([this, blm] { useSweepValue(blm); }); });
+        interaction_, boundary_, [](const QString& dir) { return ReadSweepView(dir); },
+        [this](const ChartValue& value) { return useSweepValue(value); }, this);
   }
   sweepResults_->showSweepsOf(filename);
   sweepResults_->show();
@@ -22,10 +23,25 @@ void Tmain::sweepResultsFollowFile() {
   if (sweepResults_ && sweepResults_->isVisible()) sweepResults_->showSweepsOf(filename);
 }
 
-// The field text form with the user's separator, set as typing sets it: Edit3's change rule
-// runs and the change is unsaved.
-void Tmain::useSweepValue(double blm) {
-  problem().Edit3.setText(RealToFieldText(blm));
+// The field text form with the user's separator, set as typing sets it: the field's change
+// rule runs and the change is unsaved. Named as the label beside the field names it.
+QString Tmain::useSweepValue(const ChartValue& value) {
+  const struct {
+    const char* keyword;
+    FieldControl& field;
+    const char* label;
+  } fields[] = {{"BLM", problem().Edit3, "Label3"}, {"NUMITNS", annealing().Edit5, "Label5"}};
+  for (const auto& target : fields) {
+    if (value.keyword != QLatin1String(target.keyword)) continue;
+    // The sweep lists a value in the file's form, with a point.
+    if (value.keyword == QLatin1String("BLM"))
+      target.field.setText(RealToFieldText(TextToReal(value.text.toStdString(), '.')));
+    else
+      target.field.setText(value.text);
+    const auto* label = findChild<QLabel*>(QLatin1String(target.label));
+    return label ? label->text() : QString::fromLatin1(target.keyword);
+  }
+  return {};
 }
 
 }  // namespace velmor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -7,14 +8,23 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "editor/results/sweep_results_view.h"
 
 namespace velmor {
 
-// Reads a sweep's results on a thread of its own and hands them back on the window's thread,
-// one read at a time: a read asked for while one is at work follows it, and only the newest
-// such request is kept. The window never waits for a read; only the destruction does.
+// A sweep of the file being edited, as the window lists it.
+struct ListedSweep {
+  QString dir;     // absolute
+  QString damage;  // why its manifest does not read; empty when it reads
+};
+
+// Lists a file's sweeps and reads a sweep's results on a thread of its own, and hands them back
+// on the window's thread, one job at a time: a job asked for while one is at work follows it,
+// and of each kind only the newest such request is kept. A read of the sweep read last whose
+// folders have not changed since reads no file and says so. The window never waits for a job;
+// only the destruction does.
 class SweepResultsReader : public QObject {
   Q_OBJECT
 
@@ -23,25 +33,36 @@ class SweepResultsReader : public QObject {
   explicit SweepResultsReader(ReadFunction read, QObject* parent = nullptr);
   ~SweepResultsReader() override;
 
-  // Returns at once.
+  // Each returns at once.
+  void list(const QString& parameterFile);
   void read(const QString& dir);
-  bool isReading() const { return reading_.has_value(); }
-  // How long the latest read delivered took.
+  bool isReading() const { return working_; }
+  // How long the latest read took.
   std::chrono::milliseconds lastReadTime() const { return lastReadTime_; }
 
  signals:
+  void listed(const QString& parameterFile, const std::vector<ListedSweep>& sweeps);
   void finished(const QString& dir, const SweepResultsView& view);
+  void unchanged(const QString& dir);
 
  private:
-  void start(const QString& dir);
-  void deliver(const QString& dir, const std::shared_ptr<SweepResultsView>& view,
-               std::chrono::milliseconds took);
+  void startNext();
+  void startList(const QString& parameterFile);
+  void startRead(const QString& dir);
+  // Runs `work` on the thread; what it returns runs on this object's thread after it.
+  void startJob(std::function<std::function<void()>()> work);
 
   ReadFunction read_;
   std::jthread thread_;
-  std::optional<QString> reading_;
-  std::optional<QString> next_;
+  bool working_ = false;
+  std::optional<QString> nextList_;
+  std::optional<QString> nextRead_;
   std::chrono::milliseconds lastReadTime_{0};
+  // The sweep read last, the folders it took its files from and their stamp then; touched only
+  // on the thread.
+  QString stampedDir_;
+  std::vector<QString> stampedFolders_;
+  QByteArray stamp_;
 };
 
 }  // namespace velmor

@@ -1,10 +1,13 @@
 #include "editor/results/sweep_results_view.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
 #include "params/failures.h"
+#include "sweep/output_files.h"
 #include "sweep/results_table.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_names.h"
@@ -38,6 +41,47 @@ QString Problems(const sweep::SettingResults& setting) {
   return lines.join(QLatin1Char('\n'));
 }
 
+RowMark MarkOf(const sweep::SettingResults& setting) {
+  if (setting.status == sweep::SettingStatus::Ok) return {};
+  RowMark mark{QString::fromLatin1(sweep::SettingStatusName(setting.status)), Problems(setting)};
+  if (mark.reason.isEmpty() && setting.status == sweep::SettingStatus::Missing)
+    mark.reason = QStringLiteral("No run of this setting has results yet");
+  if (mark.reason.isEmpty() && setting.status == sweep::SettingStatus::Partial)
+    mark.reason =
+        QStringLiteral("%1 of %2 runs have results").arg(setting.runs).arg(setting.expectedRuns);
+  return mark;
+}
+
+// Why no point is drawn: no run has ended yet, or every run ended in failure (and the first
+// failure's reason, as the table's rows tell it).
+QString NothingToDraw(const sweep::SweepResults& results) {
+  const auto failed = [](const sweep::SettingResults& setting) {
+    return setting.status == sweep::SettingStatus::Failed;
+  };
+  if (results.settings.empty() ||
+      !std::all_of(results.settings.begin(), results.settings.end(), failed))
+    return QStringLiteral("No run has results yet");
+  return QStringLiteral("Every run failed: ") +
+         Problems(results.settings.front()).section(QLatin1Char('\n'), 0, 0);
+}
+
+// The folders a read of `results` took files from: the sweep's, its logs', the runs' outputs'.
+std::vector<QString> WatchedFolders(const sweep::SweepResults& results) {
+  std::vector<QString> folders{
+      FromCoreFileName(results.dir),
+      QDir(FromCoreFileName(results.dir)).filePath(QString::fromLatin1(sweep::kLogsName))};
+  for (const sweep::SettingResults& setting : results.settings) {
+    for (const sweep::RunFileResults& run : setting.files) {
+      const QString summary = FromCoreFileName(
+          sweep::OutputPath(results.runDirectory, run.outputDir, run.scenname, "_sum", ".csv"));
+      const QString folder = QFileInfo(summary).path();
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
+    }
+  }
+  return folders;
+}
+
 TradeoffChartData ChartOf(const sweep::SweepResults& results) {
   TradeoffChartData chart;
   chart.title = QStringLiteral("%1: cost and boundary length by BLM")
@@ -56,11 +100,11 @@ TradeoffChartData ChartOf(const sweep::SweepResults& results) {
     if (label.isEmpty()) label = Text(sweep::ResultsNumber(point.blm));
     const bool onFront =
         std::find(tradeoff.front.begin(), tradeoff.front.end(), i) != tradeoff.front.end();
-    chart.points.push_back({label, point.blm, point.cost, point.boundary, onFront});
+    chart.points.push_back({label, point.blm, point.cost, point.boundary, onFront, {}});
   }
   chart.knee = tradeoff.knee;
   if (chart.points.empty())
-    chart.note = QStringLiteral("No run has results yet");
+    chart.note = NothingToDraw(results);
   else if (!chart.knee)
     chart.note = QStringLiteral("The points do not bend: widen the BLM range");
   return chart;
@@ -68,8 +112,15 @@ TradeoffChartData ChartOf(const sweep::SweepResults& results) {
 
 }  // namespace
 
+bool SweepResultsView::sameTable(const SweepResultsView& other) const {
+  return sweepId == other.sweepId && columns == other.columns && rows == other.rows &&
+         points == other.points && failure == other.failure;
+}
+
 SweepResultsView ViewOfResults(const sweep::SweepResults& results) {
   SweepResultsView view;
+  view.sweepId = Text(results.manifest.id);
+  view.watched = WatchedFolders(results);
   view.columns = Cells(sweep::ResultsTableHeader(results));
   view.chart = ChartOf(results);
   view.points.assign(results.settings.size(), std::nullopt);
@@ -79,8 +130,10 @@ SweepResultsView ViewOfResults(const sweep::SweepResults& results) {
   }
   for (const sweep::SettingResults& setting : results.settings) {
     view.rows.push_back(Cells(sweep::ResultsTableRow(setting)));
-    view.problems.push_back(Problems(setting));
+    view.marks.push_back(MarkOf(setting));
   }
+  for (const TradeoffChartPoint& point : view.chart.points)
+    view.values.push_back({view.chart.keyword, point.label, {}});
   view.runs = results.files;
   view.runsWithResults = results.filesWithResults;
   return view;
@@ -102,6 +155,20 @@ SweepResultsView ReadSweepView(const QString& dir, const std::optional<std::stri
     failed.failure = Text(FailureText(error.what()));
   }
   return failed;
+}
+
+QByteArray FolderStamp(const std::vector<QString>& dirs) {
+  QByteArray stamp;
+  for (const QString& dir : dirs) {
+    stamp += dir.toUtf8() + '\0';
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+      stamp += entry.fileName().toUtf8() + '\0' + QByteArray::number(entry.size()) + '\0' +
+               QByteArray::number(entry.lastModified().toMSecsSinceEpoch()) + '\0';
+    }
+  }
+  return QCryptographicHash::hash(stamp, QCryptographicHash::Sha256);
 }
 
 }  // namespace velmor

@@ -14,18 +14,31 @@ namespace sweep {
 struct SweepResults;
 }
 
+// How a row of the table is marked: by its setting's status ("missing", "partial", "failed",
+// ...), or as flagged; none for a setting whose runs are all in and sound.
+struct RowMark {
+  QString status;  // empty for "ok"
+  QString reason;  // the hover: why its runs failed, or the flag's reason
+};
+
 // A sweep's results as the Sweep Results window shows them: the table of settings, the chart,
 // and how many of the sweep's runs have results so far.
 struct SweepResultsView {
+  QString sweepId;  // the manifest's id: another one in the same folder is another sweep
   QStringList columns;
   std::vector<QStringList> rows;                   // one a setting
-  std::vector<QString> problems;                   // why a row's runs failed, if they did
+  std::vector<RowMark> marks;                      // one a row
   std::vector<std::optional<std::size_t>> points;  // the chart point of each row, if any
+  std::vector<ChartValue> values;                  // what "Use This Value" takes, one a point
   TradeoffChartData chart;
   std::size_t runsWithResults = 0;
   std::size_t runs = 0;
+  // The folders whose files the read took: a poll reads again only when one of them changed.
+  std::vector<QString> watched;
   // Why the sweep could not be read; then the rest is empty.
   QString failure;
+
+  bool sameTable(const SweepResultsView& other) const;
 };
 
 // The window's view of what `velmor-cli results` reads: the same columns, the trade-off when
@@ -36,5 +49,9 @@ SweepResultsView ViewOfResults(const sweep::SweepResults& results);
 // records) into a view; a sweep that does not read gives a view of its failure.
 SweepResultsView ReadSweepView(const QString& dir,
                                const std::optional<std::string>& runDir = std::nullopt);
+
+// The names, sizes and times of the files in `dirs`, as one value: equal while none of them
+// changed. Reads no file.
+QByteArray FolderStamp(const std::vector<QString>& dirs);
 
 }  // namespace velmor

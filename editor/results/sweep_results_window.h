@@ -3,7 +3,9 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "editor/results/sweep_results_reader.h"
 #include "editor/results/sweep_results_view.h"
@@ -12,47 +14,58 @@
 #include "ui/interaction.h"
 
 class QChartView;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace velmor {
 
-// The Sweep Results window: the sweeps of the file being edited, the chosen sweep's trade-off
-// chart and its table of settings, and how many of its runs have results. While some runs have
-// none it reads the sweep again every few seconds, on a thread of its own. Not modal; closing
-// it only hides it.
+// The Sweep Results window: the sweeps of the file being edited, the chosen sweep's chart (in
+// its own tab) and its table of settings, how many of its runs have results, and what "Use
+// This Value" did. While it is open it reads the chosen sweep again every few seconds, on a
+// thread of its own, and less often while the sweep does not read. Not modal; closing it only
+// hides it.
 class SweepResultsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // How often a sweep still running is read again, at the most.
+  // How often the chosen sweep is read again, at the least; after each read that fails, twice
+  // as long, up to the longest.
   static constexpr int kPollMilliseconds = 2000;
+  static constexpr int kLongestPollMilliseconds = 60000;
+
+  // Puts the chosen value into the main window's field as typing would and returns the name of
+  // that field; empty when the value goes into no field (an SPF copy to choose).
+  using UseValue = std::function<QString(const ChartValue& value)>;
 
   SweepResultsWindow(Interaction& interaction, const EventBoundary& boundary,
-                     SweepResultsReader::ReadFunction read, QWidget* parent = nullptr);
+                     SweepResultsReader::ReadFunction read, UseValue useValue,
+                     QWidget* parent = nullptr);
   ~SweepResultsWindow() override;
 
   // Lists the sweeps of `parameterFile` (an absolute path) and reads the one chosen: the one
-  // shown before while it is still listed, else the first.
+  // shown before while it is still listed, else the first. Both happen on the reading thread.
   void showSweepsOf(const QString& parameterFile);
 
-  // What is shown, and the BLM of the chosen point.
+  // What is shown, and the chart point of the chosen row.
   const SweepResultsView& view() const { return view_; }
-  std::optional<double> chosenValue() const;
   std::optional<std::size_t> chosenPoint() const;
+  // The chart as drawn: its series and where it draws each point.
+  const TradeoffChart& chart() const { return chart_; }
 
   QListWidget* SweepList;
+  QTabWidget* ResultsTabs;
+  QWidget* TradeoffPage;
   QChartView* ResultsChart;
+  QLabel* ResultsAdvice;
   QTableWidget* ResultsTable;
   QLabel* ResultsProgress;
+  QLabel* ResultsNote;
   QPushButton* ButtonUseValue;
   QPushButton* ButtonSaveImage;
-
- signals:
-  // "Use This Value": the chosen point's BLM.
-  void valueChosen(double blm);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -60,23 +73,39 @@ class SweepResultsWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void makeListAndTable();
+  void makeChartTab();
+  void makeFooter();
+  void layOut();
+  void connectEntries();
+  // `handler` as the entry of a user's action: through the event boundary.
+  std::function<void()> entry(std::function<void()> handler);
+
   QString chosenSweep() const;
+  void showSweepList(const QString& parameterFile, const std::vector<ListedSweep>& sweeps);
   void readChosenSweep();
+  void pollLater();
   void showView(const QString& dir, const SweepResultsView& view);
+  void showTable(const SweepResultsView& view, bool keepRow);
   void showChart();
-  std::optional<std::size_t> pointAt(QPoint place) const;
+  void mouseOnChart(const QMouseEvent& event);
   void choosePoint(std::size_t point);
   void updateButtons();
+  void useValue();
   void saveImage();
 
   Interaction& interaction_;
   const EventBoundary& boundary_;
+  UseValue useValue_;
   SweepResultsReader reader_;
   QTimer poll_;
+  int failedReads_ = 0;  // in a row, of the sweep shown
+  QString parameterFile_;
   QString shownSweep_;
   SweepResultsView view_;
   TradeoffChart chart_;
   FileDialogState imageDialog_;
+  QHBoxLayout* footer_ = nullptr;
 };
 
 }  // namespace velmor

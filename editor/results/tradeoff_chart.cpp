@@ -5,10 +5,12 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "editor/results/point_labels.h"
 
@@ -17,10 +19,14 @@ namespace {
 
 const QColor kFrontColour(0x1f, 0x5f, 0xa8);
 const QColor kOtherColour(0x8c, 0x8c, 0x8c);
+const QColor kFlagColour(0xb0, 0x30, 0xa0);
 const QColor kKneeColour(0xd9, 0x6c, 0x00);
 const QColor kChosenColour(0xc0, 0x10, 0x30);
+// A point on the front is drawn larger and last, so that a point under another stays seen.
+constexpr double kFrontMarker = 10;
+constexpr double kOtherMarker = 7;
 
-// A number as the axes and hover show it: six significant digits, as Trenova writes them.
+// A number as the hover shows it: six significant digits, as Trenova writes them.
 QString Number(double value) {
   return QString::number(value, 'g', 6);
 }
@@ -29,12 +35,25 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series) {
   for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
 }
 
-// Room around the points so that no marker or label sits on an axis.
+// Room around the points so that no marker or label sits on an axis; the tick numbers with as
+// many decimals as their step needs, grouped as the locale groups digits.
 void FitAxis(QValueAxis& axis, double low, double high) {
   double margin = (high - low) * 0.08;
   if (margin <= 0) margin = std::max(std::abs(high) * 0.1, 1.0);
   axis.setRange(low - margin, high + margin);
   axis.applyNiceNumbers();
+  const double step = (axis.max() - axis.min()) / std::max(1, axis.tickCount() - 1);
+  const int decimals =
+      step > 0 ? std::clamp(-static_cast<int>(std::floor(std::log10(step))), 0, 12) : 0;
+  axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
+// The locale the axes group digits by: the user's, with its group separator even where the
+// locale is the plain C one.
+QLocale AxisLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::DefaultNumberOptions);
+  return locale;
 }
 
 QScatterSeries* Ring(const QString& name, const QColor& colour, double size) {
@@ -51,17 +70,36 @@ QScatterSeries* Ring(const QString& name, const QColor& colour, double size) {
   return ring;
 }
 
-}  // namespace
-
-QString PointDescription(const TradeoffChartPoint& point) {
-  return QStringLiteral("BLM %1\ncost %2\nboundary length %3")
-      .arg(point.label, Number(point.cost), Number(point.boundary));
+QScatterSeries* Markers(const QString& name, const QColor& border, const QColor& fill,
+                        double size) {
+  auto* markers = new QScatterSeries;
+  markers->setName(name);
+  markers->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  markers->setMarkerSize(size);
+  markers->setColor(fill);
+  markers->setBorderColor(border);
+  return markers;
 }
 
-TradeoffChart MakeTradeoffChart(const TradeoffChartData& data) {
-  TradeoffChart made;
+double MarkerOf(const TradeoffChartPoint& point) {
+  return point.onFront && point.flag.isEmpty() ? kFrontMarker : kOtherMarker;
+}
+
+// The chart with its axes, fitted to the points.
+struct Frame {
+  QChart* chart;
+  QValueAxis* x;
+  QValueAxis* y;
+
+  void add(QAbstractSeries* series) const {
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+};
+
+Frame MakeFrame(const TradeoffChartData& data) {
   auto* chart = new QChart;
-  made.chart = chart;
   chart->setTitle(data.note.isEmpty() ? data.title.toHtmlEscaped()
                                       : data.title.toHtmlEscaped() + QStringLiteral("<br><i>") +
                                             data.note.toHtmlEscaped() + QStringLiteral("</i>"));
@@ -69,98 +107,142 @@ TradeoffChart MakeTradeoffChart(const TradeoffChartData& data) {
   chart->legend()->setAlignment(Qt::AlignBottom);
   // The lines as lines and the knee as its ring, not as plain boxes.
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-
-  auto* x = new QValueAxis;
-  x->setTitleText(QStringLiteral("Cost"));
-  x->setLabelFormat(QStringLiteral("%.6g"));
-  auto* y = new QValueAxis;
-  y->setTitleText(QStringLiteral("Boundary length"));
-  y->setLabelFormat(QStringLiteral("%.6g"));
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  const auto add = [&](QAbstractSeries* series) {
-    chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-  };
-
+  chart->setLocalizeNumbers(true);
+  chart->setLocale(AxisLocale());
+  Frame frame{chart, new QValueAxis, new QValueAxis};
+  frame.x->setTitleText(data.xTitle);
+  frame.y->setTitleText(data.yTitle);
+  chart->addAxis(frame.x, Qt::AlignBottom);
+  chart->addAxis(frame.y, Qt::AlignLeft);
   if (!data.points.empty()) {
-    const auto [cheapest, dearest] = std::minmax_element(
+    const auto [left, right] = std::minmax_element(
         data.points.begin(), data.points.end(),
-        [](const TradeoffChartPoint& a, const TradeoffChartPoint& b) { return a.cost < b.cost; });
-    const auto [shortest, longest] =
-        std::minmax_element(data.points.begin(), data.points.end(),
-                            [](const TradeoffChartPoint& a, const TradeoffChartPoint& b) {
-                              return a.boundary < b.boundary;
-                            });
-    FitAxis(*x, cheapest->cost, dearest->cost);
-    FitAxis(*y, shortest->boundary, longest->boundary);
+        [](const TradeoffChartPoint& a, const TradeoffChartPoint& b) { return a.x < b.x; });
+    const auto [low, high] = std::minmax_element(
+        data.points.begin(), data.points.end(),
+        [](const TradeoffChartPoint& a, const TradeoffChartPoint& b) { return a.y < b.y; });
+    FitAxis(*frame.x, left->x, right->x);
+    FitAxis(*frame.y, low->y, high->y);
   }
+  return frame;
+}
 
-  // The curve in BLM order, thin, under the front.
+// The curve in the order swept, thin, under the front's line.
+QLineSeries* AddLines(const Frame& frame, const TradeoffChartData& data) {
   auto* curve = new QLineSeries;
-  curve->setName(QStringLiteral("BLM order"));
+  curve->setName(data.keyword + QStringLiteral(" order"));
   curve->setPen(QPen(kOtherColour, 1, Qt::DashLine));
-  for (const TradeoffChartPoint& point : data.points) curve->append(point.cost, point.boundary);
-  add(curve);
+  for (const TradeoffChartPoint& point : data.points) curve->append(point.x, point.y);
+  frame.add(curve);
 
-  std::vector<const TradeoffChartPoint*> front;
+  std::vector<QPointF> front;
   for (const TradeoffChartPoint& point : data.points) {
-    if (point.onFront) front.push_back(&point);
+    if (point.onFront) front.emplace_back(point.x, point.y);
   }
-  std::sort(
-      front.begin(), front.end(),
-      [](const TradeoffChartPoint* a, const TradeoffChartPoint* b) { return a->cost < b->cost; });
+  std::sort(front.begin(), front.end(),
+            [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
   auto* frontLine = new QLineSeries;
   frontLine->setName(QStringLiteral("Front"));
   frontLine->setPen(QPen(kFrontColour, 2.5));
-  for (const TradeoffChartPoint* point : front) frontLine->append(point->cost, point->boundary);
-  add(frontLine);
+  frontLine->replace(QList<QPointF>(front.begin(), front.end()));
+  frame.add(frontLine);
+  return curve;
+}
 
-  // The rings under the points: the point on top takes the click and the hover.
+// The points in three series, whatever their number: the others, the flagged, the front's last.
+void AddPoints(const Frame& frame, const TradeoffChartData& data) {
+  QScatterSeries* others =
+      Markers(QStringLiteral("Other points"), kOtherColour, Qt::white, kOtherMarker);
+  QScatterSeries* flagged =
+      Markers(QStringLiteral("Flagged"), kFlagColour, Qt::white, kOtherMarker);
+  QScatterSeries* front =
+      Markers(QStringLiteral("Front points"), kFrontColour, kFrontColour, kFrontMarker);
+  QList<QPointF> at[3];
+  for (const TradeoffChartPoint& point : data.points) {
+    const int series = !point.flag.isEmpty() ? 1 : point.onFront ? 2 : 0;
+    at[series].append(QPointF(point.x, point.y));
+  }
+  others->replace(at[0]);
+  flagged->replace(at[1]);
+  front->replace(at[2]);
+  for (QScatterSeries* series : {others, flagged, front}) {
+    frame.add(series);
+    if (series != flagged || series->count() == 0) HideFromLegend(*frame.chart, series);
+  }
+}
+
+// The labels, the knee's first, then the front's and then the others', each in the order swept.
+PointLabels* AddLabels(const Frame& frame, const TradeoffChartData& data, QLineSeries* curve) {
+  std::vector<QString> texts;
+  std::vector<double> markers;
+  std::vector<std::size_t> order;
+  if (data.knee && *data.knee < data.points.size()) order.push_back(*data.knee);
+  for (const bool front : {true, false}) {
+    for (std::size_t i = 0; i < data.points.size(); ++i) {
+      if (data.points[i].onFront == front && i != data.knee) order.push_back(i);
+    }
+  }
+  for (const TradeoffChartPoint& point : data.points) {
+    texts.push_back(data.keyword + QLatin1Char(' ') + point.label);
+    markers.push_back(MarkerOf(point));
+  }
+  auto* labels =
+      new PointLabels(frame.chart, std::move(texts), std::move(markers), std::move(order));
+  std::vector<QPointF> values;
+  values.reserve(data.points.size());
+  for (const TradeoffChartPoint& point : data.points) values.emplace_back(point.x, point.y);
+  QObject::connect(frame.chart, &QChart::plotAreaChanged, labels,
+                   [chart = frame.chart, labels, curve, values](const QRectF& area) {
+                     std::vector<QPointF> at;
+                     at.reserve(values.size());
+                     for (const QPointF& value : values)
+                       at.push_back(chart->mapToPosition(value, curve));
+                     labels->layOut(at, area);
+                   });
+  return labels;
+}
+
+}  // namespace
+
+QPointF TradeoffChart::placeOf(const TradeoffChartData& data, std::size_t index) const {
+  const TradeoffChartPoint& point = data.points[index];
+  return chart->mapToPosition(QPointF(point.x, point.y), curve);
+}
+
+QString PointDescription(const TradeoffChartData& data, const TradeoffChartPoint& point) {
+  QString text = QStringLiteral("%1 %2\n%3 %4\n%5 %6")
+                     .arg(data.keyword, point.label, data.xTitle.toLower(), Number(point.x),
+                          data.yTitle.toLower(), Number(point.y));
+  if (!point.flag.isEmpty()) text += QLatin1Char('\n') + point.flag;
+  return text;
+}
+
+TradeoffChart MakeTradeoffChart(const TradeoffChartData& data) {
+  const Frame frame = MakeFrame(data);
+  TradeoffChart made;
+  made.chart = frame.chart;
+  made.curve = AddLines(frame, data);
+  // The rings under the points.
   if (data.knee && *data.knee < data.points.size()) {
     const TradeoffChartPoint& knee = data.points[*data.knee];
-    QScatterSeries* ring =
-        Ring(QStringLiteral("Suggested knee: BLM ") + knee.label, kKneeColour, 22);
-    ring->append(knee.cost, knee.boundary);
-    add(ring);
+    QScatterSeries* ring = Ring(
+        QStringLiteral("Suggested knee: %1 %2").arg(data.keyword, knee.label), kKneeColour, 22);
+    ring->append(knee.x, knee.y);
+    frame.add(ring);
   }
-
   made.chosen = Ring(QStringLiteral("Chosen"), kChosenColour, 16);
-  add(made.chosen);
-  HideFromLegend(*chart, made.chosen);
-  // One series a point, so that each carries its own label.
-  for (const TradeoffChartPoint& point : data.points) {
-    auto* marker = new QScatterSeries;
-    marker->setName(point.label);
-    marker->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    marker->setMarkerSize(10);
-    const QColor colour = point.onFront ? kFrontColour : kOtherColour;
-    marker->setColor(point.onFront ? colour : QColor(Qt::white));
-    marker->setBorderColor(colour);
-    marker->setPointLabelsFormat(QStringLiteral("BLM ") + point.label);
-    marker->setPointLabelsVisible(true);
-    marker->setPointLabelsClipping(false);
-    marker->append(point.cost, point.boundary);
-    add(marker);
-    HideFromLegend(*chart, marker);
-    made.points.push_back(marker);
-  }
-  // Which labels fit depends on the chart's size: the window's, or the image's.
-  QObject::connect(chart, &QChart::plotAreaChanged, chart,
-                   [chart, points = made.points, knee = data.knee](const QRectF& area) {
-                     SpreadPointLabels(*chart, points, knee, area);
-                   });
-
+  frame.add(made.chosen);
+  HideFromLegend(*frame.chart, made.chosen);
+  AddPoints(frame, data);
+  made.labels = AddLabels(frame, data, made.curve);
   return made;
 }
 
 void ShowChosenPoint(const TradeoffChart& chart, const TradeoffChartData& data,
                      std::optional<std::size_t> index) {
   chart.chosen->clear();
-  if (index && *index < data.points.size()) {
-    chart.chosen->append(data.points[*index].cost, data.points[*index].boundary);
-  }
+  if (index && *index < data.points.size())
+    chart.chosen->append(data.points[*index].x, data.points[*index].y);
 }
 
 }  // namespace velmor

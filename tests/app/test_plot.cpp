@@ -64,7 +64,9 @@ TEST_F(PlotCommand, FindsTheRunsInTheRunDirectoryGiven) {
   const std::string sweep = copy + "/input-sweep";
   const CliResult moved = Plot({sweep, scratch_ / "moved.png"});
   EXPECT_EQ(moved.status, 1);
-  EXPECT_EQ(moved.err, "velmor: " + sweep + ": No run has results yet\n");
+  // Their files name input files where the copy is not: every run fails, and says why.
+  EXPECT_EQ(moved.err, "velmor: " + sweep + ": Every run failed: " + sweep +
+                           "/BLM-0.dat: it does not read: Invalid filename.\n");
 
   const CliResult run = Plot({sweep, scratch_ / "curve.png", "--run-dir", copy});
   EXPECT_EQ(run.status, 0) << run.err;

@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <filesystem>
 
+#include "editor/results/point_labels.h"
 #include "editor/results/sweep_results_window.h"
 #include "editor/run_check_indicator.h"
 #include "editor/run_check_runner.h"
@@ -82,11 +83,10 @@ class SweepResults : public ProgramRun {
 
   // Where the chart draws its point of BLM `label`, in its view's viewport.
   static QPoint pointPlace(SweepResultsWindow& window, const QString& label) {
-    QChartView* view = window.ResultsChart;
-    for (QAbstractSeries* series : view->chart()->series()) {
-      auto* point = qobject_cast<QScatterSeries*>(series);
-      if (!point || point->name() != label || point->count() != 1) continue;
-      return view->mapFromScene(view->chart()->mapToPosition(point->at(0), point));
+    const TradeoffChartData& data = window.view().chart;
+    for (std::size_t i = 0; i < data.points.size(); ++i) {
+      if (data.points[i].label == label)
+        return window.ResultsChart->mapFromScene(window.chart().placeOf(data, i));
     }
     ADD_FAILURE() << "no point " << label.toStdString();
     return {};
@@ -109,6 +109,7 @@ TEST_F(SweepResults, F6ListsTheFilesSweepsAndShowsEachValuesBestRunInTableAndCha
   start();
   SweepResultsWindow& window = open();
   EXPECT_EQ(window.windowTitle(), "Sweep Results");
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 4));
   ASSERT_EQ(window.SweepList->count(), 1);
   EXPECT_EQ(window.SweepList->item(0)->text(), "input-sweep");
   ASSERT_NO_FATAL_FAILURE(waitForRows(window, 4));
@@ -129,9 +130,13 @@ TEST_F(SweepResults, F6ListsTheFilesSweepsAndShowsEachValuesBestRunInTableAndCha
     EXPECT_EQ(cell(window, r, "status"), "ok");
   }
   // One labelled point a value, and the knee named in the legend.
+  const PointLabels& labels = *window.chart().labels;
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_TRUE(labels.places()[i].has_value()) << i;
+    EXPECT_EQ(labels.text(i), "BLM " + window.view().chart.points[i].label);
+  }
   QStringList names;
   for (QAbstractSeries* series : window.ResultsChart->chart()->series()) names << series->name();
-  for (const char* label : {"0", "1", "10", "100"}) EXPECT_TRUE(names.contains(label)) << label;
   EXPECT_TRUE(names.contains("Suggested knee: BLM 10")) << names.join(", ").toStdString();
   EXPECT_FALSE(window.ButtonUseValue->isEnabled()) << "no point chosen yet";
 
@@ -196,20 +201,23 @@ TEST_F(SweepResults, TheResultsButtonOpensItAndTheListFollowsTheFileLoaded) {
   sweep_ = MakeBlmSweep(path("other").toStdString(), {"1", "2"});
   start();
   SweepResultsWindow& window = open(true);
+  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "No sweeps of this file"));
   EXPECT_EQ(window.SweepList->count(), 0);
-  EXPECT_EQ(window.ResultsProgress->text(), "No sweeps of this file");
   EXPECT_FALSE(window.ButtonSaveImage->isEnabled());
 
   interaction_.answerFileDialog(path("other/input.dat"));
   click(main().Button1);
-  ASSERT_EQ(window.SweepList->count(), 1);
   ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "0 of 2 runs have results"));
+  ASSERT_EQ(window.SweepList->count(), 1);
 
   // A run of the sweep belongs to it.
   interaction_.answerFileDialog(path("other/input-sweep/BLM-2.dat"));
   click(main().Button1);
-  ASSERT_EQ(window.SweepList->count(), 1);
-  EXPECT_EQ(window.SweepList->item(0)->text(), "input-sweep");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return window.SweepList->count() == 1 && window.SweepList->item(0)->text() == "input-sweep";
+      },
+      kPatience));
 }
 
 // Opened as `velmor input-sweep/BLM-1.dat` opens it, in the sweep's directory: the run check
