@@ -18,12 +18,12 @@ constexpr double kBoundaryRange = 4.0e3;
 constexpr double kConnectivityTotal = 2.4e4;
 constexpr double kPenaltyScale = 1.0e4;
 
+}  // namespace
+
 double Compactness(double blm) {
   if (blm <= 0) return 0;
   return std::min(1.0, std::sqrt(blm * kBoundaryRange / (3 * kCostRange)));
 }
-
-}  // namespace
 
 std::vector<RunResult> SolveRuns(const RunParameters& run, const std::vector<Feature>& features) {
   // Trenova 4 takes any seed as it is, a negative one too.

@@ -35,6 +35,9 @@ struct RunResult {
   std::vector<FeatureResult> features;
 };
 
+// How compact the reserve for a BLM is, from 0 (scattered) to 1.
+double Compactness(double blm);
+
 // One result a repeat run; the same parameters give the same results.
 std::vector<RunResult> SolveRuns(const RunParameters& run, const std::vector<Feature>& features);
 

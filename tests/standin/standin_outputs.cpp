@@ -11,18 +11,6 @@ namespace velmor::standin {
 
 namespace {
 
-struct FileKind {
-  std::string_view suffix;
-  char delimiter;
-};
-
-// A SAVE switch: 1 a TAB-separated .dat, 2 a comma-separated .txt, 3 a .csv.
-FileKind KindOf(int saveSwitch) {
-  if (saveSwitch == 1) return {".dat", '\t'};
-  if (saveSwitch == 2) return {".txt", ','};
-  return {".csv", ','};
-}
-
 // Six significant digits, as Trenova 4 prints its numbers.
 std::string Number(double value) {
   char text[32];
@@ -48,13 +36,6 @@ std::string Row(std::initializer_list<std::string> fields, char delimiter) {
     line += field;
   }
   return line + '\n';
-}
-
-void Write(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << content;
-  out.close();
-  if (!out) throw RunStop("Cannot save output to " + path);
 }
 
 std::string SummaryText(const std::vector<RunResult>& runs, const std::vector<std::size_t>& order,
@@ -92,6 +73,19 @@ std::string TargetsText(const RunResult& run, char delimiter) {
 
 }  // namespace
 
+FileKind KindOf(int saveSwitch) {
+  if (saveSwitch == 1) return {".dat", '\t'};
+  if (saveSwitch == 2) return {".txt", ','};
+  return {".csv", ','};
+}
+
+void WriteOutputFile(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+  out.close();
+  if (!out) throw RunStop("Cannot save output to " + path);
+}
+
 void WriteOutputs(const RunParameters& run, const std::vector<RunResult>& runs, std::size_t best,
                   const std::vector<std::size_t>& rowOrder) {
   const std::string prefix = run.outputDir + run.scenname;
@@ -99,8 +93,8 @@ void WriteOutputs(const RunParameters& run, const std::vector<RunResult>& runs, 
     // The header's delimiter follows SAVERUN, the rows' SAVESUMMARY.
     const FileKind kind = KindOf(run.saveSummary);
     const char headerDelimiter = run.saveRun == 0 || run.saveRun == 1 ? '\t' : ',';
-    Write(prefix + "_sum" + std::string(kind.suffix),
-          SummaryText(runs, rowOrder, headerDelimiter, kind.delimiter));
+    WriteOutputFile(prefix + "_sum" + std::string(kind.suffix),
+                    SummaryText(runs, rowOrder, headerDelimiter, kind.delimiter));
   }
   if (run.saveTargMet != 0 && !runs.empty()) {
     const FileKind kind = KindOf(run.saveTargMet);
@@ -108,10 +102,11 @@ void WriteOutputs(const RunParameters& run, const std::vector<RunResult>& runs, 
       for (const RunResult& r : runs) {
         char part[16];
         std::snprintf(part, sizeof part, "_mv%05lld", static_cast<long long>(r.run));
-        Write(prefix + part + std::string(kind.suffix), TargetsText(r, kind.delimiter));
+        WriteOutputFile(prefix + part + std::string(kind.suffix), TargetsText(r, kind.delimiter));
       }
     }
-    Write(prefix + "_mvbest" + std::string(kind.suffix), TargetsText(runs[best], kind.delimiter));
+    WriteOutputFile(prefix + "_mvbest" + std::string(kind.suffix),
+                    TargetsText(runs[best], kind.delimiter));
   }
 }
 

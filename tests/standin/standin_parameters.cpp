@@ -81,7 +81,11 @@ RunParameters ReadRunParameters(std::string_view content) {
   run.inputDir = WithSlash(text("INPUTDIR", ""));
   run.outputDir = WithSlash(text("OUTPUTDIR", ""));
   run.specName = text("SPECNAME", "");
+  run.puName = text("PUNAME", "");
+  run.bestFieldName = text("BESTFIELDNAME", "SOLUTION");
   run.saveRun = static_cast<int>(number("SAVERUN", 0));
+  run.saveBest = static_cast<int>(number("SAVEBEST", 0));
+  run.saveSumSoln = static_cast<int>(number("SAVESUMSOLN", 0));
   run.saveSummary = static_cast<int>(number("SAVESUMMARY", 0));
   run.saveTargMet = static_cast<int>(number("SAVETARGMET", 0));
   return run;

@@ -25,7 +25,11 @@ struct RunParameters {
   std::string inputDir;   // with its '/' appended
   std::string outputDir;  // with its '/' appended
   std::string specName;
+  std::string puName;
+  std::string bestFieldName;  // mode 3's header of a solution
   int saveRun = 0;
+  int saveBest = 0;
+  int saveSumSoln = 0;
   int saveSummary = 0;
   int saveTargMet = 0;
 };

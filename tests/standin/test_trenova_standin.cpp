@@ -109,8 +109,13 @@ TEST(TrenovaStandin, NamesAndDelimitersFollowTheSaveSwitches) {
     run.Set("SAVERUN", std::to_string(c.saveRun));
     run.Set("SAVESUMMARY", std::to_string(c.saveSummary));
     run.Set("SAVETARGMET", std::to_string(c.saveTargMet));
+    // The solutions' files have their own test.
+    run.Set("SAVEBEST", "0");
+    run.Set("SAVESUMSOLN", "0");
     ASSERT_EQ(run.Start().status, 0);
-    ASSERT_EQ(run.Outputs(), c.files);
+    std::set<std::string> outputs = run.Outputs();
+    std::erase_if(outputs, [](const std::string& name) { return name.find("_r0") != name.npos; });
+    ASSERT_EQ(outputs, c.files);
 
     for (const std::string& file : c.files) {
       const std::vector<std::string> lines = run.Output(file);

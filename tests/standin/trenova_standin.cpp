@@ -30,6 +30,7 @@
 #include "tests/standin/standin_model.h"
 #include "tests/standin/standin_outputs.h"
 #include "tests/standin/standin_parameters.h"
+#include "tests/standin/standin_solution.h"
 #include "tests/standin/standin_species.h"
 
 namespace {
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     std::cout << "Parameter file " << file << ", scenario " << run.scenname << ", BLM " << run.blm
               << ", " << run.numreps << " runs, seed " << run.seed << '\n';
     const std::vector<Feature> features = ReadFeatures(run.inputDir + run.specName);
+    const std::vector<PlanningUnit> units = ReadPlanningUnits(run.inputDir + run.puName);
     WaitOnRequest();
     FailOnRequest(run.scenname);
     const std::vector<RunResult> runs = SolveRuns(run, features);
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     }
     const std::size_t best = ChosenBest(runs);
     WriteOutputs(run, runs, best, RowOrder(runs.size()));
+    WriteSolutions(run, runs, best, units, SelectUnits(run, units, runs.size()));
     if (!runs.empty()) std::cout << "Best solution is run " << runs[best].run << '\n';
     return 0;
   } catch (const RunStop& stop) {
