@@ -276,6 +276,7 @@ class Tmain : public QWidget {
   bool exitConfirmed_ = false;
   QString startFile_ = QStringLiteral("input.dat");
   FileIdentity diskFile_;
+  QString diskFileName_;  // the file diskFile_ was taken of
   std::unique_ptr<RunCheckState> runCheck_;
   SweepResultsWindow* sweepResults_ = nullptr;  // made on first use
 };

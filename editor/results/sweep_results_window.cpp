@@ -301,6 +301,7 @@ void SweepResultsWindow::showChart() {
   chart_ = MakeTradeoffChart(view_.chart);
   ResultsChart->setChart(chart_.chart);
   delete old;
+  ResultsAdvice->setText(view_.chart.note);
   ShowChosenPoint(chart_, view_.chart, chosenPoint());
 }
 

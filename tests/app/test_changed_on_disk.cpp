@@ -152,5 +152,33 @@ TEST_F(ProgramRun, AnUnchangedFileIsSavedWithoutAQuestionAgainAndAgain) {
   EXPECT_EQ(read(path("input.dat")), WithLine(ExampleFile(), "NUMITNS", "NUMITNS 4000"));
 }
 
+// A Save As whose save fails leaves the window on the new name, while the file Velmor knows is
+// the old one: Save then asks nothing about the new name, and writes it once the value reads.
+TEST_F(ProgramRun, SaveAfterAFailedSaveAsAsksNothingAboutTheNameChosen) {
+  write("input.dat", ExampleFile());
+  write("other.dat", OtherVersion());
+  start();
+  type(main().annealing().Edit5, "20x0");
+  interaction_.answerFileDialog(path("other.dat"));
+  click(main().ButtonSaveAs);
+  ASSERT_EQ(interaction_.boxes().size(), 1u);
+  EXPECT_EQ(interaction_.boxes()[0].kind, Kind::Error);
+  EXPECT_EQ(read(path("other.dat")), OtherVersion());
+
+  interaction_.clearRecord();
+  type(main().annealing().Edit5, "2000");
+  click(main().ButtonSave);
+  EXPECT_TRUE(interaction_.boxes().empty()) << interaction_.texts().front().toStdString();
+  EXPECT_EQ(read(path("other.dat")), WithLine(ExampleFile(), "NUMITNS", "NUMITNS 2000"));
+  EXPECT_EQ(read(path("input.dat")), ExampleFile());
+
+  // Now it is the file Velmor knows: someone else's change to it is asked about.
+  write("other.dat", OtherVersion());
+  interaction_.answerConfirm(false);
+  type(main().annealing().Edit5, "3000");
+  click(main().ButtonSave);
+  EXPECT_EQ(interaction_.texts(), std::vector<QString>{kOverwriteQuestion});
+}
+
 }  // namespace
 }  // namespace velmor::test

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -27,6 +29,7 @@
 #include "tests/support/cli_runner.h"
 #include "tests/support/program_test.h"
 #include "tests/support/scratch_files.h"
+#include "ui/qt_interaction.h"
 
 namespace velmor::test {
 namespace {
@@ -167,8 +170,13 @@ TEST_F(SweepResults, UseThisValuePutsTheChosenBlmIntoEdit3AsTypingWould) {
   ASSERT_TRUE(window.ButtonUseValue->isEnabled());
   clickPoint(window, "0.5");
   EXPECT_EQ(window.ResultsTable->currentRow(), 1);
+  const QString statusBefore = main().StatusBar1->currentMessage();
   QTest::mouseClick(window.ButtonUseValue, Qt::LeftButton);
   EXPECT_EQ(main().problem().Edit3.text(), "0,5") << "the field's form, with the user's separator";
+  ASSERT_FALSE(window.view().sweepId.isEmpty());
+  EXPECT_EQ(window.ResultsNote->text(), "BLM 0.5 from sweep " + window.view().sweepId +
+                                            " is in the Boundary Modifier field: Save to keep it");
+  EXPECT_EQ(main().StatusBar1->currentMessage(), statusBefore) << "the file commands' own";
   EXPECT_TRUE(main().ButtonSave->isEnabled()) << "Edit3's change rule ran";
 
   // Saved, it is the file's BLM.
@@ -262,6 +270,8 @@ TEST_F(SweepResults, SaveImageWritesPngOrSvgByTheNameOrTheTypeChosen) {
     EXPECT_EQ(bytes.rfind(c.starts, 0), 0u);
   }
   EXPECT_EQ(interaction_.dialogsRun().back().objectName, "SaveImageDialog");
+  EXPECT_EQ(QtNameFilters(interaction_.dialogsRun().back().filter),
+            (QStringList{"PNG image (*.png)", "SVG image (*.svg)"}));
   QImage png;
   ASSERT_TRUE(png.load(path("chart.png")));
   EXPECT_FALSE(png.isNull());
@@ -272,6 +282,91 @@ TEST_F(SweepResults, SaveImageWritesPngOrSvgByTheNameOrTheTypeChosen) {
   QTest::mouseClick(window.ButtonSaveImage, Qt::LeftButton);
   EXPECT_EQ(interaction_.texts(RecordedBox::Kind::Error),
             std::vector<QString>{"Invalid filename."});
+}
+
+TEST_F(SweepResults, EveryColumnFitsAtTheDefaultSizeAndRowsAreMarkedByStatusWithTheReason) {
+  sweep_ = MakeBlmSweep(dir().toStdString(), {"0", "1000", "3000", "100000"});
+  WriteRunSummary(sweep_, 0, 14000000000, 90000000);
+  WriteRunSummary(sweep_, 1, 14100000000, 60000000);
+  WriteBytes(sweep_.directory + "/output/" + sweep_.scennames[2] + "_sum.txt", "no summary\n");
+  start();
+  SweepResultsWindow& window = open();
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 4));
+  QApplication::processEvents();
+  EXPECT_EQ(window.ResultsTable->horizontalScrollBar()->maximum(), 0)
+      << window.ResultsTable->horizontalScrollBar()->maximum() << " px to scroll";
+  EXPECT_EQ(cell(window, 2, "status"), "failed");
+  EXPECT_EQ(cell(window, 3, "status"), "missing");
+  const QTableWidgetItem* ok = window.ResultsTable->item(0, 0);
+  const QTableWidgetItem* failed = window.ResultsTable->item(2, 0);
+  const QTableWidgetItem* missing = window.ResultsTable->item(3, 0);
+  EXPECT_TRUE(ok->toolTip().isEmpty());
+  EXPECT_NE(failed->background(), ok->background());
+  EXPECT_NE(missing->background(), failed->background());
+  EXPECT_TRUE(failed->toolTip().startsWith(QString::fromStdString(
+      sweep_.sweep + "/" + std::filesystem::path(sweep_.files[2]).filename().string() + ": ")))
+      << failed->toolTip().toStdString();
+  EXPECT_FALSE(missing->toolTip().isEmpty());
+}
+
+TEST_F(SweepResults, ASweepWhoseEveryRunFailedSaysSoAndWhy) {
+  sweep_ = MakeBlmSweep(dir().toStdString(), {"1", "2"});
+  for (const std::string& scenname : sweep_.scennames)
+    WriteBytes(sweep_.directory + "/output/" + scenname + "_sum.txt", "no summary\n");
+  start();
+  SweepResultsWindow& window = open();
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 2));
+  EXPECT_TRUE(window.ResultsAdvice->text().startsWith(
+      QString::fromStdString("Every run failed: " + sweep_.sweep + "/BLM-1.dat: ")))
+      << window.ResultsAdvice->text().toStdString();
+  EXPECT_FALSE(window.ButtonSaveImage->isEnabled());
+}
+
+// While open it keeps reading the sweep, finished or not: a damaged manifest shows as such
+// and offers no value to use, the mended one comes back, a new sweep in its place is named.
+TEST_F(SweepResults, KeepsWatchingASweepThatIsDamagedMendedOrReplaced) {
+  makeFinishedSweep();
+  start();
+  SweepResultsWindow& window = open();
+  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "4 of 4 runs have results"));
+  clickRow(window, 1);
+  ASSERT_TRUE(window.ButtonUseValue->isEnabled());
+  const QString id = window.view().sweepId;
+
+  const std::string manifest = sweep_.sweep + "/sweep.manifest";
+  const std::string sound = ReadBytes(manifest);
+  WriteBytes(manifest, "not a manifest\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.view().failure.isEmpty(); }, kPatience));
+  EXPECT_TRUE(window.ResultsProgress->text().contains("sweep.manifest"))
+      << window.ResultsProgress->text().toStdString();
+  EXPECT_FALSE(window.ButtonUseValue->isEnabled());
+
+  WriteBytes(manifest, sound);
+  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "4 of 4 runs have results"));
+
+  const CliResult again = RunCli({"sweep", path("input.dat").toStdString(), "BLM=1,2,3"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "0 of 3 runs have results"));
+  EXPECT_NE(window.view().sweepId, id);
+  EXPECT_EQ(window.ResultsNote->text(),
+            "input-sweep was replaced: sweep " + id + " is now sweep " + window.view().sweepId);
+  EXPECT_FALSE(window.ButtonUseValue->isEnabled()) << "no point of the new sweep chosen";
+}
+
+TEST_F(SweepResults, ASweepWhoseManifestDoesNotReadIsListedAsDamagedWithTheReason) {
+  makeFinishedSweep();
+  WriteBytes(sweep_.sweep + "/sweep.manifest", "not a manifest\n");
+  for (const char* opened : {"input.dat", "input-sweep/BLM-1.dat"}) {
+    SCOPED_TRACE(opened);
+    start(QString::fromLatin1(opened));
+    SweepResultsWindow& window = open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.SweepList->count() == 1; }, kPatience));
+    EXPECT_EQ(window.SweepList->item(0)->text(), "input-sweep (damaged)");
+    EXPECT_TRUE(window.SweepList->item(0)->toolTip().contains("sweep.manifest"))
+        << window.SweepList->item(0)->toolTip().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.view().failure.isEmpty(); }, kPatience));
+    EXPECT_FALSE(window.ButtonUseValue->isEnabled());
+  }
 }
 
 }  // namespace
