@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "params/file_system.h"
+#include "sweep/run_names.h"
 #include "sweep/sweep_names.h"
 #include "sweep/sweep_plan.h"
 

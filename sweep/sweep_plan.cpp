@@ -1,12 +1,12 @@
 #include "sweep/sweep_plan.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "params/utf8_sequence.h"
 #include "params/value_text.h"
 #include "sweep/request_error.h"
-#include "sweep/shown_text.h"
+#include "sweep/run_names.h"
 
 namespace velmor::sweep {
 
@@ -15,13 +15,6 @@ namespace {
 bool KeptInTag(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
          c == '-' || c == '+';
-}
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 // How many runs one step of `axis` spans: the lists after it vary faster.
@@ -52,18 +45,8 @@ const FieldValue& RunValue(const std::vector<SweepAxis>& axes, std::size_t axis,
   return values[runIndex / Stride(axes, axis) % values.size()];
 }
 
-std::string ScennamePrefix(const std::string& baseScenname, const std::string& sweepId) {
-  return (baseScenname.empty() ? sweepId : baseScenname + '_' + sweepId) + '_';
-}
-
 std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::string& baseScenname,
                                 const std::string& sweepId) {
-  const std::string prefix = ScennamePrefix(baseScenname, sweepId);
-  if (FitToCapacity(prefix + 'x', kNameCapacity) != prefix + 'x') {
-    throw SweepRefusal("SCENNAME '" + baseScenname + "' leaves no room for the sweep's id ('" +
-                       sweepId + "') and the runs' tags in " + std::to_string(kNameCapacity) +
-                       " characters: shorten BASE's SCENNAME");
-  }
   std::size_t count = 1;
   for (const SweepAxis& axis : axes) {
     count *= axis.values.size();
@@ -71,39 +54,36 @@ std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::s
       throw RequestError("a sweep makes " + std::to_string(kMostSweepRuns) + " runs at most");
     }
   }
-  // Each value's part of the tag, made once.
-  std::vector<std::vector<std::string>> parts(axes.size());
+  // Each value's text in a tag, made once.
+  std::vector<std::vector<std::string>> texts(axes.size());
   for (std::size_t a = 0; a < axes.size(); ++a) {
     for (const FieldValue& value : axes[a].values) {
-      parts[a].push_back(std::string(axes[a].field->keyword) + '-' +
-                         TagText(FieldValueText(value)));
+      texts[a].push_back(TagText(FieldValueText(value)));
     }
   }
   std::vector<SweepRun> runs;
+  std::vector<RunTagParts> parts;
   runs.reserve(count);
-  std::unordered_map<std::string, std::size_t> byTag;
-  std::unordered_map<std::string, std::size_t> byScenname;
+  parts.reserve(count);
+  std::unordered_set<std::string> tags;
   for (std::size_t index = 0; index < count; ++index) {
     SweepRun run{index, {}, {}};
+    RunTagParts& part = parts.emplace_back();
     for (std::size_t a = 0; a < axes.size(); ++a) {
+      const std::string& text = texts[a][index / Stride(axes, a) % axes[a].values.size()];
       if (a > 0) run.tag += '_';
-      run.tag += parts[a][index / Stride(axes, a) % axes[a].values.size()];
+      run.tag += std::string(axes[a].field->keyword) + '-' + text;
+      part.keywords.push_back(axes[a].field->keyword);
+      part.values.push_back(text);
     }
-    const std::string tagForName = LowerCase(run.tag);
-    run.scenname = FitToCapacity(prefix + tagForName, kNameCapacity);
-    if (!byTag.emplace(run.tag, index).second) {
+    if (!tags.insert(run.tag).second) {
       throw RequestError("two combinations make the same file " + run.tag +
                          ".dat: a value is repeated");
     }
-    const auto [earlier, added] = byScenname.emplace(run.scenname, index);
-    if (!added) {
-      throw SweepRefusal("runs " + runs[earlier->second].tag + " and " + run.tag +
-                         " would share SCENNAME '" + ShownValue(run.scenname) + "', which holds " +
-                         std::to_string(kNameCapacity) +
-                         " characters at most: shorten BASE's SCENNAME");
-    }
     runs.push_back(std::move(run));
   }
+  std::vector<std::string> names = RunScennames(baseScenname, sweepId, parts);
+  for (std::size_t i = 0; i < count; ++i) runs[i].scenname = std::move(names[i]);
   return runs;
 }
 

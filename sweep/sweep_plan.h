@@ -22,17 +22,11 @@ struct SweepRun {
 // A value as a tag shows it: characters other than letters, digits, '.', '-' and '+' become '-'.
 std::string TagText(std::string_view valueText);
 
-// The runs of the product of `axes`. SCENNAME of a run is `baseScenname`, '_', the sweep's
-// id, '_' and the tag in lower case: Trenova 4 finds its upper-case keywords inside any line, so
-// "run_BLM-0.1" would stop the run, and the id keeps two sweeps of one base from writing the
-// same outputs. Throws RequestError when two runs make the same file, SweepRefusal when the id
-// does not fit in SCENNAME or two runs would write the same outputs because SCENNAME is cut to
-// its capacity.
+// The runs of the product of `axes`, with their SCENNAMEs as RunScennames makes them. Throws
+// RequestError when the product holds more runs than a sweep makes, or two runs make the same
+// file.
 std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::string& baseScenname,
                                 const std::string& sweepId);
-
-// What each run's SCENNAME begins with: the base's, '_' and the id, then '_'.
-std::string ScennamePrefix(const std::string& baseScenname, const std::string& sweepId);
 
 // The value of `axis` that a run takes.
 const FieldValue& RunValue(const std::vector<SweepAxis>& axes, std::size_t axis,

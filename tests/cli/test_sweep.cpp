@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "params/failures.h"
 #include "params/file_system.h"
@@ -358,32 +359,43 @@ TEST_F(SweepTest, AWriteThatFailsPartWayLeavesNoHalfSweep) {
   EXPECT_TRUE(fs::exists(dir_ / "BLM-7.dat"));
 }
 
-TEST_F(SweepTest, RunsThatWouldShareACutScenarioNameAreRefused) {
-  // The id and a tag must fit in SCENNAME's 30 characters ...
-  MakeBase(base_, "a_rather_long_scenario_name");
-  CliResult result = Sweep({"BLM=1,2"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err.rfind("velmor-cli: SCENNAME 'a_rather_long_scenario_name' leaves no room "
-                             "for the sweep's id ('",
-                             0),
-            0u)
-      << result.err;
-  EXPECT_TRUE(
-      result.err.ends_with("') and the runs' tags in 30 characters: shorten BASE's SCENNAME\n"));
-  EXPECT_FALSE(fs::exists(dir_));
+struct NameCase {
+  std::string scenname;
+  std::vector<std::string> lists;
+  std::string replicates;
+  std::string first;  // the first run's SCENNAME, with ID for the sweep's id
+};
 
-  // ... and the tags, cut, must differ.
-  MakeBase(base_, "a_long_scenario_nam");
-  result = Sweep({"BLM=10,11"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err.rfind("velmor-cli: runs BLM-10 and BLM-11 would share SCENNAME "
-                             "'a_long_scenario_nam_",
-                             0),
-            0u)
-      << result.err;
-  EXPECT_TRUE(result.err.ends_with(
-      "_blm-1', which holds 30 characters at most: shorten BASE's SCENNAME\n"));
-  EXPECT_FALSE(fs::exists(dir_));
+// Every run's SCENNAME is unique, fits in 30 characters and holds no keyword Trenova finds:
+// the tags; the short keyword names; the run's row.
+TEST_F(SweepTest, EveryRunsScenarioNameFitsWhateverTheBaseAndValues) {
+  for (const NameCase& c : std::vector<NameCase>{
+           {"output", {"BLM=1,2"}, "", "output_ID_blm-1"},
+           {"output", {"BLM=10000,20000"}, "3", "output_ID_b-10000_s-1"},
+           {"o", {"NUMITNS=10000000,20000000"}, "12", "o_ID_n-10000000_s-1"},
+           {"output", {"BLM=10000,20000", "NUMITNS=10000000"}, "12", "output_ID_01"},
+           {"a_rather_long_scenario_name", {"BLM=1,2"}, "", "a_rather_long_scenario__ID_1"},
+           {"out_BLM", {"BLM=1,2"}, "", "out_blm_ID_1"},
+       }) {
+    SCOPED_TRACE(c.first);
+    MakeBase(base_, c.scenname);
+    std::vector<std::string> options;
+    if (!c.replicates.empty()) options = {"--replicates", c.replicates};
+    const CliResult result = Sweep(c.lists, options);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string id = SweepId(dir_);
+    std::string first = c.first;
+    first.replace(first.find("ID"), 2, id);
+    const auto rows = TableRows(dir_);
+    EXPECT_EQ(rows.front()[1], first);
+    std::set<std::string> names;
+    for (const auto& row : rows) {
+      EXPECT_LE(row[1].size(), 30u) << row[1];
+      EXPECT_EQ(row[1].find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos);
+      EXPECT_TRUE(names.insert(row[1]).second) << row[1];
+      EXPECT_EQ(ShowValue(scratch_.path() / row[0], "savename"), row[1]);
+    }
+  }
 }
 
 TEST_F(SweepTest, TheManifestNamesTheBaseAndEveryFile) {
