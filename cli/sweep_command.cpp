@@ -27,6 +27,7 @@ sweep::SweepRequest RequestOf(const ScannedArguments& scanned) {
   }
   request.program = scanned.Value("--trenova").value_or(request.program);
   request.sbatchOptions = scanned.Values("--sbatch-option");
+  request.replace = scanned.Flag("--replace");
   return request;
 }
 
@@ -57,6 +58,9 @@ const CommandEntry kSweepCommand = {
                  .help = "the sweep's directory; default: BASE's name without its\n"
                          "extension and with -sweep, beside BASE",
                  .completes = Completes::Directories},
+                {.name = "--replace",
+                 .help = "replace an earlier sweep of BASE in DIR even where its runs\n"
+                         "have results, which are then out of reach"},
                 {.name = "--run-dir",
                  .argument = "DIR",
                  .help = "where Trenova runs, so that BASE's relative input and output\n"

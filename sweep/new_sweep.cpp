@@ -21,6 +21,7 @@
 #include "sweep/sweep_manifest.h"
 #include "sweep/sweep_names.h"
 #include "sweep/sweep_plan.h"
+#include "sweep/sweep_results.h"
 #include "sweep/sweep_table.h"
 
 namespace velmor::sweep {
@@ -149,6 +150,28 @@ SweepPlace PlaceSweep(const SweepRequest& request) {
   return place;
 }
 
+// An earlier sweep whose runs have results is replaced only when asked: they would be out of
+// reach.
+void CheckEarlierResults(const SweepPlace& place) {
+  const std::string shown = "'" + Escaped(place.shownDir) + "'";
+  std::size_t withResults = 0;
+  std::size_t runs = 0;
+  try {
+    const SweepResults results = ReadSweepResults(file_system::CoreName(place.dir), std::nullopt);
+    withResults = results.filesWithResults;
+    runs = results.files;
+  } catch (const std::runtime_error& error) {
+    throw SweepRefusal(shown + " holds a sweep whose results do not read (" +
+                       FailureText(error.what()) +
+                       "): choose another --out, or give --replace to replace it");
+  }
+  if (withResults == 0) return;
+  throw SweepRefusal(shown + " holds a sweep of which " + std::to_string(withResults) + " of " +
+                     std::to_string(runs) +
+                     " runs have results: choose another --out, or give --replace to replace it "
+                     "with its results out of reach");
+}
+
 // Checks every combination as `set` checks its file; refuses with the first refused one.
 void CheckEveryRun(const TRunParameters& base, const std::vector<SweepAxis>& axes,
                    const std::vector<SweepRun>& runs) {
@@ -275,6 +298,7 @@ SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
   RemoveLeftovers(place.dir);
   const std::optional<SweepManifest> earlier =
       CheckSweepDirectory(place.dir, place.shownDir, place.base);
+  if (earlier && !request.replace) CheckEarlierResults(place);
   const TRunParameters& params = file.params;
   const std::string id = NewSweepId(
       place.dir, earlier, params.savename,

@@ -21,6 +21,7 @@ struct SweepRequest {
   int replicates = 0;                      // runs of every setting with seeds in turn; 0: none
   std::string program = "trenova";         // what the job lines run when TRENOVA is not set
   std::vector<std::string> sbatchOptions;  // more #SBATCH lines
+  bool replace = false;  // an earlier sweep of the base is replaced even where runs have results
 };
 
 // What a sweep wrote.

@@ -433,6 +433,33 @@ TEST_F(SweepTest, ASecondSweepOfTheSameBaseReplacesTheFirstWhole) {
   EXPECT_TRUE(fs::exists(scratch_.path() / "empty" / "BLM-5.dat"));
 }
 
+// A sweep whose runs have results is replaced only with --replace; logs/ stays either way.
+TEST_F(SweepTest, ASweepWithResultsIsReplacedOnlyWhenAsked) {
+  ASSERT_EQ(Sweep({"BLM=1,2,3"}).status, 0);
+  WriteBytes(CoreName(dir_ / "logs/mine.log"), "kept");
+  fs::create_directory(scratch_.path() / "out");
+  WriteBytes(CoreName(scratch_.path() / "out" / (TableRows(dir_)[1][1] + "_sum.csv")),
+             "\"Run_Number\",\"Score\",\"Cost\",\"Planning_Units\",\"Connectivity\","
+             "\"Connectivity_Total\",\"Connectivity_In\",\"Connectivity_Edge\","
+             "\"Connectivity_Out\",\"Connectivity_In_Fraction\",\"Penalty\",\"Shortfall\","
+             "\"Missing_Values\",\"MPM\"\n1,10,8,4,2,0,0,0,0,0,0,0,0,1\n");
+  const std::string manifest = ReadBytes(CoreName(dir_ / "sweep.manifest"));
+
+  const CliResult refused = Sweep({"BLM=5"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "velmor-cli: '" + CoreName(dir_) +
+                             "' holds a sweep of which 1 of 3 runs have results: choose another "
+                             "--out, or give --replace to replace it with its results out of "
+                             "reach\n");
+  EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")), manifest);
+
+  const CliResult replaced = Sweep({"BLM=5"}, {"--replace"});
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(TableRows(dir_).size(), 1u);
+  EXPECT_EQ(ReadBytes(CoreName(dir_ / "logs/mine.log")), "kept");
+}
+
 TEST_F(SweepTest, ADirectoryThatHoldsAnythingElseIsRefused) {
   const fs::path other = scratch_.path() / "other.dat";
   MakeBase(other, "other");
