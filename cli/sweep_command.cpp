@@ -31,9 +31,28 @@ sweep::SweepRequest RequestOf(const ScannedArguments& scanned) {
   return request;
 }
 
+// --plan: the values of each keyword as a list sweep takes, and nothing written.
+int PrintPlan(const sweep::SweepRequest& request, std::ostream& out, std::ostream& err) {
+  try {
+    const sweep::SweepOutline outline = sweep::OutlineSweep(request);
+    if (!outline.plannedBlm.empty()) out << "BLM=auto: " << outline.plannedBlm << '\n';
+    for (const auto& [keyword, values] : outline.axes) {
+      out << keyword << '=';
+      for (std::size_t i = 0; i < values.size(); ++i) out << (i > 0 ? "," : "") << values[i];
+      out << '\n';
+    }
+    out << outline.runs << " runs of " << request.base << "; nothing written\n";
+    return 0;
+  } catch (const sweep::SweepRefusal& refusal) {
+    err << "velmor-cli: " << refusal.what() << '\n';
+    return 1;
+  }
+}
+
 int RunSweep(const ScannedArguments& scanned, std::ostream& out, std::ostream& err) {
   UseSeparator(scanned.Separator());
   const sweep::SweepRequest request = RequestOf(scanned);
+  if (scanned.Flag("--plan")) return PrintPlan(request, out, err);
   const auto note = [&err](const std::string& line) { err << "velmor-cli: " << line << '\n'; };
   try {
     const sweep::SweepMade made = sweep::MakeSweep(request, note);
@@ -61,6 +80,9 @@ const CommandEntry kSweepCommand = {
                 {.name = "--replace",
                  .help = "replace an earlier sweep of BASE in DIR even where its runs\n"
                          "have results, which are then out of reach"},
+                {.name = "--plan",
+                 .help = "print the values of each keyword (and, for BLM=auto, how\n"
+                         "its range was found) and write nothing"},
                 {.name = "--run-dir",
                  .argument = "DIR",
                  .help = "where Trenova runs, so that BASE's relative input and output\n"

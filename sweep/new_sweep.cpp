@@ -9,6 +9,7 @@
 #include "params/file_system.h"
 #include "params/parameter_file.h"
 #include "params/trenova_paths.h"
+#include "sweep/blm_range.h"
 #include "sweep/job_files.h"
 #include "sweep/kept_line_refusal.h"
 #include "sweep/request_error.h"
@@ -33,16 +34,41 @@ namespace {
 constexpr const char* kSeedKeyword = "RANDSEED";
 constexpr const char* kScenarioKeyword = "SCENNAME";  // each run's is written
 
-std::vector<SweepAxis> ParseAxes(const std::vector<std::string>& lists, FileStyle style) {
+// BLM=auto, or BLM's field name with auto.
+bool IsPlannedBlm(const std::string& list) {
+  const std::size_t equals = list.find('=');
+  if (equals == std::string::npos || list.substr(equals + 1) != "auto") return false;
+  const FieldInfo* field = FieldByName(list.substr(0, equals));
+  return field != nullptr && std::string_view(field->keyword) == "BLM";
+}
+
+fs::path BasePath(const SweepRequest& request) {
+  return fs::weakly_canonical(fs::absolute(file_system::NativePath(request.base)));
+}
+
+fs::path RunDirectory(const SweepRequest& request) {
+  return fs::weakly_canonical(fs::absolute(request.runDir ? file_system::NativePath(*request.runDir)
+                                                          : BasePath(request).parent_path()));
+}
+
+std::vector<SweepAxis> ParseAxes(const SweepRequest& request,
+                                 std::optional<PlannedBlmRange>& planned) {
   std::vector<SweepAxis> axes;
-  for (const std::string& list : lists) {
-    SweepAxis axis = ParseSweepAxis(list);
+  for (const std::string& list : request.lists) {
+    SweepAxis axis;
+    if (IsPlannedBlm(list)) {
+      planned = PlanBlmRange(request.base, request.style, RunDirectory(request));
+      axis.field = &KnownField("BLM");
+      axis.values.assign(planned->values.begin(), planned->values.end());
+    } else {
+      axis = ParseSweepAxis(list);
+    }
     const std::string keyword = axis.field->keyword;
     if (keyword == kScenarioKeyword) {
       throw RequestError("SCENNAME is not swept: each run's is BASE's, '_' and its tag");
     }
     // Its runs would differ in their names alone.
-    if (!StyleHolds(*axis.field, style)) {
+    if (!StyleHolds(*axis.field, request.style)) {
       throw RequestError(keyword + " is not in the formatted style");
     }
     for (const SweepAxis& earlier : axes) {
@@ -134,11 +160,8 @@ SweepPlace PlaceSweep(const SweepRequest& request) {
   SweepPlace place;
   place.shownDir = request.out.value_or(DefaultSweepDirectory(request.base));
   place.dir = SweepDirectoryPath(place.shownDir);
-  const fs::path basePath =
-      fs::weakly_canonical(fs::absolute(file_system::NativePath(request.base)));
-  place.base = file_system::CoreName(basePath);
-  place.runDir = fs::weakly_canonical(fs::absolute(
-      request.runDir ? file_system::NativePath(*request.runDir) : basePath.parent_path()));
+  place.base = file_system::CoreName(BasePath(request));
+  place.runDir = RunDirectory(request);
   // Trenova takes a path that starts with '/' for an option: each run's file is relative.
   place.dirFromRun = place.dir.lexically_relative(place.runDir);
   if (place.dirFromRun.empty()) {
@@ -285,37 +308,61 @@ SweepManifest WriteContents(const SweepContents& sweep, SweepStaging& staging,
   return manifest;
 }
 
-SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
+// A request read with its base, before the sweep's directory is looked at.
+struct ReadRequest {
+  LoadedFile file;
+  SweepPlace place;
+  std::vector<SweepAxis> axes;
+  std::optional<PlannedBlmRange> planned;
+};
+
+ReadRequest Read(const SweepRequest& request) {
+  std::optional<PlannedBlmRange> planned;
+  std::vector<SweepAxis> axes = ParseAxes(request, planned);
   CheckRequest(request);
-  std::vector<SweepAxis> axes = ParseAxes(request.lists, request.style);
-  LoadedFile file = LoadBase(request);
+  ReadRequest read{LoadBase(request), PlaceSweep(request), std::move(axes), std::move(planned)};
   if (request.replicates != 0) {
-    axes.push_back(ReplicateAxis(request.replicates, axes, file.params.iseed));
+    read.axes.push_back(ReplicateAxis(request.replicates, read.axes, read.file.params.iseed));
   }
-  CheckKeptLines(file, request.base, axes);
-  const SweepPlace place = PlaceSweep(request);
+  return read;
+}
+
+SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
+  ReadRequest read = Read(request);
+  const std::vector<SweepAxis>& axes = read.axes;
+  const SweepPlace& place = read.place;
+  CheckKeptLines(read.file, request.base, axes);
   const SweepLock lock(place.dir, place.shownDir);
   RemoveLeftovers(place.dir);
   const std::optional<SweepManifest> earlier =
       CheckSweepDirectory(place.dir, place.shownDir, place.base);
   if (earlier && !request.replace) CheckEarlierResults(place);
-  const TRunParameters& params = file.params;
+  const TRunParameters& params = read.file.params;
   const std::string id = NewSweepId(
       place.dir, earlier, params.savename,
       file_system::NativePath(PathFromRunDirectory(place.runDir, TrenovaDirectory(params.outdir))));
   const std::vector<SweepRun> runs = PlanSweep(axes, params.savename, id);
   CheckEveryRun(params, axes, runs);
   WarnOfMissingOutputs(params, axes, runs, note);
-  for (const std::string& dropped : DroppedLineNotes(file, request.base)) note(dropped);
+  for (const std::string& dropped : DroppedLineNotes(read.file, request.base)) note(dropped);
 
   SweepMade made{place.shownDir, {}, runs.size(), id, earlier.has_value()};
   SweepStaging staging(place.dir);
-  WriteContents({request, place, file, axes, runs, id}, staging, made.written);
+  WriteContents({request, place, read.file, axes, runs, id}, staging, made.written);
   if (const std::optional<fs::path> left = staging.PutInPlace(place.shownDir, place.base)) {
     note("warning: the earlier sweep's files could not all be removed: they are left in '" +
          file_system::CoreName(*left) + "'");
   }
   return made;
+}
+
+template <class Step>
+auto NamingFileSystemFailures(Step&& step) {
+  try {
+    return step();
+  } catch (const fs::filesystem_error& error) {
+    throw FileSystemFailure(error.code(), file_system::CoreName(error.path1()));
+  }
 }
 
 }  // namespace
@@ -338,11 +385,22 @@ std::string DefaultSweepDirectory(const std::string& base) {
 }
 
 SweepMade MakeSweep(const SweepRequest& request, const SweepNotes& note) {
-  try {
-    return MakeSweepHere(request, note);
-  } catch (const fs::filesystem_error& error) {
-    throw FileSystemFailure(error.code(), file_system::CoreName(error.path1()));
-  }
+  return NamingFileSystemFailures([&] { return MakeSweepHere(request, note); });
+}
+
+SweepOutline OutlineSweep(const SweepRequest& request) {
+  return NamingFileSystemFailures([&] {
+    const ReadRequest read = Read(request);
+    SweepOutline outline;
+    outline.runs = RunCount(read.axes);
+    for (const SweepAxis& axis : read.axes) {
+      std::vector<std::string> texts;
+      for (const FieldValue& value : axis.values) texts.push_back(FieldValueText(value));
+      outline.axes.emplace_back(axis.field->keyword, std::move(texts));
+    }
+    if (read.planned) outline.plannedBlm = read.planned->how;
+    return outline;
+  });
 }
 
 }  // namespace velmor::sweep

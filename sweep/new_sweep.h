@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "params/file_style.h"
@@ -51,5 +52,16 @@ std::string DefaultSweepDirectory(const std::string& base);
 // that cannot be written as asked (the message says why), ConversionError for a value that
 // does not convert, FileAccessError naming the file that could not be read or written.
 SweepMade MakeSweep(const SweepRequest& request, const SweepNotes& note);
+
+// What a sweep would be, without a file written: each swept keyword with its values as show
+// prints them, and how BLM=auto found its range.
+struct SweepOutline {
+  std::vector<std::pair<std::string, std::vector<std::string>>> axes;
+  std::size_t runs = 0;
+  std::string plannedBlm;  // empty without BLM=auto
+};
+
+// Throws as MakeSweep does for the request and its base; looks at no sweep directory.
+SweepOutline OutlineSweep(const SweepRequest& request);
 
 }  // namespace velmor::sweep

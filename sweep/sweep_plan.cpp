@@ -45,8 +45,7 @@ const FieldValue& RunValue(const std::vector<SweepAxis>& axes, std::size_t axis,
   return values[runIndex / Stride(axes, axis) % values.size()];
 }
 
-std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::string& baseScenname,
-                                const std::string& sweepId) {
+std::size_t RunCount(const std::vector<SweepAxis>& axes) {
   std::size_t count = 1;
   for (const SweepAxis& axis : axes) {
     count *= axis.values.size();
@@ -54,6 +53,12 @@ std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::s
       throw RequestError("a sweep makes " + std::to_string(kMostSweepRuns) + " runs at most");
     }
   }
+  return count;
+}
+
+std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::string& baseScenname,
+                                const std::string& sweepId) {
+  const std::size_t count = RunCount(axes);
   // Each value's text in a tag, made once.
   std::vector<std::vector<std::string>> texts(axes.size());
   for (std::size_t a = 0; a < axes.size(); ++a) {

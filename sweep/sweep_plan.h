@@ -22,6 +22,9 @@ struct SweepRun {
 // A value as a tag shows it: characters other than letters, digits, '.', '-' and '+' become '-'.
 std::string TagText(std::string_view valueText);
 
+// The number of runs of the product of `axes`. Throws RequestError past the most a sweep makes.
+std::size_t RunCount(const std::vector<SweepAxis>& axes);
+
 // The runs of the product of `axes`, with their SCENNAMEs as RunScennames makes them. Throws
 // RequestError when the product holds more runs than a sweep makes, or two runs make the same
 // file.

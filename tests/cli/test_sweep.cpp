@@ -460,6 +460,71 @@ TEST_F(SweepTest, ASweepWithResultsIsReplacedOnlyWhenAsked) {
   EXPECT_EQ(ReadBytes(CoreName(dir_ / "logs/mine.log")), "kept");
 }
 
+// Costs 100 over boundaries 10, a unit paired with itself included: R is 10.
+class PlannedBlm : public SweepTest {
+ protected:
+  void SetUp() override {
+    SweepTest::SetUp();
+    ASSERT_EQ(RunCli({"set", CoreName(base_), "PUNAME=pu.dat", "BOUNDNAME=bound.dat"}).status, 0);
+    fs::create_directory(scratch_.path() / "in");
+    WriteBytes(scratch_ / "in/pu.dat", "id,cost,status\n1,10,0\n2,20,0\n3,30,0\n4,40,0\n");
+    WriteBytes(scratch_ / "in/bound.dat",
+               "id1\tid2\tboundary\n1\t2\t1\n2\t3\t2\n3\t4\t3\n4\t4\t4\n");
+  }
+  std::string in_ = CoreName(fs::canonical(scratch_.path()) / "in");
+};
+
+TEST_F(PlannedBlm, PlanPrintsTheRangeFromTheRunsFilesAndWritesNothing) {
+  const CliResult plan = Sweep({"BLM=auto"}, {"--plan", "--replicates", "2"});
+  ASSERT_EQ(plan.status, 0) << plan.err;
+  EXPECT_EQ(plan.out, "BLM=auto: R = 10, the total planning unit cost 100 (" + in_ +
+                          "/pu.dat) over the total boundary length 10 (" + in_ +
+                          "/bound.dat)\n"
+                          "BLM=0,0.1,0.32,1,3.2,10,32,100,320,1000,100000\n"
+                          "RANDSEED=1,2\n"
+                          "22 runs of " +
+                          CoreName(base_) + "; nothing written\n");
+  EXPECT_EQ(plan.err, "");
+  EXPECT_FALSE(fs::exists(dir_));
+
+  ASSERT_EQ(Sweep({"blm=auto"}).status, 0);
+  std::vector<std::string> values;
+  for (const auto& row : TableRows(dir_)) values.push_back(row[2]);
+  EXPECT_EQ(values, (std::vector<std::string>{"0", "0.1", "0.32", "1", "3.2", "10", "32", "100",
+                                              "320", "1000", "100000"}));
+}
+
+TEST_F(PlannedBlm, NoRatioIsRefusedWithTheReason) {
+  struct Case {
+    std::string file, content, reason;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"in/pu.dat", "id,cost,status\n1,0,0\n",
+                          "the total planning unit cost in '" + in_ + "/pu.dat' is 0"},
+                         {"in/bound.dat", "id1,id2,boundary\n1,2,0\n",
+                          "the total boundary length in '" + in_ + "/bound.dat' is 0"},
+                         {"in/pu.dat", "id,status\n1,0\n",
+                          "the planning unit file '" + in_ + "/pu.dat' has no cost column"},
+                         {"", "", "the BOUNDNAME file '" + in_ + "/bound.dat' is missing"}}) {
+    SetUp();
+    if (c.file.empty()) {
+      fs::remove(scratch_.path() / "in/bound.dat");
+    } else {
+      WriteBytes(scratch_ / c.file, c.content);
+    }
+    for (const char* option : {"--plan", "--replace"}) {
+      const CliResult result = Sweep({"BLM=auto"}, {option});
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.err, "velmor-cli: BLM=auto finds no range: " + c.reason + "\n");
+      EXPECT_FALSE(fs::exists(dir_));
+    }
+  }
+  ASSERT_EQ(RunCli({"set", CoreName(base_), "BOUNDNAME="}).status, 0);
+  EXPECT_EQ(Sweep({"BLM=auto"}).err,
+            "velmor-cli: BLM=auto finds no range: the run names no boundary file (BOUNDNAME), so "
+            "BLM changes nothing\n");
+}
+
 TEST_F(SweepTest, ADirectoryThatHoldsAnythingElseIsRefused) {
   const fs::path other = scratch_.path() / "other.dat";
   MakeBase(other, "other");
