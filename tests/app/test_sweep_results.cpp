@@ -344,7 +344,8 @@ TEST_F(SweepResults, KeepsWatchingASweepThatIsDamagedMendedOrReplaced) {
   WriteBytes(manifest, sound);
   ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "4 of 4 runs have results"));
 
-  const CliResult again = RunCli({"sweep", path("input.dat").toStdString(), "BLM=1,2,3"});
+  const CliResult again =
+      RunCli({"sweep", "--replace", path("input.dat").toStdString(), "BLM=1,2,3"});
   ASSERT_EQ(again.status, 0) << again.err;
   ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "0 of 3 runs have results"));
   EXPECT_NE(window.view().sweepId, id);
