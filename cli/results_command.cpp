@@ -12,6 +12,7 @@
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "sweep/feature_results.h"
+#include "sweep/judgement_notes.h"
 #include "sweep/results_table.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_results.h"
@@ -23,9 +24,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using sweep::SettingResults;
 using sweep::SweepResults;
-
-constexpr const char* kFlatAdvice =
-    "the trade-off does not bend over this range: widen the range of BLM values";
 
 std::string Number(double value) {
   return sweep::ResultsNumber(value);
@@ -76,7 +74,7 @@ Json TradeoffJson(const SweepResults& results) {
     json["knee"] = PointJson(tradeoff.points[*tradeoff.knee]);
   } else {
     json["knee"] = nullptr;
-    json["advice"] = kFlatAdvice;
+    json["advice"] = sweep::kNoBendAdvice;
   }
   return json;
 }
@@ -174,19 +172,6 @@ std::string FeaturesOutput(const SweepResults& results,
   return Dump(Json{{"sweep", results.dir}, {"keywords", results.keywords}, {"features", rows}});
 }
 
-void TellTradeoff(const SweepResults& results, std::ostream& err) {
-  if (!results.tradeoff || results.tradeoff->points.empty()) return;
-  const sweep::Tradeoff& tradeoff = *results.tradeoff;
-  if (tradeoff.knee) {
-    const sweep::TradeoffPoint& knee = tradeoff.points[*tradeoff.knee];
-    err << "velmor-cli: the trade-off bends at BLM " << Number(knee.blm) << " (cost "
-        << Number(knee.cost) << ", boundary " << Number(knee.boundary)
-        << "): a value to look at, not a verdict\n";
-  } else {
-    err << "velmor-cli: " << kFlatAdvice << '\n';
-  }
-}
-
 int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream& err) {
   if (scanned.Positional().size() != 1) throw UsageError("results takes one DIR");
   const std::optional<std::string> runDir = scanned.Value("--run-dir");
@@ -239,7 +224,8 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
                      {"tradeoff", TradeoffJson(results)}});
   } else {
     out << ResultsTsv(results);
-    TellTradeoff(results, err);
+    for (const std::string& note : sweep::JudgementNotes(results))
+      err << "velmor-cli: " << note << '\n';
   }
   return results.Complete() ? 0 : 1;
 }

@@ -31,8 +31,10 @@ class FeatureTable {
  public:
   FeatureResults& Of(const FeatureTarget& target) {
     const auto [at, added] = index_.emplace(target.id, features_.size());
-    if (added) features_.push_back({target.id, target.name, target.target, 0, 0, {}, false});
-    return features_[at->second];
+    if (added) features_.push_back({target.id, target.name, target.target, false, 0, 0, {}, false});
+    FeatureResults& feature = features_[at->second];
+    feature.judged = feature.judged || target.met.has_value();
+    return feature;
   }
   std::vector<FeatureResults> Take() { return std::move(features_); }
 
@@ -59,7 +61,7 @@ SettingFeatures ReadSetting(const SweepResults& results, const SettingResults& s
         for (const FeatureTarget& target : *targets) {
           FeatureResults& feature = table.Of(target);
           feature.runs += 1;
-          feature.metRuns += target.met ? 1 : 0;
+          feature.metRuns += target.met.value_or(false) ? 1 : 0;
           if (bestRun) feature.metBest = target.met;
         }
         bestSeen = bestSeen || bestRun;

@@ -14,6 +14,9 @@ struct FeatureResults {
   std::string id;
   std::string name;
   double target = 0;
+  // Whether a file says if its target is met: Trenova leaves Target Met empty for a feature
+  // whose target is 0, and then metRuns and metBest say nothing.
+  bool judged = false;
   std::size_t metRuns = 0;      // runs whose own target file (SAVERUN on) says it met its target
   std::size_t runs = 0;         // runs with an own target file that reads
   std::optional<bool> metBest;  // in the setting's best run

@@ -1,7 +1,6 @@
 #include "sweep/sweep_results.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <map>
 #include <unordered_set>
@@ -13,9 +12,13 @@
 #include "params/parameter_file.h"
 #include "params/text_file.h"
 #include "params/trenova_paths.h"
+#include "sweep/blm_judgement.h"
+#include "sweep/feature_results.h"
+#include "sweep/iteration_calibration.h"
 #include "sweep/output_files.h"
 #include "sweep/run_directory.h"
 #include "sweep/run_log.h"
+#include "sweep/spf_calibration.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_names.h"
 #include "sweep/sweep_table.h"
@@ -68,8 +71,8 @@ TRunParameters RunFileParameters(const std::string& path, FileStyle style) {
   if (style == FileStyle::Formatted) return LoadParameterFile(path, style).params;
   const std::string content = ReadTextFile(path);
   TRunParameters params;
-  for (const char* keyword :
-       {"SCENNAME", "OUTPUTDIR", "NUMREPS", "SAVERUN", "SAVESUMMARY", "SAVETARGMET"}) {
+  for (const char* keyword : {"SCENNAME", "OUTPUTDIR", "NUMREPS", "SAVERUN", "SAVESUMMARY",
+                              "SAVETARGMET", "INPUTDIR", "BOUNDNAME"}) {
     const FieldInfo& field = *FieldByKeyword(keyword);
     const std::optional<std::string_view> part = FindValuePart(content, keyword);
     if (!part) continue;
@@ -123,6 +126,13 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
     run.saveTargets = params.savespecies;
     run.expectedRuns = static_cast<std::size_t>(std::max(0, params.repeats));
     saveSummary = params.savesummary;
+    if (!params.boundaryname.empty()) {
+      run.boundaryFile = PathFromRunDirectory(file_system::NativePath(place.runDirectory),
+                                              TrenovaPath(params.indir, params.boundaryname));
+      std::error_code error;
+      run.boundaryFound =
+          std::filesystem::is_regular_file(file_system::NativePath(*run.boundaryFile), error);
+    }
   } catch (const std::runtime_error& error) {
     return "it does not read: " + FailureText(error.what());
   }
@@ -199,27 +209,6 @@ void Summarise(SettingResults& setting) {
   }
 }
 
-// BLM's value text as a number; none when it does not read.
-std::optional<double> ValueNumber(const std::string& text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-void FindSweepTradeoff(SweepResults& results) {
-  if (results.keywords.size() != 1 || results.keywords[0] != "BLM") return;
-  std::vector<TradeoffPoint> points;
-  for (std::size_t s = 0; s < results.settings.size(); ++s) {
-    const SettingResults& setting = results.settings[s];
-    const std::optional<double> blm = ValueNumber(setting.values[0].second);
-    if (!setting.best || !blm) continue;
-    points.push_back({*blm, setting.best->row.cost, setting.best->row.boundary});
-    results.tradeoffSettings.push_back(s);
-  }
-  results.tradeoff = FindTradeoff(std::move(points));
-}
-
 }  // namespace
 
 const char* SettingStatusName(SettingStatus status) {
@@ -253,8 +242,12 @@ SweepResults ReadSweepResults(const std::string& dir,
   if (!table) throw SweepFormatError(tablePath + " is no sweep table");
 
   std::vector<std::size_t> kept;  // the table's columns that tell settings apart
+  std::optional<std::size_t> seedColumn;
   for (std::size_t k = 0; k < table->keywords.size(); ++k) {
-    if (table->keywords[k] == kSeedKeyword) continue;
+    if (table->keywords[k] == kSeedKeyword) {
+      seedColumn = k;
+      continue;
+    }
     kept.push_back(k);
     results.keywords.push_back(table->keywords[k]);
   }
@@ -273,6 +266,7 @@ SweepResults ReadSweepResults(const std::string& dir,
     }
     SettingResults& setting = results.settings[at->second];
     RunFileResults run;
+    if (seedColumn) run.seed = row.values[*seedColumn];
     if (std::optional<std::string> reason = ReadRunFile(place, row, run)) {
       setting.problems.push_back({run.file, std::move(*reason)});
     }
@@ -282,8 +276,16 @@ SweepResults ReadSweepResults(const std::string& dir,
     setting.files.push_back(std::move(run));
   }
   for (SettingResults& setting : results.settings) Summarise(setting);
-  FindSweepTradeoff(results);
+  JudgeSweep(results);
   return results;
+}
+
+void JudgeSweep(SweepResults& results) {
+  results.noEffect = NoEffectOf(results);
+  FlagSettings(results);
+  JudgeTradeoff(results);
+  results.iterations = CalibrateIterations(results);
+  if (SpfKeyword(results)) results.spf = CalibrateSpf(results, ReadFeatureResults(results));
 }
 
 }  // namespace velmor::sweep

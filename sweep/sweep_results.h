@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "sweep/judgement.h"
 #include "sweep/summary_file.h"
 #include "sweep/sweep_manifest.h"
 #include "sweep/tradeoff.h"
@@ -41,6 +42,10 @@ struct RunFileResults {
   std::string tag;        // its name without ".dat"
   std::string outputDir;  // OUTPUTDIR, SCENNAME and the switches, as the file holds them
   std::string scenname;
+  std::string seed;  // its RANDSEED as sweep.tsv lists it; empty when RANDSEED is not swept
+  // The boundary file as Trenova opens it from the run directory; none without a BOUNDNAME.
+  std::optional<std::string> boundaryFile;
+  bool boundaryFound = false;
   int saveRun = 0;
   int saveTargets = 0;           // SAVETARGMET
   std::size_t expectedRuns = 0;  // NUMREPS
@@ -58,6 +63,7 @@ struct SettingResults {
   std::optional<Medians> median;
   SettingStatus status = SettingStatus::Missing;
   std::vector<RunProblem> problems;
+  std::vector<SettingFlag> flags;  // in SettingFlag's order
 };
 
 // What a sweep's runs wrote, one setting a row.
@@ -70,18 +76,29 @@ struct SweepResults {
   std::size_t files = 0;             // run files of the sweep
   std::size_t filesWithResults = 0;  // of them, those whose summary reads
   // When BLM is the one keyword swept (besides seeds): each setting with a best run, by the
-  // setting's order. `tradeoffSettings` maps its points to their settings.
+  // setting's order. `tradeoffSettings` maps its points to their settings. Its front and knee
+  // are those of the settings that have all their runs and no flag.
   std::optional<Tradeoff> tradeoff;
   std::vector<std::size_t> tradeoffSettings;
+  std::optional<BlmJudgement> blm;               // when BLM is swept alone
+  std::optional<NoEffect> noEffect;              // when BLM is swept
+  std::vector<IterationCalibration> iterations;  // when NUMITNS is swept, a value of the others
+  std::vector<SpfCalibration> spf;               // when SPF is swept, a value of the others
 
   bool Complete() const;  // every setting ok
 };
 
 // Reads the sweep in `dir`: its manifest and sweep.tsv, each run's parameter file, and what
-// Trenova wrote for it, with paths resolved from the run directory (`runDirOption`, else the
-// manifest's). Throws FileAccessError or SweepFormatError when the manifest or the table does
-// not read; a run's files that do not read make its setting failed.
+// Trenova wrote for it (the target files too for an SPF sweep), and judges it, with paths resolved
+// from the run directory (`runDirOption`, else the manifest's). Throws FileAccessError or
+// SweepFormatError when the manifest or the table does not read; a run's files that do not read
+// make its setting failed.
 SweepResults ReadSweepResults(const std::string& dir,
                               const std::optional<std::string>& runDirOption = std::nullopt);
+
+// What the results of a sweep say: the flags of its settings, whether BLM has an effect, the
+// trade-off and its knee, the NUMITNS and SPF calibrations (the SPF's from the runs' target
+// files).
+void JudgeSweep(SweepResults& results);
 
 }  // namespace velmor::sweep

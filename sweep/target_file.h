@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,12 @@ struct FeatureTarget {
   std::string id;
   std::string name;
   double target = 0;
-  bool met = false;
+  std::optional<bool> met;  // none: Target Met is empty, as for a feature whose target is 0
 };
 
-// The rows in the file's order. Throws SweepFormatError saying what does not read.
+// The rows in the file's order. A row with more fields than the header holds a feature name
+// with the delimiter in it (Trenova writes names unquoted): the name takes the extra fields.
+// Throws SweepFormatError saying what does not read.
 std::vector<FeatureTarget> ParseTargets(std::string_view text);
 
 }  // namespace velmor::sweep

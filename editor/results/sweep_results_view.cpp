@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "params/failures.h"
+#include "sweep/judgement_notes.h"
 #include "sweep/output_files.h"
 #include "sweep/results_table.h"
 #include "sweep/sweep_failure.h"
@@ -105,8 +106,10 @@ TradeoffChartData ChartOf(const sweep::SweepResults& results) {
   chart.knee = tradeoff.knee;
   if (chart.points.empty())
     chart.note = NothingToDraw(results);
-  else if (!chart.knee)
-    chart.note = QStringLiteral("The points do not bend: widen the BLM range");
+  else if (!chart.knee) {
+    chart.note = Text(sweep::kNoBendAdvice);
+    chart.note[0] = chart.note[0].toUpper();
+  }
   return chart;
 }
 

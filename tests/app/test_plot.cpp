@@ -26,7 +26,7 @@ class PlotCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     sweep_ = MakeBlmSweep(scratch_.path().string(), {"0", "1", "10", "100"});
-    const double costs[] = {1000, 1040, 1150, 2600};
+    const double costs[] = {1000, 1040, 1500, 2600};
     const double boundaries[] = {900, 600, 200, 170};
     for (std::size_t i = 0; i < 3; ++i) WriteRunSummary(sweep_, i, costs[i], boundaries[i]);
   }

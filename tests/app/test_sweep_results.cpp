@@ -42,7 +42,7 @@ class SweepResults : public ProgramRun {
   // A finished sweep of four values whose best runs bend at BLM 10.
   void makeFinishedSweep() {
     sweep_ = MakeBlmSweep(dir().toStdString(), {"0", "1", "10", "100"});
-    const double costs[] = {1000, 1040, 1150, 2600};
+    const double costs[] = {1000, 1040, 1500, 2600};
     const double boundaries[] = {900, 600, 200, 170};
     for (std::size_t i = 0; i < 4; ++i) WriteRunSummary(sweep_, i, costs[i], boundaries[i]);
   }
@@ -123,7 +123,7 @@ TEST_F(SweepResults, F6ListsTheFilesSweepsAndShowsEachValuesBestRunInTableAndCha
     const char* cost;
     const char* boundary;
   } rows[] = {
-      {"0", "1000", "900"}, {"1", "1040", "600"}, {"10", "1150", "200"}, {"100", "2600", "170"}};
+      {"0", "1000", "900"}, {"1", "1040", "600"}, {"10", "1500", "200"}, {"100", "2600", "170"}};
   for (int r = 0; r < 4; ++r) {
     SCOPED_TRACE(r);
     EXPECT_EQ(cell(window, r, "BLM"), rows[r].blm);
@@ -151,7 +151,7 @@ TEST_F(SweepResults, F6ListsTheFilesSweepsAndShowsEachValuesBestRunInTableAndCha
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(viewport, &move);
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, kPatience));
-  EXPECT_EQ(QToolTip::text(), "BLM 10\ncost 1150\nboundary length 200");
+  EXPECT_EQ(QToolTip::text(), "BLM 10\ncost 1500\nboundary length 200");
 }
 
 TEST_F(SweepResults, UseThisValuePutsTheChosenBlmIntoEdit3AsTypingWould) {

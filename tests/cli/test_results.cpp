@@ -89,7 +89,12 @@ TEST_F(ResultsCommand, OneRowASettingWithItsBestRunMediansAndStatus) {
             "1\t5\t2\t110\t90\t20\t40\t1.5\t0.25\t1\t0.9\t115\t95\t20\tok\n"
             "10\t5\t1\t400\t140\t26\t40\t1.5\t0.25\t0\t0.9\t400\t140\t26\tpartial\n"
             "100\t5\t0\t\t\t\t\t\t\t\t\t\t\t\tmissing\n");
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(
+      result.err,
+      "velmor-cli: BLM 1, NUMITNS 5: its best run misses 1 target (targets-missed): calibrate "
+      "the SPF first\n"
+      "velmor-cli: BLM 10, NUMITNS 5: another setting's best run scores lower at its BLM "
+      "(not-converged): raise NUMITNS\n");
 
   // Medians of six-digit numbers, as the summary carries them, not as their mean in binary.
   Summary(1, {{400, 3211.39, 26}, {390, 3211.41, 24}});
@@ -106,12 +111,13 @@ TEST_F(ResultsCommand, OneRowASettingWithItsBestRunMediansAndStatus) {
 
 TEST_F(ResultsCommand, JsonHoldsRealNumbersAndTheTradeoffOfABlmSweep) {
   SweepOf({"BLM=0,1,10,100,1000"});
-  // Boundary falls fast up to BLM 10, then slowly for a rising cost.
-  Summary(0, {{1000, 100, 1000}, {1001, 100, 1001}});
-  Summary(1, {{1000, 104, 600}, {1100, 110, 600}});
-  Summary(2, {{3000, 110, 300}, {3100, 111, 300}});
-  Summary(3, {{20000, 150, 260}, {20001, 150, 260}});
-  Summary(4, {{300000, 250, 240}, {300001, 250, 240}});
+  // Boundary falls fast up to BLM 10, then slowly for a rising cost; each best run is the
+  // cheapest at its own BLM.
+  Summary(0, {{1000, 1000, 1000}, {1001, 1000, 1001}});
+  Summary(1, {{1000, 1200, 600}, {1100, 1210, 600}});
+  Summary(2, {{3000, 2700, 300}, {3100, 2710, 300}});
+  Summary(3, {{20000, 6700, 260}, {20001, 6700, 260}});
+  Summary(4, {{300000, 26700, 240}, {300001, 26700, 240}});
   const CliResult result = Results({"--json"});
   ASSERT_EQ(result.status, 0) << result.err;
   const auto json = nlohmann::json::parse(result.out);
@@ -126,7 +132,7 @@ TEST_F(ResultsCommand, JsonHoldsRealNumbersAndTheTradeoffOfABlmSweep) {
   EXPECT_EQ(first["best"], nlohmann::json({{"file", first["best"]["file"]},
                                            {"run", 1},
                                            {"score", 1000.0},
-                                           {"cost", 104.0},
+                                           {"cost", 1200.0},
                                            {"boundary", 600.0},
                                            {"planning_units", 40.0},
                                            {"penalty", 1.5},
@@ -134,17 +140,18 @@ TEST_F(ResultsCommand, JsonHoldsRealNumbersAndTheTradeoffOfABlmSweep) {
                                            {"missing_values", 0.0},
                                            {"mpm", 0.9}}));
   EXPECT_EQ(first["median"],
-            nlohmann::json({{"score", 1050.0}, {"cost", 107.0}, {"boundary", 600.0}}));
+            nlohmann::json({{"score", 1050.0}, {"cost", 1205.0}, {"boundary", 600.0}}));
   EXPECT_EQ(first["status"], "ok");
   const auto& tradeoff = json["tradeoff"];
   EXPECT_EQ(tradeoff["points"].size(), 5u);
   EXPECT_EQ(tradeoff["front"].size(), 5u);
   EXPECT_EQ(tradeoff["knee"],
-            nlohmann::json({{"blm", 10.0}, {"cost", 110.0}, {"boundary", 300.0}}));
+            nlohmann::json({{"blm", 10.0}, {"cost", 2700.0}, {"boundary", 300.0}}));
   EXPECT_EQ(tradeoff.count("advice"), 0u);
   EXPECT_EQ(Results().err,
-            "velmor-cli: the trade-off bends at BLM 10 (cost 110, boundary 300): a value to look "
-            "at, not a verdict\n");
+            "velmor-cli: the trade-off bends at BLM 10 (medians 10), cost 2700, boundary 300: a "
+            "value to look at, not a verdict\n"
+            "velmor-cli: the slope between the ends (the Cohon value) is BLM 33.8157894737\n");
 }
 
 TEST_F(ResultsCommand, AFlatRangeHasNoKneeAndSaysToWidenIt) {

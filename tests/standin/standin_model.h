@@ -38,8 +38,10 @@ struct RunResult {
 // How compact the reserve for a BLM is, from 0 (scattered) to 1.
 double Compactness(double blm);
 
-// One result a repeat run; the same parameters give the same results.
-std::vector<RunResult> SolveRuns(const RunParameters& run, const std::vector<Feature>& features);
+// One result a repeat run; the same parameters give the same results. Without a boundary
+// file every run has boundary length 0 whatever the BLM.
+std::vector<RunResult> SolveRuns(const RunParameters& run, const std::vector<Feature>& features,
+                                 bool boundary);
 
 // The run Trenova would call best: the lowest score leaving the penalty out, which can differ
 // from the lowest Score of the summary as the real optimiser's choice does.

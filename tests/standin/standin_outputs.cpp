@@ -50,11 +50,17 @@ std::string SummaryText(const std::vector<RunResult>& runs, const std::vector<st
     text += Row({std::to_string(r.run), Number(r.score), Number(r.cost), Number(r.planningUnits),
                  Number(r.connectivity), Number(r.connectivityTotal), Number(r.connectivityIn),
                  Number(r.connectivity), Number(r.connectivityOut),
-                 Number(r.connectivityIn / r.connectivityTotal), Number(r.penalty),
-                 Number(r.shortfall), Number(r.missingValues), Number(r.mpm)},
+                 Number(r.connectivityTotal > 0 ? r.connectivityIn / r.connectivityTotal : 0),
+                 Number(r.penalty), Number(r.shortfall), Number(r.missingValues), Number(r.mpm)},
                 rowDelimiter);
   }
   return text;
+}
+
+// Trenova leaves Target Met empty for a feature whose target is 0.
+std::string MetText(const FeatureResult& feature) {
+  if (feature.feature->target <= 0) return "";
+  return feature.met ? "yes" : "no";
 }
 
 std::string TargetsText(const RunResult& run, char delimiter) {
@@ -63,10 +69,10 @@ std::string TargetsText(const RunResult& run, char delimiter) {
               "Separation Target ", "Occurrences Held", "Separation Achieved", "Target Met", "MPM"},
              delimiter);
   for (const FeatureResult& f : run.features) {
-    text += Row(
-        {std::to_string(f.feature->id), f.feature->name, Number(f.feature->target), Number(f.held),
-         "0", "0", Number(std::round(f.held)), "0", f.met ? "yes" : "no", Number(f.mpm)},
-        delimiter);
+    text +=
+        Row({std::to_string(f.feature->id), f.feature->name, Number(f.feature->target),
+             Number(f.held), "0", "0", Number(std::round(f.held)), "0", MetText(f), Number(f.mpm)},
+            delimiter);
   }
   return text;
 }

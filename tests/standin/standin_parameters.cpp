@@ -83,6 +83,7 @@ RunParameters ReadRunParameters(std::string_view content) {
   run.specName = text("SPECNAME", "");
   run.puName = text("PUNAME", "");
   run.bestFieldName = text("BESTFIELDNAME", "SOLUTION");
+  run.boundName = text("BOUNDNAME", "");
   run.saveRun = static_cast<int>(number("SAVERUN", 0));
   run.saveBest = static_cast<int>(number("SAVEBEST", 0));
   run.saveSumSoln = static_cast<int>(number("SAVESUMSOLN", 0));

@@ -27,6 +27,7 @@ struct RunParameters {
   std::string specName;
   std::string puName;
   std::string bestFieldName;  // mode 3's header of a solution
+  std::string boundName;      // empty: no boundary file, BLM has nothing to weigh
   int saveRun = 0;
   int saveBest = 0;
   int saveSumSoln = 0;

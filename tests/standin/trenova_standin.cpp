@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
     const std::vector<PlanningUnit> units = ReadPlanningUnits(run.inputDir + run.puName);
     WaitOnRequest();
     FailOnRequest(run.scenname);
-    const std::vector<RunResult> runs = SolveRuns(run, features);
+    const bool boundary =
+        !run.boundName.empty() && std::ifstream(run.inputDir + run.boundName).good();
+    const std::vector<RunResult> runs = SolveRuns(run, features, boundary);
     for (const RunResult& r : runs) {
       std::cout << "Run " << r.run << " Value " << r.score << " Cost " << r.cost << " Connection "
                 << r.connectivity << " Missing " << r.missingValues << " Shortfall " << r.shortfall

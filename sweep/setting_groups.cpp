@@ -1,0 +1,33 @@
+#include "sweep/setting_groups.h"
+
+#include <charconv>
+
+namespace velmor::sweep {
+
+std::vector<SettingGroup> GroupsAcross(const SweepResults& results, std::string_view keyword) {
+  std::vector<SettingGroup> groups;
+  for (std::size_t s = 0; s < results.settings.size(); ++s) {
+    OtherValues at;
+    for (const auto& value : results.settings[s].values) {
+      if (value.first != keyword) at.push_back(value);
+    }
+    std::size_t g = 0;
+    while (g < groups.size() && groups[g].at != at) ++g;
+    if (g == groups.size()) groups.push_back({std::move(at), {}});
+    groups[g].settings.push_back(s);
+  }
+  return groups;
+}
+
+std::optional<double> SweptNumber(const SettingResults& setting, std::string_view keyword) {
+  for (const auto& [name, text] : setting.values) {
+    if (name != keyword) continue;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace velmor::sweep

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sweep/judgement.h"
+#include "sweep/sweep_results.h"
+
+namespace velmor::sweep {
+
+// The settings of a sweep that share the values of every swept keyword but `keyword`: one
+// calibration of `keyword` each, in the order of their first setting.
+struct SettingGroup {
+  OtherValues at;
+  std::vector<std::size_t> settings;
+};
+std::vector<SettingGroup> GroupsAcross(const SweepResults& results, std::string_view keyword);
+
+// The swept value of `keyword` in a setting, as a number; none when it is not swept or is no
+// number.
+std::optional<double> SweptNumber(const SettingResults& setting, std::string_view keyword);
+
+}  // namespace velmor::sweep
