@@ -121,10 +121,27 @@ TEST(TargetFile, ReadsEachFeaturesTargetMet) {
   EXPECT_EQ(targets[0].id, "1");
   EXPECT_EQ(targets[0].name, "seagrass");
   EXPECT_DOUBLE_EQ(targets[0].target, 120.5);
-  EXPECT_TRUE(targets[0].met);
+  EXPECT_EQ(targets[0].met, true);
   EXPECT_EQ(targets[1].name, "kelp forest");
-  EXPECT_FALSE(targets[1].met);
+  EXPECT_EQ(targets[1].met, false);
   EXPECT_THROW(ParseTargets(header + "1,a,2,3,0,4,0,0,maybe,1\n"), SweepFormatError);
+}
+
+TEST(TargetFile, AnEmptyTargetMetSaysNothingAndANameTakesTheFieldsBeyondTheHeader) {
+  const std::string header =
+      "\"Conservation Feature\",\"Feature Name\",\"Target\",\"Amount Held\","
+      "\"Occurrence Target \",\"Occurrences Held\",\"Separation Target \","
+      "\"Separation Achieved\",\"Target Met\",\"MPM\"\n";
+  const auto targets = ParseTargets(header +
+                                    "3,dune,0,4,0,2,0,1e+06,,1\n"
+                                    "4,heath, dry, north,5,6,0,3,0,1e+06,yes,1\n");
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(targets[0].met, std::nullopt);
+  EXPECT_EQ(targets[1].name, "heath, dry, north");
+  EXPECT_DOUBLE_EQ(targets[1].target, 5);
+  EXPECT_EQ(targets[1].met, true);
+  // Fewer fields than the header still do not read.
+  EXPECT_THROW(ParseTargets(header + "4,heath,5,6,0,3,0,yes,1\n"), SweepFormatError);
 }
 
 }  // namespace
