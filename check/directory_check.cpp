@@ -125,11 +125,14 @@ std::vector<Finding> CheckDirectories(const InputPlan& plan) {
   }
   if (plan.outputDir) {
     if (const auto problem = NotADirectory(*plan.outputDir)) {
-      findings.push_back(DirectoryFinding(
-          plan, *plan.outputDir, Code::DirMissing,
-          *problem + ": Trenova reads every input, then stops at its first output (\"Cannot "
-                     "save output to ...\"), and the run's results are lost. Create the "
-                     "directory or correct OUTPUTDIR."));
+      const std::string stops =
+          plan.saveLog ? ": with SAVELOG on, Trenova stops at once, at its log, before it reads "
+                         "any input (\"Cannot save to log file ...\")."
+                       : ": Trenova reads every input, then stops at its first output (\"Cannot "
+                         "save output to ...\"), and the run's results are lost.";
+      findings.push_back(
+          DirectoryFinding(plan, *plan.outputDir, Code::DirMissing,
+                           *problem + stops + " Create the directory or correct OUTPUTDIR."));
     } else if (const auto problem = CannotWrite(plan.outputDir->path)) {
       findings.push_back(DirectoryFinding(
           plan, *plan.outputDir, Code::DirNotWritable,

@@ -1,19 +1,9 @@
 #include "check/finding.h"
 
-#include <array>
-
 namespace velmor::check {
 
 std::string_view CodeName(Code code) {
-  static constexpr std::array<std::string_view, kCodeCount> kNames = {
-      "keyword-elsewhere",  "keyword-repeated", "keyword-unknown",  "keyword-default",
-      "value-misread",      "value-empty",      "required-missing", "value-range",
-      "formatted-style",    "line-ends",        "trenova-fault",    "dir-missing",
-      "dir-not-writable",   "file-missing",     "header",           "record",
-      "id-duplicate",       "id-unknown",       "species-order",    "run-endless",
-      "target-unreachable",
-  };
-  return kNames[static_cast<std::size_t>(code)];
+  return kCodeTable[static_cast<std::size_t>(code)].name;
 }
 
 std::string_view SeverityName(Severity severity) {
@@ -42,6 +32,12 @@ std::string Counted(std::uint64_t count, const char* one, const char* many) {
 }
 
 }  // namespace
+
+std::string MoreLinesText(const Finding& finding) {
+  if (finding.count <= 1 || finding.IsOmissionCount()) return {};
+  if (!finding.line) return std::to_string(finding.count) + " times";
+  return "and " + Counted(finding.count - 1, "more line", "more lines");
+}
 
 std::string TallyText(const Tally& tally) {
   return Counted(tally.errors, "error", "errors") + ", " +

@@ -2,100 +2,197 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 
 namespace velmor::check {
 
+namespace {
+
+// The lines of both, in order, the first kLinesKept of them.
+void MergeLines(std::vector<std::uint64_t>& into, const std::vector<std::uint64_t>& from) {
+  if (into.size() >= kLinesKept && !from.empty() && from.front() > into.back()) return;
+  std::vector<std::uint64_t> merged;
+  merged.reserve(into.size() + from.size());
+  std::merge(into.begin(), into.end(), from.begin(), from.end(), std::back_inserter(merged));
+  if (merged.size() > kLinesKept) merged.resize(kLinesKept);
+  into = std::move(merged);
+}
+
+// Adds the lines of a cause, the last of them `end` (0 for none), to the same cause's, whose
+// last is `last`. A line counted already counts once.
+void MergeCause(std::uint64_t& count, std::vector<std::uint64_t>& lines, std::uint64_t& last,
+                std::uint64_t moreCount, const std::vector<std::uint64_t>& moreLines,
+                std::uint64_t end) {
+  if (moreCount == 1 && end != 0 && end == last) return;
+  count += moreCount;
+  MergeLines(lines, moreLines);
+  last = std::max(last, end);
+}
+
+}  // namespace
+
+std::uint64_t FindingList::KeyOf(const Finding& finding) {
+  const std::uint64_t kind =
+      static_cast<std::uint64_t>(finding.code) << 1 | (finding.severity == Severity::Error ? 1 : 0);
+  return std::hash<std::string_view>()(finding.message) ^ ((kind + 1) * 0xBF58476D1CE4E5B9ULL);
+}
+
 void FindingList::Add(Finding finding) {
+  if (finding.lines.empty() && finding.line) finding.lines.push_back(*finding.line);
+  const std::uint64_t last = finding.lines.empty() ? 0 : finding.lines.back();
+  AddCause(std::move(finding), last);
+}
+
+void FindingList::AddCause(Finding finding, std::uint64_t last) {
+  if (finding.count == 0) finding.count = 1;
+  const std::uint64_t key = KeyOf(finding);
+  if (const auto at = shownAt_.find(key); at != shownAt_.end()) {
+    Finding& known = findings_[at->second];
+    MergeCause(known.count, known.lines, lastOf_[at->second], finding.count, finding.lines, last);
+    if (!known.lines.empty()) known.line = known.lines.front();
+    return;
+  }
   const std::size_t i = Index(finding.code);
-  if (shown_[i] < kShownPerCode) {
+  if (shown_[i] < kShownPerCode && hiddenAt_.find(key) == hiddenAt_.end()) {
     ++shown_[i];
     if (finding.file.empty()) finding.file = file_;
+    shownAt_.emplace(key, findings_.size());
     findings_.push_back(std::move(finding));
-  } else {
-    Count(finding.code, finding.severity);
+    lastOf_.push_back(last);
+    return;
   }
+  AddHidden({key, finding.code, finding.severity, finding.count, std::move(finding.lines), last});
 }
 
 void FindingList::Add(Severity severity, Code code, std::optional<std::uint64_t> line,
                       std::string keyword, std::string message) {
-  if (!Shows(code)) {
-    Count(code, severity);
-    return;
-  }
   Finding finding;
   finding.severity = severity;
   finding.code = code;
-  finding.file = file_;
   finding.line = line;
   finding.keyword = std::move(keyword);
   finding.message = std::move(message);
   Add(std::move(finding));
 }
 
+void FindingList::AddHidden(Hidden hidden) {
+  if (const auto at = shownAt_.find(hidden.key); at != shownAt_.end()) {
+    Finding& known = findings_[at->second];
+    MergeCause(known.count, known.lines, lastOf_[at->second], hidden.count, hidden.lines,
+               hidden.last);
+    if (!known.lines.empty()) known.line = known.lines.front();
+    return;
+  }
+  if (const auto at = hiddenAt_.find(hidden.key); at != hiddenAt_.end()) {
+    Hidden& known = hidden_[at->second];
+    MergeCause(known.count, known.lines, known.last, hidden.count, hidden.lines, hidden.last);
+    return;
+  }
+  const std::size_t i = Index(hidden.code);
+  if (hiddenKept_[i] >= kHiddenPerCode) {
+    Overflow(hidden.code, hidden.severity, 1);
+    return;
+  }
+  ++hiddenKept_[i];
+  hiddenAt_.emplace(hidden.key, hidden_.size());
+  hidden_.push_back(std::move(hidden));
+}
+
+void FindingList::Overflow(Code code, Severity severity, std::uint64_t causes) {
+  auto& overflow = severity == Severity::Error ? overflowErrors_ : overflowWarnings_;
+  overflow[Index(code)] += causes;
+}
+
 void FindingList::Count(Code code, Severity severity) {
-  auto& omitted = severity == Severity::Error ? omittedErrors_ : omittedWarnings_;
-  ++omitted[Index(code)];
+  Overflow(code, severity, 1);
 }
 
 void FindingList::ShiftLines(std::uint64_t offset) {
   for (Finding& finding : findings_) {
     if (finding.line) *finding.line += offset;
+    for (std::uint64_t& line : finding.lines) line += offset;
+  }
+  for (std::uint64_t& last : lastOf_) {
+    if (last != 0) last += offset;
+  }
+  for (Hidden& hidden : hidden_) {
+    for (std::uint64_t& line : hidden.lines) line += offset;
+    if (hidden.last != 0) hidden.last += offset;
   }
 }
 
 void FindingList::Append(FindingList&& later) {
-  for (Finding& finding : later.findings_) Add(std::move(finding));
+  // The later part's first causes of a code are all that can still be shown: of those, at most
+  // as many as this list holds are causes it knows already.
+  for (std::size_t i = 0; i < later.findings_.size(); ++i) {
+    AddCause(std::move(later.findings_[i]), later.lastOf_[i]);
+  }
+  for (Hidden& hidden : later.hidden_) AddHidden(std::move(hidden));
   for (std::size_t i = 0; i < kCodeCount; ++i) {
-    omittedErrors_[i] += later.omittedErrors_[i];
-    omittedWarnings_[i] += later.omittedWarnings_[i];
+    overflowErrors_[i] += later.overflowErrors_[i];
+    overflowWarnings_[i] += later.overflowWarnings_[i];
   }
 }
 
 void FindingList::MergeByLine(FindingList&& other) {
-  std::vector<Finding> merged;
+  using Shown = std::pair<Finding, std::uint64_t>;  // a finding and its last line
+  std::vector<Shown> merged;
   merged.reserve(findings_.size() + other.findings_.size());
-  const auto before = [](const Finding& a, const Finding& b) {
-    return a.line.value_or(UINT64_MAX) < b.line.value_or(UINT64_MAX);
+  const auto take = [&merged](std::vector<Finding>& findings, std::vector<std::uint64_t>& last) {
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+      merged.emplace_back(std::move(findings[i]), last[i]);
+    }
   };
-  std::merge(std::make_move_iterator(findings_.begin()), std::make_move_iterator(findings_.end()),
-             std::make_move_iterator(other.findings_.begin()),
-             std::make_move_iterator(other.findings_.end()), std::back_inserter(merged), before);
+  take(findings_, lastOf_);
+  const auto middle = static_cast<std::ptrdiff_t>(merged.size());
+  take(other.findings_, other.lastOf_);
+  std::inplace_merge(merged.begin(), merged.begin() + middle, merged.end(),
+                     [](const Shown& a, const Shown& b) {
+                       return a.first.line.value_or(UINT64_MAX) < b.first.line.value_or(UINT64_MAX);
+                     });
   findings_.clear();
+  lastOf_.clear();
+  shownAt_.clear();
   shown_.fill(0);
+  // Each list shows the first causes of each code it found; of both, the first in line order
+  // show.
+  for (Shown& shown : merged) AddCause(std::move(shown.first), shown.second);
+  for (Hidden& hidden : other.hidden_) AddHidden(std::move(hidden));
   for (std::size_t i = 0; i < kCodeCount; ++i) {
-    omittedErrors_[i] += other.omittedErrors_[i];
-    omittedWarnings_[i] += other.omittedWarnings_[i];
+    overflowErrors_[i] += other.overflowErrors_[i];
+    overflowWarnings_[i] += other.overflowWarnings_[i];
   }
-  // Each list shows the first of each code it found; of both, the first in line order show.
-  for (Finding& finding : merged) Add(std::move(finding));
 }
 
 bool FindingList::Empty() const {
-  if (!findings_.empty()) return false;
+  if (!findings_.empty() || !hidden_.empty()) return false;
   for (std::size_t i = 0; i < kCodeCount; ++i) {
-    if (omittedErrors_[i] + omittedWarnings_[i] > 0) return false;
+    if (overflowErrors_[i] + overflowWarnings_[i] > 0) return false;
   }
   return true;
 }
 
 std::vector<Finding> FindingList::Take() && {
   std::vector<Finding> result = std::move(findings_);
+  std::array<std::uint64_t, kCodeCount> errors = overflowErrors_;
+  std::array<std::uint64_t, kCodeCount> warnings = overflowWarnings_;
+  for (const Hidden& hidden : hidden_) {
+    ++(hidden.severity == Severity::Error ? errors : warnings)[Index(hidden.code)];
+  }
   for (std::size_t i = 0; i < kCodeCount; ++i) {
-    const std::uint64_t errors = omittedErrors_[i];
-    const std::uint64_t warnings = omittedWarnings_[i];
-    if (errors + warnings == 0) continue;
+    if (errors[i] + warnings[i] == 0) continue;
     Finding line;
     line.code = static_cast<Code>(i);
-    line.severity = errors > 0 ? Severity::Error : Severity::Warning;
+    line.severity = errors[i] > 0 ? Severity::Error : Severity::Warning;
     line.file = file_;
-    line.omittedErrors = errors;
-    line.omittedWarnings = warnings;
-    std::string count = std::to_string(errors + warnings) + " more " +
+    line.omittedErrors = errors[i];
+    line.omittedWarnings = warnings[i];
+    std::string count = std::to_string(errors[i] + warnings[i]) + " more " +
                         std::string(CodeName(line.code)) + " findings in this file not shown";
-    if (errors > 0 && warnings > 0) {
-      count += " (" + std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
-               std::to_string(warnings) + (warnings == 1 ? " warning)" : " warnings)");
+    if (errors[i] > 0 && warnings[i] > 0) {
+      count += " (" + std::to_string(errors[i]) + (errors[i] == 1 ? " error, " : " errors, ") +
+               std::to_string(warnings[i]) + (warnings[i] == 1 ? " warning)" : " warnings)");
     }
     line.message = std::move(count);
     result.push_back(std::move(line));

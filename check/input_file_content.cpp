@@ -138,8 +138,37 @@ class FileContentCheck {
       return true;
     }
     header_ = ReadHeader(file_.kind, first->text, findings_);
+    const bool targets =
+        ColumnOf(header_, "target") || ColumnOf(header_, "prop") || ColumnOf(header_, "targetocc");
+    if (file_.kind == InputKind::Species) ids_.speciesTargets = targets;
+    if (file_.kind == InputKind::BlockDefinitions) ids_.blockTargets = targets;
     if (!header_.usable) return true;
-    const std::uint64_t begin = header_.firstLineIsData ? 0 : first->next;
+    const bool complete = Records(size, *first, pacer);
+    if (complete && !first->text.empty() && first->text.back() == '\r' && first->next < size) {
+      UnendedLastLine(size);
+    }
+    return complete;
+  }
+
+  // Trenova reads the last value of a CR LF file's last line as empty when no line end follows.
+  void UnendedLastLine(std::uint64_t size) {
+    BlockFile file(source_);
+    char last = '\n';
+    if (!file.Seek(size - 1) || file.Read(&last, 1) != 1 || last == '\n' || last == '\r') return;
+    const std::string named = file_.kind == InputKind::Species
+                                  ? "names this file"
+                                  : "names the species file, though the line is in this one";
+    findings_.Add(Severity::Error, Code::LineEnds, lastLine_, "",
+                  "This last line of a file with CR LF line ends has no line end: Trenova reads "
+                  "its last value as empty and stops the run at this line, with a message that " +
+                      named +
+                      ". End the line with CR LF: a line end after the last record mends "
+                      "it.");
+  }
+
+  // The records after the header line.
+  bool Records(std::uint64_t size, const FirstLine& first, ProgressPacer& pacer) {
+    const std::uint64_t begin = header_.firstLineIsData ? 0 : first.next;
     const std::uint64_t lineBase = header_.firstLineIsData ? 0 : 1;
     switch (file_.kind) {
       case InputKind::PlanningUnits:
@@ -276,7 +305,7 @@ class FileContentCheck {
   void Keep(std::uint32_t position, std::int32_t id, std::uint64_t line, const RecordFacts& facts) {
     if (position == IdIndex::kAbsent) return;
     if (ids_.targets.size() <= position) ids_.targets.resize(position + 1);
-    ids_.targets[position] = {id, facts.target, facts.prop, line};
+    ids_.targets[position] = {id, facts.target, facts.prop, facts.targetocc, line};
   }
 
   void Units(const std::vector<NamedTableRecords>& workers) {
@@ -421,6 +450,7 @@ class FileContentCheck {
       part.ShiftLines(offset);
       findings_.Append(std::move(part));
       offset += runs[i].lines;
+      lastLine_ = offset;
       if (runs[i].end == RangeEnd::Cancelled) cancelled = true;
       if (runs[i].end == RangeEnd::ReadFailed || runs[i].end == RangeEnd::EndedEarly) {
         if (!failure) {
@@ -440,6 +470,7 @@ class FileContentCheck {
   const CheckControl& control_;
   FindingList findings_;
   TableHeader header_;
+  std::uint64_t lastLine_ = 0;  // the number of the file's last line, once read
 };
 
 }  // namespace

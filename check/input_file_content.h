@@ -18,20 +18,23 @@ struct SpeciesTarget {
   std::int32_t id = 0;
   double target = 0;  // a negative one acts as 0
   double prop = 0;    // above 0, it overrides the target
+  double targetocc = 0;
   std::uint64_t line = 0;
 };
 
-// A species' records in a planning unit versus species file: how many, their amounts (all,
-// and over the units that are not locked out), and a sum of hashes of their units and
+// A species' records in a planning unit versus species file: how many (and of amount 0), their
+// amounts (all, and over the units that are not locked out), and a sum of hashes of their units and
 // amounts, to tell two files' records apart in any order.
 struct SpeciesAmounts {
   std::uint64_t records = 0;
+  std::uint64_t zeros = 0;  // records of amount 0, which count as occurrences
   double total = 0;
   double available = 0;
   std::uint64_t hash = 0;
 
   void Add(const SpeciesAmounts& other) {
     records += other.records;
+    zeros += other.zeros;
     total += other.total;
     available += other.available;
     hash += other.hash;
@@ -51,6 +54,11 @@ struct ReadIds {
   std::string speciesFile;
   std::vector<SpeciesTarget> targets;  // by species position
   bool speciesSpf = false;             // the species file has an spf column
+  // The species file, or the block definition file, has a column of targets (target, prop or
+  // targetocc); the block definition file was named and could not be read.
+  bool speciesTargets = false;
+  bool blockTargets = false;
+  bool blockUnread = false;
   // The planning unit versus species file's records by species position, once it was read
   // whole.
   std::optional<std::vector<SpeciesAmounts>> amounts;

@@ -100,7 +100,10 @@ InputFilesResult CheckInputFiles(const InputPlan& plan, const CheckControl& cont
       result.cancelled = true;
       break;
     }
-    if (NotReadable(file.where.path)) continue;
+    if (NotReadable(file.where.path)) {
+      if (file.kind == InputKind::BlockDefinitions) ids.blockUnread = true;
+      continue;
+    }
     bool cancelled = false;
     result.byFile[i] = CheckFileContent(file, ids, control, cancelled);
     if (cancelled) {

@@ -70,6 +70,7 @@ void PuVsSpeciesRecords::Tally(std::uint32_t speciesAt, std::uint32_t unitAt, st
                                double value) {
   SpeciesAmounts& species = amounts_[speciesAt + kPad];
   ++species.records;
+  if (value == 0) ++species.zeros;
   species.total += value;
   const std::vector<std::uint8_t>* lockedOut = sums_.lockedOut;
   if (lockedOut == nullptr || unitAt >= lockedOut->size() || (*lockedOut)[unitAt] == 0) {
@@ -197,7 +198,7 @@ void PuVsSpeciesRecords::FieldProblemAt(std::size_t column, FieldType type, Fiel
 
 void PuVsSpeciesRecords::Line(std::string_view line) {
   ++line_;
-  if (PassedOver(line, line_, findings_, kind_)) return;
+  if (PassedOver(line, line_, findings_, kind_, header_.delimiter)) return;
   SplitFields(line, header_.delimiter, fields_);
   if (fields_.size() < columns_) {
     findings_.Report(Severity::Error, Code::Record, line_, "",

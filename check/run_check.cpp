@@ -19,7 +19,9 @@ void Move(std::vector<Finding>& from, std::vector<Finding>& into, const std::str
 }
 
 // With SAVELOG on, a message of Trenova's that holds a text (an input error names its file)
-// crashes the run instead: SAVELOG's warning becomes an error where such a finding is there.
+// is likely to crash the run instead: SAVELOG's warning becomes an error where such a finding
+// is there. A missing OUTPUTDIR stops the run at the log before any input is read: that one
+// error says it.
 void SaveLogCrash(std::vector<Finding>& findings) {
   const auto saveLog = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
     return f.code == Code::TrenovaFault && f.keyword == "SAVELOG";
@@ -27,6 +29,7 @@ void SaveLogCrash(std::vector<Finding>& findings) {
   if (saveLog == findings.end()) return;
   std::uint64_t named = 0;
   for (const Finding& finding : findings) {
+    if (finding.code == Code::DirMissing && finding.keyword == "OUTPUTDIR") return;
     if (finding.severity == Severity::Error && !finding.IsOmissionCount() &&
         (finding.file != saveLog->file || finding.code == Code::FileMissing ||
          finding.code == Code::DirMissing || finding.code == Code::DirNotWritable ||
@@ -37,8 +40,8 @@ void SaveLogCrash(std::vector<Finding>& findings) {
   if (named == 0) return;
   saveLog->severity = Severity::Error;
   saveLog->message =
-      "SAVELOG is on, and Trenova crashes (a segmentation fault, without a message) where it "
-      "would report an input error that names a file; " +
+      "SAVELOG is on, and where Trenova reports an input error that names a file it is likely "
+      "to crash instead (a segmentation fault without a message, seen in 4 to 7 runs of 10); " +
       std::to_string(named) + (named == 1 ? " such error is" : " such errors are") +
       " reported here. Set SAVELOG 0 to see Trenova's own messages.";
 }

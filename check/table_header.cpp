@@ -65,10 +65,53 @@ void PositionalHeader(InputKind kind, std::string_view line,
   header.usable = true;
 }
 
+// A byte-order mark at the file's start, which Trenova reads as part of the first name.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// What Trenova does without the column a byte-order mark hides.
+std::string WithoutHidden(InputKind kind, const std::string& name, bool required) {
+  if (!required) return "it does not find the column '" + name + "' and ignores it";
+  if (kind == InputKind::Species) {
+    return "it finds no column '" + name +
+           "', reads every species without an id and aborts the run without a message";
+  }
+  return "it finds no column '" + name +
+         "' and stops the run (\"Missing planning unit id for line 2\")";
+}
+
+// The first name behind a byte-order mark; returns whether it hides a column Trenova reads.
+bool ByteOrderMark(InputKind kind, const std::string& first, FindingList& findings) {
+  const std::string behind = first.substr(kByteOrderMark.size());
+  const auto known = KnownColumns(kind);
+  const bool isKnown = std::any_of(known.begin(), known.end(),
+                                   [&](const KnownColumn& c) { return c.name == behind; });
+  const auto required = RequiredColumns(kind);
+  const bool isRequired = std::find(required.begin(), required.end(), behind) != required.end();
+  const std::string mark =
+      "The file starts with a UTF-8 byte-order mark, which Trenova reads as part of the first "
+      "column's name: ";
+  const std::string mend = ". Save the file without a byte-order mark (as UTF-8 without BOM).";
+  if (isKnown) {
+    findings.Add(Severity::Error, Code::Header, 1, behind,
+                 mark + WithoutHidden(kind, behind, isRequired) + mend);
+  } else {
+    findings.Add(Severity::Warning, Code::Header, 1, behind,
+                 mark + "'" + behind +
+                     "' is no column Trenova knows anyway, and it ignores the column (with a "
+                     "warning)" +
+                     mend);
+  }
+  return isKnown;
+}
+
 void NamedHeader(InputKind kind, TableHeader& header, FindingList& findings) {
   const auto known = KnownColumns(kind);
   header.types.assign(header.names.size(), std::nullopt);
-  for (std::size_t i = 0; i < header.names.size(); ++i) {
+  // Empty names after the last name are a delimiter that ends the line: nothing moves.
+  std::size_t named = header.names.size();
+  while (named > 0 && header.names[named - 1].empty()) --named;
+  std::optional<std::string> hidden;
+  for (std::size_t i = 0; i < named; ++i) {
     const std::string& name = header.names[i];
     if (name.empty()) {
       header.emptyName = true;
@@ -77,6 +120,10 @@ void NamedHeader(InputKind kind, TableHeader& header, FindingList& findings) {
                        " of the header has no name: Trenova drops it, and every value of a "
                        "record after it moves one column to the left. Remove that column from "
                        "the header and the records, or give it a name.");
+      continue;
+    }
+    if (i == 0 && name.starts_with(kByteOrderMark)) {
+      if (ByteOrderMark(kind, name, findings)) hidden = name.substr(kByteOrderMark.size());
       continue;
     }
     const auto column = std::find_if(known.begin(), known.end(),
@@ -92,12 +139,13 @@ void NamedHeader(InputKind kind, TableHeader& header, FindingList& findings) {
                      "Trenova's columns.");
   }
   header.usable = !header.emptyName;
-  header.needed = header.names.size();
+  header.needed = named;
   for (std::string_view required : RequiredColumns(kind)) {
     if (std::find(header.names.begin(), header.names.end(), required) != header.names.end()) {
       continue;
     }
     header.usable = false;
+    if (hidden == required) continue;
     findings.Add(Severity::Error, Code::Header, 1, std::string(required),
                  "The header has no column '" + std::string(required) +
                      "': Trenova cannot read the " + std::string(FileDescription(kind)) +

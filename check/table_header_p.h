@@ -22,7 +22,9 @@ struct TableHeader {
   std::vector<std::optional<FieldType>> types;
   bool usable = false;  // the required columns are there
   bool emptyName = false;
-  std::size_t needed = 0;  // the values a record must have
+  // The values a record must have: up to the last name (empty names after it are the
+  // delimiter that ends a line).
+  std::size_t needed = 0;
   // A file read by position: the first line is read as a record; a fourth (prob) column is
   // read.
   bool firstLineIsData = false;

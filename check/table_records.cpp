@@ -26,8 +26,20 @@ std::string LongLineMessage() {
          "records, one a line.";
 }
 
+bool OnlyDelimiters(std::string_view line, char delimiter) {
+  bool any = false;
+  for (const char c : line) {
+    if (c == delimiter) {
+      any = true;
+    } else if (!IsStreamSpace(c)) {
+      return false;
+    }
+  }
+  return any;
+}
+
 bool PassedOver(std::string_view line, std::uint64_t lineNumber, FindingList& findings,
-                InputKind kind) {
+                InputKind kind, char delimiter) {
   if (IsEmptyLine(line)) {
     if (kind == InputKind::BlockDefinitions) {
       findings.Add(Severity::Error, Code::Record, lineNumber, "",
@@ -43,6 +55,13 @@ bool PassedOver(std::string_view line, std::uint64_t lineNumber, FindingList& fi
           "does not skip it and stops the run with a record error that names another file. "
           "Remove the blank line.");
     });
+    return true;
+  }
+  if (OnlyDelimiters(line, delimiter)) {
+    findings.Add(Severity::Error, Code::Record, lineNumber, "",
+                 "This line holds only delimiters (a spreadsheet's padding): Trenova reads it as "
+                 "a record of empty values and stops the run at the first such line. Remove the "
+                 "lines that hold only delimiters.");
     return true;
   }
   if (line.size() <= BlockFile::kLongLine) return false;
@@ -87,10 +106,11 @@ std::string DuplicateIdMessage(InputKind kind, std::int32_t id, std::uint64_t fi
 
 std::optional<BoundaryPairs::First> BoundaryPairs::Seen(std::int32_t a, std::int32_t b,
                                                         double length, std::uint64_t line) {
+  const std::int32_t from = a;
   if (!asymmetric_ && b < a) std::swap(a, b);
   const std::uint64_t key =
       (std::uint64_t{static_cast<std::uint32_t>(a)} << 32) | static_cast<std::uint32_t>(b);
-  const auto [at, added] = pairs_.try_emplace(key, First{length, line});
+  const auto [at, added] = pairs_.try_emplace(key, First{length, line, from});
   if (added) return std::nullopt;
   return at->second;
 }
@@ -119,6 +139,7 @@ NamedTableRecords::NamedTableRecords(InputKind kind, const TableHeader& header, 
       statusColumn_(ColumnOf(header, "status")),
       targetColumn_(ColumnOf(header, "target")),
       propColumn_(ColumnOf(header, "prop")),
+      targetoccColumn_(ColumnOf(header, "targetocc")),
       clumpingColumns_(ColumnsOf(header, kClumpingColumns)),
       probabilityColumns_(ColumnsOf(header, kProbabilityColumns)),
       lookups_(std::move(lookups)),
@@ -180,6 +201,7 @@ RecordFacts NamedTableRecords::SpeciesRecord() {
   RecordFacts facts;
   facts.target = std::max(0.0, Value(targetColumn_).value_or(0));
   facts.prop = Value(propColumn_).value_or(0);
+  facts.targetocc = Value(targetoccColumn_).value_or(0);
   return facts;
 }
 
@@ -204,6 +226,9 @@ void NamedTableRecords::Boundary() {
   const auto first = pairs_->Seen(a.integer, b.integer, value, lineBase_ + line_);
   if (!first) return;
   const bool same = first->length == value;
+  // A pair in both orders with one length, as adjacency tables list them: Trenova folds it into
+  // the pair meant.
+  if (!asymmetric_ && same && first->from != a.integer) return;
   const Severity severity = !asymmetric_ && same ? Severity::Warning : Severity::Error;
   findings_.Report(severity, Code::IdDuplicate, line_, "", [&] {
     const std::string pair = "Planning units " + std::to_string(a.integer) + " and " +
@@ -227,7 +252,7 @@ void NamedTableRecords::Boundary() {
 
 void NamedTableRecords::Line(std::string_view line) {
   ++line_;
-  if (PassedOver(line, line_, findings_, kind_)) return;
+  if (PassedOver(line, line_, findings_, kind_, header_.delimiter)) return;
   SplitFields(line, header_.delimiter, fields_);
   ++records_;
   std::size_t columns = header_.needed;
@@ -236,7 +261,7 @@ void NamedTableRecords::Line(std::string_view line) {
                      [&] { return ShortRecordMessage(fields_.size(), columns); });
     // The values there are still read, so that an id there counts.
     columns = fields_.size();
-  } else if (fields_.size() > columns &&
+  } else if (fields_.size() > std::max(columns, header_.names.size()) &&
              (kind_ == InputKind::PlanningUnits || kind_ == InputKind::Species)) {
     findings_.Report(Severity::Error, Code::Record, line_, "", [&] {
       return "This record has " + std::to_string(fields_.size()) + " values for the header's " +

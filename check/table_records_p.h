@@ -32,11 +32,13 @@ struct IdLookup {
 std::string_view RecordConsequence(InputKind kind);
 
 std::string LongLineMessage();
+// A line of `delimiter`s and white space only, with at least one delimiter.
+bool OnlyDelimiters(std::string_view line, char delimiter);
 // Whether a line is no record to read: an empty one, which Trenova skips (but in a block
-// definition file, where it stops the run), one that holds only a CR, or one too long; all
-// but the skipped one are reported.
+// definition file, where it stops the run), one that holds only a CR, one of delimiters only,
+// or one too long; all but the skipped one are reported.
 bool PassedOver(std::string_view line, std::uint64_t lineNumber, FindingList& findings,
-                InputKind kind = InputKind::PlanningUnits);
+                InputKind kind, char delimiter);
 std::string ShortRecordMessage(std::size_t fields, std::size_t columns);
 std::string UnknownIdMessage(const IdLookup& lookup, std::int32_t id, InputKind kind);
 std::string DuplicateIdMessage(InputKind kind, std::int32_t id, std::uint64_t firstLine);
@@ -48,6 +50,7 @@ class BoundaryPairs {
   struct First {
     double length = 0;
     std::uint64_t line = 0;
+    std::int32_t from = 0;  // its first id, as given
   };
   explicit BoundaryPairs(bool asymmetric) : asymmetric_(asymmetric) {}
   // The pair's first record when it was seen already; else keeps this one.
@@ -61,8 +64,9 @@ class BoundaryPairs {
 // What a planning unit's or a species' record tells the later files, kept beside its id.
 struct RecordFacts {
   bool lockedOut = false;  // a unit of status 3 or more
-  double target = 0;       // a species' target and prop
+  double target = 0;       // a species' target, prop and occurrence target
   double prop = 0;
+  double targetocc = 0;
 };
 
 // The files read by column name (planning units, species, block definitions), and the small
@@ -119,6 +123,7 @@ class alignas(128) NamedTableRecords {
   std::optional<std::size_t> statusColumn_;
   std::optional<std::size_t> targetColumn_;
   std::optional<std::size_t> propColumn_;
+  std::optional<std::size_t> targetoccColumn_;
   std::array<std::optional<std::size_t>, 2> clumpingColumns_;     // target2, sepnum
   std::array<std::optional<std::size_t>, 2> probabilityColumns_;  // ptarget1d, ptarget2d
   std::vector<std::int32_t> ids_;

@@ -7,6 +7,13 @@ namespace velmor::check {
 
 std::vector<Finding> CheckTargets(const ReadIds& read) {
   FindingList findings(read.speciesFile);
+  if (read.species && !read.speciesTargets && !read.blockTargets && !read.blockUnread) {
+    findings.Add(Severity::Error, Code::TargetNone, 1, "target",
+                 "The species file has no column target, prop or targetocc, and no block "
+                 "definition file gives them: every species' target is 0, Trenova finds every "
+                 "species already adequately represented, and every run selects nothing (a score "
+                 "of 0). Add a target, prop or targetocc column.");
+  }
   if (!read.amounts) return std::move(findings).Take();
   const std::vector<SpeciesAmounts>& amounts = *read.amounts;
   for (std::size_t i = 0; i < read.targets.size() && i < amounts.size(); ++i) {
@@ -14,6 +21,15 @@ std::vector<Finding> CheckTargets(const ReadIds& read) {
     const SpeciesAmounts& held = amounts[i];
     if (target.line == 0) continue;
     const std::string species = "Species " + std::to_string(target.id);
+    if (target.targetocc > 0 && held.zeros > 0) {
+      findings.Report(Severity::Warning, Code::TrenovaFault, target.line, "targetocc", [&] {
+        return species + " has an occurrence target (targetocc " + NumberText(target.targetocc) +
+               "), and " + std::to_string(held.zeros) + " of its records in " +
+               read.puVsSpeciesFile +
+               " have amount 0: Trenova counts them as occurrences, so the target can look met "
+               "while the reserve holds none of the feature. Remove the records of amount 0.";
+      });
+    }
     const std::string missed = ": the run goes on and misses it in every reserve.";
     if (target.prop > 1) {
       findings.Report(Severity::Warning, Code::TargetUnreachable, target.line, "prop", [&] {

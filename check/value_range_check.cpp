@@ -119,8 +119,9 @@ class ValueCheck {
     if (!saveLog || *saveLog == 0) return;
     Out(Severity::Warning, "SAVELOG",
         "SAVELOG is on: Trenova writes every message of its log twice, the second time with "
-        "wrong counts (\"There are 1 Planning units\"), and crashes without a message where it "
-        "would report an input error that names a file. Set SAVELOG 0 unless you need the log.",
+        "wrong counts (\"There are 1 Planning units\"), and is likely to crash without a "
+        "message where it would report an input error that names a file. Set SAVELOG 0 unless "
+        "you need the log.",
         Code::TrenovaFault);
   }
 

@@ -1,6 +1,8 @@
 #include "cli/check_report.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "cli/shown_text.h"
 
@@ -13,8 +15,10 @@ void WriteTextReport(const check::CheckReport& report, const std::string& runDir
     out << finding.file;
     if (finding.line) out << ':' << *finding.line;
     // A finding quotes the file's own values, which may hold any byte.
-    out << ": " << check::SeverityName(finding.severity) << ": " << Escaped(finding.message) << " ["
-        << check::CodeName(finding.code) << "]\n";
+    out << ": " << check::SeverityName(finding.severity) << ": " << Escaped(finding.message);
+    const std::string more = check::MoreLinesText(finding);
+    if (!more.empty()) out << " (" << more << ')';
+    out << " [" << check::CodeName(finding.code) << "]\n";
   }
   out << check::TallyText(report.tally) << '\n';
 }
@@ -34,6 +38,11 @@ void WriteJsonReport(const check::CheckReport& report, const std::string& file,
     entry["message"] = finding.message;
     if (finding.IsOmissionCount()) {
       entry["omitted"] = finding.omittedErrors + finding.omittedWarnings;
+    } else {
+      entry["count"] = finding.count;
+      entry["lines"] = finding.lines.empty() && finding.line
+                           ? std::vector<std::uint64_t>{*finding.line}
+                           : finding.lines;
     }
     findings.push_back(std::move(entry));
   }

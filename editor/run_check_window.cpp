@@ -98,7 +98,10 @@ void RunCheckWindow::showReport(const check::CheckReport& report, const QString&
     const bool isError = finding.severity == check::Severity::Error;
     row->setIcon(0, isError ? error : warning);
     row->setText(0, FindingPlace(finding));
-    row->setText(1, QString::fromStdString(finding.message));
+    QString text = QString::fromStdString(finding.message);
+    const std::string more = check::MoreLinesText(finding);
+    if (!more.empty()) text += QStringLiteral(" (") + QString::fromStdString(more) + u')';
+    row->setText(1, text);
     row->setToolTip(1, row->text(1));
     rows.append(row);
   }

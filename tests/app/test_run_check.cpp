@@ -311,7 +311,8 @@ TEST_F(RunCheckTest, TheListShowsEachFindingWithItsPlaceAndSeverity) {
   startOn(FileWithFindings());
   RunCheckWindow* window = openWithF5();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(indicator()->text(), "12 errors, 2 warnings") << rows().join('\n').toStdString();
+  // The boundary file's three lines of one unknown unit are one cause, one row with the count.
+  EXPECT_EQ(indicator()->text(), "10 errors, 2 warnings") << rows().join('\n').toStdString();
   EXPECT_EQ(window->summaryLabel()->text(), indicator()->text());
   const QStringList shown = rows();
   ASSERT_GE(shown.size(), 3);
@@ -322,6 +323,10 @@ TEST_F(RunCheckTest, TheListShowsEachFindingWithItsPlaceAndSeverity) {
       "input/pu.dat:3 | The value 'x' of id is not an integer: Trenova stops the run at this "
       "line. Write an integer."))
       << shown.join('\n').toStdString();
+  EXPECT_EQ(shown.filter(QRegularExpression("^input/bound\\.dat:")),
+            QStringList{"input/bound.dat:2 | Planning unit 2 is not in input/pu.dat: Trenova stops "
+                        "the run at this line. Add planning unit 2 to input/pu.dat or remove the "
+                        "record. (and 2 more lines)"});
   EXPECT_EQ(shown.filter(QRegularExpression("^input\\.dat:58 \\| Trenova does not know 'NUMREPZ'"))
                 .size(),
             1)

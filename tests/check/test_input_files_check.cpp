@@ -244,9 +244,9 @@ const FaultCase kFaults[] = {
     {"a prop above 1",
      [](RunDirectory& r, Lines&) { r.Write("input/spec.dat", "id,prop\n1,0.5\n2,1.2\n3,0.5\n"); },
      "input/spec.dat", 3, Code::TargetUnreachable, Severity::Warning, "prop", "prop 1 at most"},
-    {"a boundary pair twice with the same length",
+    {"a boundary pair twice in the same order with the same length",
      [](RunDirectory& r, Lines&) {
-       r.Write("input/bound.dat", "id1,id2,boundary\n1,2,1\n2,1,1\n");
+       r.Write("input/bound.dat", "id1,id2,boundary\n1,2,1\n1,2,1\n");
      },
      "input/bound.dat", 3, Code::IdDuplicate, Severity::Warning, "", "keeps the first"},
     {"a boundary pair twice with another length",
@@ -323,6 +323,46 @@ const FaultCase kFaults[] = {
      [](RunDirectory& r,
         Lines&) { r.Write("input/puvspr2.dat", "species,pu,amount\n1,1,1\n87654321,2,12.25\n"); },
      "input/puvspr2.dat", 3, Code::IdUnknown, Severity::Error, "species", "Species 87654321 is"},
+    {"the last record of a CR LF file without a line end",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat",
+               "id,cost,status\r\n1,10,0\r\n2,10,0\r\n3,12.5,0\r\n4,8,0\r\n5,10,2\r\n6,10,0");
+     },
+     "input/pu.dat", 7, Code::LineEnds, Severity::Error, "", "names the species file"},
+    {"lines of delimiters only, one cause",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat",
+               "id\tcost\tstatus\n1\t10\t0\n2\t10\t0\n3\t12.5\t0\n4\t8\t0\n5\t10\t2\n6\t10\t0\n"
+               "\t\t\n\t\t\n \t\t\r\n");
+     },
+     "input/pu.dat", 8, Code::Record, Severity::Error, "", "holds only delimiters"},
+    {"a byte-order mark before the planning units' id",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat", "\xEF\xBB\xBFid,cost\n1,1\n2,1\n3,1\n4,1\n5,1\n6,1\n");
+     },
+     "input/pu.dat", 1, Code::Header, Severity::Error, "id", "Missing planning unit id"},
+    {"a byte-order mark before the species' id",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/spec.dat", "\xEF\xBB\xBFid,target\n1,1\n2,1\n3,1\n");
+     },
+     "input/spec.dat", 1, Code::Header, Severity::Error, "id", "aborts the run"},
+    {"a byte-order mark before a column Trenova does not know",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/pu.dat", "\xEF\xBB\xBF" "area,id,cost\n1,1,1\n1,2,1\n1,3,1\n1,4,1\n1,5,1\n1,6,1\n");
+     },
+     "input/pu.dat", 1, Code::Header, Severity::Warning, "area", "byte-order mark"},
+    {"a species file without targets",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/spec.dat", "id,type,spf,name\n1,1,10,heath\n2,1,10,fen\n3,1,10,dune\n");
+     },
+     "input/spec.dat", 1, Code::TargetNone, Severity::Error, "target", "every run selects nothing"},
+    {"an occurrence target over records of amount 0",
+     [](RunDirectory& r, Lines&) {
+       r.Write("input/spec.dat", "id,type,target,targetocc,spf\n1,1,2,0,10\n2,1,0,2,10\n3,1,1,0,10\n");
+       r.Write("input/puvspr2.dat",
+               "species,pu,amount\n1,1,1\n1,2,0.5\n1,3,1\n2,3,0\n2,4,0.0\n2,1,1\n3,5,1\n3,6,0.25\n");
+     },
+     "input/spec.dat", 3, Code::TrenovaFault, Severity::Warning, "targetocc", "2 of its records"},
     {"a boundary of a planning unit that is not there",
      [](RunDirectory& r, Lines&) { r.Write("input/bound.dat", "id1,id2,boundary\n1,77,1\n"); },
      "input/bound.dat", 2, Code::IdUnknown, Severity::Error, "id2", "Trenova stops the run"},
@@ -399,7 +439,7 @@ TEST(InputFilesCheck, ReadsTabAndSemicolonDelimitedFilesAndCrLfLines) {
         return text;
       };
       run.Write("input/pu.dat", table({{"id", "cost"}, {"1", "1.5"}, {"2", "x"}}));
-      run.Write("input/spec.dat", table({{"id", "name"}, {"1", "heath, wet"}}));
+      run.Write("input/spec.dat", table({{"id", "target", "name"}, {"1", "1", "heath, wet"}}));
       run.Write(
           "input/puvspr2.dat",
           table(
@@ -470,6 +510,77 @@ TEST(InputFilesCheck, FilesReadByPositionTakeAnyHeaderNames) {
   }
 }
 
+// Shapes seen in real projects that Trenova runs as the files say.
+TEST(InputFilesCheck, ShapesThatRunAsTheFilesSayAreClean) {
+  const char* const kClean[][2] = {
+      // A delimiter that ends every line, the header's too.
+      {"input/pu.dat",
+       "id\tcost\tstatus\t\n1\t10\t0\t\n2\t10\t0\t\n3\t12.5\t0\t\n4\t8\t0\t\n5\t10\t2\t\n"
+       "6\t10\t0\t\n"},
+      {"input/spec.dat",
+       "id,type,target,spf,name,,\n1,1,2,10,heath,,\n2,1,1.5,10,fen\n3,1,1,10,dune,\n"},
+      // Line ends: CR LF to the last, or LF without a last one.
+      {"input/pu.dat",
+       "id,cost,status\r\n1,10,0\r\n2,10,0\r\n3,12.5,0\r\n4,8,0\r\n5,10,2\r\n6,10,0\r\n"},
+      {"input/pu.dat", "id,cost,status\n1,10,0\n2,10,0\n3,12.5,0\n4,8,0\n5,10,2\n6,10,0"},
+      // Each pair in both orders with one length, as an adjacency table lists them.
+      {"input/bound.dat",
+       "id1,id2,boundary\n1,2,1\n2,1,1\n2,3,1\n3,2,1\n3,4,1\n4,3,1\n4,5,1\n5,4,1\n1,1,2\n"},
+  };
+  for (const auto& [file, content] : kClean) {
+    RunDirectory run;
+    run.Write(file, content);
+    const CheckReport report = run.Check();
+    EXPECT_TRUE(report.findings.empty()) << file << ": " << content << Describe(report.findings);
+  }
+}
+
+TEST(InputFilesCheck, TargetsFromTheBlockDefinitionsAreTargets) {
+  RunDirectory run;
+  Lines lines = WrittenLines(ValidSet());
+  lines.push_back("BLOCKDEFNAME blocks.dat");
+  run.Write("input/spec.dat", "id,type,spf\n1,1,10\n2,1,10\n3,1,10\n");
+  run.Write("input/blocks.dat", "type,prop\n1,0.3\n");
+  const CheckReport report = run.Check(lines);
+  EXPECT_TRUE(report.findings.empty()) << Describe(report.findings);
+}
+
+TEST(InputFilesCheck, LinesOfOneCauseAreOneFindingWithTheirCount) {
+  RunDirectory run;
+  std::string units = "id,cost,status\n1,10,0\n2,10,0\n3,12.5,0\n4,8,0\n5,10,2\n6,10,0\n";
+  for (int i = 0; i < 500; ++i) units += ",,\n";
+  run.Write("input/pu.dat", units);
+  // Unknown units 7 and 9 are two causes, each on two lines.
+  run.Write("input/puvspr2.dat",
+            "species,pu,amount\n1,1,1\n1,7,0.5\n1,3,1\n2,9,1\n2,7,2\n2,4,2\n3,5,1\n3,9,0.25\n");
+  const CheckReport report = run.Check();
+  ASSERT_EQ(report.findings.size(), 3u) << Describe(report.findings);
+  const Finding& padding = report.findings[0];
+  EXPECT_EQ(padding.code, Code::Record);
+  EXPECT_EQ(padding.line, 8u);
+  EXPECT_EQ(padding.count, 500u);
+  ASSERT_EQ(padding.lines.size(), kLinesKept);
+  EXPECT_EQ(padding.lines.back(), 27u);
+  const std::vector<Finding> unknown = WithCode(report.findings, Code::IdUnknown);
+  ASSERT_EQ(unknown.size(), 2u);
+  EXPECT_EQ(unknown[0].lines, (std::vector<std::uint64_t>{3, 6}));
+  EXPECT_EQ(unknown[1].lines, (std::vector<std::uint64_t>{5, 9}));
+  EXPECT_EQ(report.tally.errors, 3u);
+}
+
+TEST(InputFilesCheck, WithSaveLogOnAMissingOutputDirectoryIsOneError) {
+  RunDirectory run;
+  Lines lines = WrittenLines(ValidSet());
+  SetLine(lines, "SAVELOG", "SAVELOG 1");
+  std::filesystem::remove(run / "output");
+  const CheckReport report = run.Check(lines);
+  EXPECT_EQ(report.tally.errors, 1u) << Describe(report.findings);
+  const std::vector<Finding> missing = WithCode(report.findings, Code::DirMissing);
+  ASSERT_EQ(missing.size(), 1u) << Describe(report.findings);
+  EXPECT_NE(missing[0].message.find("stops at once, at its log"), std::string::npos)
+      << missing[0].message;
+}
+
 TEST(InputFilesCheck, WithSaveLogOnAnInputErrorThatNamesAFileIsACrash) {
   RunDirectory run;
   Lines lines = WrittenLines(ValidSet());
@@ -483,7 +594,7 @@ TEST(InputFilesCheck, WithSaveLogOnAnInputErrorThatNamesAFileIsACrash) {
   ASSERT_EQ(crash.size(), 1u) << Describe(report.findings);
   EXPECT_EQ(crash[0].severity, Severity::Error);
   EXPECT_EQ(crash[0].keyword, "SAVELOG");
-  EXPECT_NE(crash[0].message.find("crashes"), std::string::npos) << crash[0].message;
+  EXPECT_NE(crash[0].message.find("likely to crash"), std::string::npos) << crash[0].message;
 }
 
 TEST(InputFilesCheck, WithoutThePlanningUnitsTheirIdsAreNotLookedUp) {

@@ -363,9 +363,17 @@ TEST(ParameterFileCheck, AFormattedFileIsReportedAndCheckedOnItsValues) {
   for (const Finding& finding : findings) EXPECT_FALSE(finding.line.has_value());
 }
 
-TEST(ParameterFileCheck, ShowsTwentyFindingsOfACodeAndCountsTheRest) {
+TEST(ParameterFileCheck, ShowsTwentyCausesOfACodeAndCountsTheRest) {
   Lines lines = WrittenLines(ValidSet());
-  for (int i = 0; i < 25; ++i) lines.push_back("numreps " + std::to_string(i));
+  // 25 causes: each lower-case keyword its own.
+  for (const char* word :
+       {"blm",        "prop",        "randseed",    "numreps",    "numitns",
+        "starttemp",  "coolfac",     "numtemp",     "costthresh", "threshpen1",
+        "threshpen2", "runmode",     "misslevel",   "itimptype",  "heurtype",
+        "clumptype",  "verbosity",   "savebest",    "saverun",    "savesummary",
+        "savescen",   "savetargmet", "savesumsoln", "savelog",    "savesnapsteps"}) {
+    lines.push_back(std::string(word) + " 1");
+  }
   const std::vector<Finding> findings = WithCode(Check(lines), Code::KeywordUnknown);
   ASSERT_EQ(findings.size(), 21u);
   EXPECT_TRUE(findings.back().IsOmissionCount());

@@ -62,8 +62,8 @@ bool SameFindings(const std::vector<Finding>& a, const std::vector<Finding>& b) 
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i].file != b[i].file || a[i].line != b[i].line || a[i].code != b[i].code ||
-        a[i].message != b[i].message || a[i].omittedErrors != b[i].omittedErrors ||
-        a[i].omittedWarnings != b[i].omittedWarnings) {
+        a[i].message != b[i].message || a[i].count != b[i].count || a[i].lines != b[i].lines ||
+        a[i].omittedErrors != b[i].omittedErrors || a[i].omittedWarnings != b[i].omittedWarnings) {
       return false;
     }
   }

@@ -116,6 +116,32 @@ TEST(CliCheck, JsonIsOneObjectWithTheFindings) {
   EXPECT_TRUE(short_["findings"][1]["keyword"].is_null()) << short_.dump();
 }
 
+TEST(CliCheck, ACauseOnManyLinesIsOneFindingWithItsCount) {
+  ScratchDir dir;
+  CopyExample(dir);
+  WriteBytes(dir / "input/spec.dat", "id,type,target,spf\n1,1,0,10\n2,1,0,10\n3,1,0,10\n");
+  std::string records = "species,pu,amount\n1,1,1\n";
+  for (int i = 0; i < 25; ++i) records += "1,99,0.5\n";
+  WriteBytes(dir / "input/puvspr2.dat", records);
+  const std::string file = dir / "input.dat";
+  const CliResult text = RunCli({"check", file});
+  const std::vector<std::string> lines = LfLines(text.out);
+  ASSERT_EQ(lines.size(), 3u) << text.out;
+  EXPECT_EQ(lines[1].rfind(dir / "input/puvspr2.dat" + ":3: error: Planning unit 99", 0), 0u)
+      << lines[1];
+  EXPECT_TRUE(lines[1].ends_with(" (and 24 more lines) [id-unknown]")) << lines[1];
+  EXPECT_EQ(lines[2], "1 error, 0 warnings");
+
+  const nlohmann::json report = nlohmann::json::parse(RunCli({"check", "--json", file}).out);
+  EXPECT_EQ(report["errors"], 1);
+  const nlohmann::json& finding = report["findings"].at(0);
+  EXPECT_EQ(finding["line"], 3);
+  EXPECT_EQ(finding["count"], 25);
+  ASSERT_EQ(finding["lines"].size(), 20u);
+  EXPECT_EQ(finding["lines"][0], 3);
+  EXPECT_EQ(finding["lines"][19], 22);
+}
+
 TEST(CliCheck, TheRunDirectoryIsTheFilesOwnOrTheOneGiven) {
   ScratchDir dir;
   CopyExample(dir);
