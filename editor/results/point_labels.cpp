@@ -84,6 +84,19 @@ std::vector<std::pair<QPointF, bool>> Candidates(const LabelledPoint& point) {
   return near;
 }
 
+// The line from a point towards its label's centre, ended where it meets the label's box.
+QLineF ToEdge(const QLineF& line, const QRectF& box) {
+  const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                          {box.topRight(), box.bottomRight()},
+                          {box.bottomRight(), box.bottomLeft()},
+                          {box.bottomLeft(), box.topLeft()}};
+  for (const QLineF& edge : edges) {
+    QPointF meets;
+    if (line.intersects(edge, &meets) == QLineF::BoundedIntersection) return {line.p1(), meets};
+  }
+  return line;
+}
+
 }  // namespace
 
 std::vector<std::optional<LabelPlace>> PlaceLabels(const std::vector<LabelledPoint>& points,
@@ -104,7 +117,7 @@ std::vector<std::optional<LabelPlace>> PlaceLabels(const std::vector<LabelledPoi
       if (markers.overlaps(inner)) continue;
       labels.add(box);
       LabelPlace place{inner, std::nullopt};
-      if (leader) place.leader = QLineF(point.at, centre);
+      if (leader) place.leader = ToEdge(QLineF(point.at, centre), box);
       places[i] = place;
       break;
     }
@@ -141,8 +154,8 @@ void PointLabels::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->setPen(QPen(QColor(0x60, 0x60, 0x60), 0.8));
     painter->drawLine(*place->leader);
   }
-  // Each label on a light ground, over the lines it crosses.
-  const QColor ground(255, 255, 255, 210);
+  // Each label on a light ground: readable over a line it crosses, which still shows through.
+  const QColor ground(255, 255, 255, 170);
   for (std::size_t i = 0; i < places_.size(); ++i) {
     if (!places_[i]) continue;
     painter->fillRect(places_[i]->box, ground);

@@ -40,7 +40,8 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series) {
 void FitAxis(QValueAxis& axis, double low, double high) {
   double margin = (high - low) * 0.08;
   if (margin <= 0) margin = std::max(std::abs(high) * 0.1, 1.0);
-  axis.setRange(low - margin, high + margin);
+  // Costs and lengths are never below 0: neither is the axis.
+  axis.setRange(low >= 0 ? std::max(0.0, low - margin) : low - margin, high + margin);
   axis.applyNiceNumbers();
   const double step = (axis.max() - axis.min()) / std::max(1, axis.tickCount() - 1);
   const int decimals =
