@@ -52,12 +52,13 @@ SettingFeatures ReadSetting(const SweepResults& results, const SettingResults& s
     if (!suffix) continue;
     const bool best = setting.best && setting.best->file == run.file;
     if (run.saveRun != 0) {
-      for (std::size_t number = 1; number <= run.expectedRuns; ++number) {
+      for (const long number : RunFileNumbers(results.runDirectory, run.outputDir, run.scenname,
+                                              "_mv", *suffix, run.expectedRuns)) {
         const std::string path = OutputPath(results.runDirectory, run.outputDir, run.scenname,
-                                            RunPart("_mv", static_cast<long>(number)), *suffix);
+                                            RunPart("_mv", number), *suffix);
         const auto targets = ReadTargets(path, run.file, out.problems);
         if (!targets) continue;
-        const bool bestRun = best && setting.best->row.run == static_cast<long>(number);
+        const bool bestRun = best && setting.best->row.run == number;
         for (const FeatureTarget& target : *targets) {
           FeatureResults& feature = table.Of(target);
           feature.runs += 1;

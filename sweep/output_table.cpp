@@ -1,7 +1,9 @@
 #include "sweep/output_table.h"
 
 #include <charconv>
+#include <cmath>
 
+#include "sweep/shown_text.h"
 #include "sweep/sweep_failure.h"
 
 namespace velmor::sweep {
@@ -60,8 +62,13 @@ double OutputNumber(std::string_view field, std::size_t lineNumber, std::string_
   if (begin != end && *begin == '+') ++begin;
   const auto [stop, error] = std::from_chars(begin, end, value);
   if (field.empty() || error != std::errc() || stop != end) {
-    throw SweepFormatError("line " + std::to_string(lineNumber) + ": '" + std::string(field) +
+    throw SweepFormatError("line " + std::to_string(lineNumber) + ": '" + ShownValue(field) +
                            "' in " + std::string(column) + " is no number");
+  }
+  // nan and inf read, but no run is best or on a trade-off by them.
+  if (!std::isfinite(value)) {
+    throw SweepFormatError("line " + std::to_string(lineNumber) + ": '" + ShownValue(field) +
+                           "' in " + std::string(column) + " is no finite number");
   }
   return value;
 }

@@ -24,7 +24,7 @@ class OutputColumns {
   std::vector<std::string_view> names_;
 };
 
-// A field's number; throws SweepFormatError naming the line and the column.
+// A field's finite number; throws SweepFormatError naming the line and the column.
 double OutputNumber(std::string_view field, std::size_t lineNumber, std::string_view column);
 
 }  // namespace velmor::sweep

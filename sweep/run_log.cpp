@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "sweep/shown_text.h"
 #include "sweep/tsv_field.h"
 
 namespace velmor::sweep {
@@ -25,6 +26,10 @@ std::string_view Trimmed(std::string_view text) {
 std::string RunLogStem(std::string_view sweepId, std::string_view tag) {
   if (sweepId.empty()) return std::string(tag);
   return std::string(sweepId) + '_' + std::string(tag);
+}
+
+bool StatusPending(std::string_view text) {
+  return Trimmed(text).empty();
 }
 
 std::optional<RunStatus> ParseRunStatus(std::string_view text) {
@@ -60,7 +65,7 @@ std::string LastLogLine(std::string_view log, std::size_t most) {
   const std::vector<std::string_view> lines = TextLines(log);
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     const std::string_view line = Trimmed(*it);
-    if (!line.empty()) return std::string(line.substr(0, most));
+    if (!line.empty()) return Escaped(line.substr(0, most));
   }
   return {};
 }

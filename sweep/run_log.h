@@ -23,12 +23,14 @@ struct RunStatus {
   bool Succeeded() const { return !cancelled && !signalled && number == 0; }
 };
 
+// Whether a status file holds nothing yet: made, and not yet written.
+bool StatusPending(std::string_view text);
 // Empty when `text` says neither.
 std::optional<RunStatus> ParseRunStatus(std::string_view text);
 std::string RunStatusText(const RunStatus& status);
 
 // The last line of a screen output that is not blank, for a reason to show; at most `most`
-// characters of it.
+// characters of it, escaped.
 std::string LastLogLine(std::string_view log, std::size_t most = 200);
 
 }  // namespace velmor::sweep

@@ -1,6 +1,7 @@
 #include "sweep/setting_groups.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace velmor::sweep {
 
@@ -24,7 +25,9 @@ std::optional<double> SweptNumber(const SettingResults& setting, std::string_vie
     if (name != keyword) continue;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    // "inf" and "nan" read, but are no value a trade-off can place.
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+      return std::nullopt;
     return value;
   }
   return std::nullopt;

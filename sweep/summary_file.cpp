@@ -1,10 +1,12 @@
 #include "sweep/summary_file.h"
 
 #include <cmath>
+#include <unordered_map>
 
+#include "sweep/output_lines.h"
 #include "sweep/output_table.h"
+#include "sweep/shown_text.h"
 #include "sweep/sweep_failure.h"
-#include "sweep/tsv_field.h"
 
 namespace velmor::sweep {
 
@@ -26,34 +28,64 @@ constexpr Column kColumns[] = {
     {"MPM", &SummaryRow::mpm},
 };
 
-}  // namespace
-
-std::vector<SummaryRow> ParseSummary(std::string_view text) {
-  const std::vector<std::string_view> lines = TextLines(text);
-  if (lines.empty()) throw SweepFormatError("it is empty");
-  const OutputColumns columns(lines[0]);
-  const std::size_t runColumn = columns.At("Run_Number");
-  std::size_t at[std::size(kColumns)];
-  for (std::size_t c = 0; c < std::size(kColumns); ++c) at[c] = columns.At(kColumns[c].name);
-
-  std::vector<SummaryRow> rows;
-  rows.reserve(lines.size() - 1);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    const std::vector<std::string_view> fields = columns.RecordFields(lines[i], i + 1);
+// Takes a summary's lines as they come.
+class SummaryParser {
+ public:
+  void Take(std::string_view line, std::size_t number) {
+    if (number == 1) {
+      columns_.emplace(line);
+      runColumn_ = columns_->At("Run_Number");
+      for (std::size_t c = 0; c < std::size(kColumns); ++c) at_[c] = columns_->At(kColumns[c].name);
+      return;
+    }
+    if (line.empty()) return;
+    const std::vector<std::string_view> fields = columns_->RecordFields(line, number);
     SummaryRow row;
-    const double run = OutputNumber(fields[runColumn], i + 1, "Run_Number");
+    const double run = OutputNumber(fields[runColumn_], number, "Run_Number");
     if (!(run >= 1 && run < 1e9) || run != std::floor(run)) {
-      throw SweepFormatError("line " + std::to_string(i + 1) + ": run number '" +
-                             std::string(fields[runColumn]) + "' is no run");
+      throw SweepFormatError("line " + std::to_string(number) + ": run number '" +
+                             ShownValue(fields[runColumn_]) + "' is no run");
     }
     row.run = static_cast<long>(run);
-    for (std::size_t c = 0; c < std::size(kColumns); ++c) {
-      row.*kColumns[c].member = OutputNumber(fields[at[c]], i + 1, kColumns[c].name);
+    const auto [earlier, added] = lineOfRun_.emplace(row.run, number);
+    if (!added) {
+      throw SweepFormatError("line " + std::to_string(number) + ": run " + std::to_string(row.run) +
+                             " is on line " + std::to_string(earlier->second) + " already");
     }
-    rows.push_back(row);
+    for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+      row.*kColumns[c].member = OutputNumber(fields[at_[c]], number, kColumns[c].name);
+    }
+    summary_.rows.push_back(row);
   }
-  return rows;
+
+  Summary Finish(const OutputLines& lines) {
+    if (lines.Lines() == 0 && lines.Rest().empty()) throw SweepFormatError("it is empty");
+    summary_.cutShort = !lines.Rest().empty();
+    return std::move(summary_);
+  }
+
+ private:
+  std::optional<OutputColumns> columns_;
+  std::size_t runColumn_ = 0;
+  std::size_t at_[std::size(kColumns)] = {};
+  std::unordered_map<long, std::size_t> lineOfRun_;
+  Summary summary_;
+};
+
+}  // namespace
+
+Summary ParseSummary(std::string_view text) {
+  SummaryParser parser;
+  OutputLines lines([&parser](std::string_view line, std::size_t n) { parser.Take(line, n); });
+  lines.Feed(text);
+  return parser.Finish(lines);
+}
+
+std::optional<Summary> ReadSummaryFile(const std::string& path) {
+  SummaryParser parser;
+  OutputLines lines([&parser](std::string_view line, std::size_t n) { parser.Take(line, n); });
+  if (!FeedFile(path, lines)) return std::nullopt;
+  return parser.Finish(lines);
 }
 
 }  // namespace velmor::sweep

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +20,18 @@ struct SummaryRow {
   double mpm = 0;
 };
 
-// The rows of a summary in any SAVESUMMARY style, in the file's order; numbers with six
-// digits or in full. Throws SweepFormatError saying what does not read.
-std::vector<SummaryRow> ParseSummary(std::string_view text);
+struct Summary {
+  std::vector<SummaryRow> rows;  // in the file's order
+  // Its last line has no line end: a row still being written (or cut short), not counted.
+  bool cutShort = false;
+};
+
+// The rows of a summary in any SAVESUMMARY style; numbers with six digits or in full, each
+// finite, and no run number twice. Throws SweepFormatError saying what does not read.
+Summary ParseSummary(std::string_view text);
+
+// The same, read from `path` a block at a time; nothing when the file does not exist. Throws
+// FileAccessError naming it when it does not read.
+std::optional<Summary> ReadSummaryFile(const std::string& path);
 
 }  // namespace velmor::sweep

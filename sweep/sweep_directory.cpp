@@ -104,8 +104,12 @@ std::optional<SweepManifest> CheckSweepDirectory(const fs::path& dir, const std:
   if (entries.count(kManifestName) == 0) {
     throw SweepRefusal(refused + "holds no sweep: choose another --out, or empty it");
   }
-  const std::optional<SweepManifest> manifest =
-      sweep::ParseManifest(ReadTextFile(file_system::CoreName(dir / kManifestName)));
+  std::optional<SweepManifest> manifest;
+  try {
+    manifest = sweep::ParseManifest(ReadTextFile(file_system::CoreName(dir / kManifestName)));
+  } catch (const SweepFormatError& error) {
+    throw SweepRefusal(refused + "its " + kManifestName + " is damaged: " + error.what());
+  }
   if (!manifest) throw SweepRefusal(refused + "its " + kManifestName + " is no sweep manifest");
   if (manifest->base != base) {
     throw SweepRefusal(refused + "holds a sweep of " + Quoted(manifest->base) + ", not of " +

@@ -1,8 +1,10 @@
 #include "sweep/sweep_manifest.h"
 
+#include <set>
+
 #include "params/file_system.h"
-#include "params/text_file.h"
 #include "sweep/output_files.h"
+#include "sweep/shown_text.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_names.h"
 #include "sweep/tsv_field.h"
@@ -47,6 +49,10 @@ bool TakeLine(SweepManifest& manifest, int format, std::string_view key, std::st
   return true;
 }
 
+SweepFormatError Damaged(std::size_t line, const std::string& what) {
+  return SweepFormatError("line " + std::to_string(line) + ": " + what);
+}
+
 }  // namespace
 
 std::string ManifestText(const SweepManifest& manifest) {
@@ -68,29 +74,41 @@ std::optional<SweepManifest> ParseManifest(std::string_view text) {
   const std::vector<std::string_view> lines = TextLines(text);
   const int format = lines.empty() ? 0 : FormatOf(lines[0]);
   if (format == 0) return std::nullopt;
+  // Each line is written whole with its LF: one without may have lost the rest of its value.
+  if (!text.ends_with('\n')) throw Damaged(lines.size(), "it is cut short (no line end)");
   SweepManifest manifest;
-  bool based = false;
+  std::set<std::string_view> seen;  // the keys a manifest holds once
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::size_t tab = lines[i].find('\t');
-    if (tab == std::string_view::npos) return std::nullopt;
+    if (tab == std::string_view::npos) throw Damaged(i + 1, "it has no tab after its key");
     const std::string_view key = lines[i].substr(0, tab);
     std::string value = TsvFieldText(lines[i].substr(tab + 1));
-    if (key == "base" && !based) {
+    if (value.empty()) throw Damaged(i + 1, "its " + ShownValue(key) + " is empty");
+    const bool many = key == "file" || key == "species_copy";
+    if (!many && !seen.insert(key).second) {
+      throw Damaged(i + 1, "it holds " + ShownValue(key) + " a second time");
+    }
+    if (key == "base") {
       manifest.base = std::move(value);
-      based = true;
     } else if (key == "file") {
       manifest.files.push_back(std::move(value));
     } else if (format == 1 || !TakeLine(manifest, format, key, std::move(value))) {
-      return std::nullopt;
+      throw Damaged(i + 1, "'" + ShownValue(lines[i]) + "' is no line of a manifest of format " +
+                               std::to_string(format));
     }
   }
-  if (!based) return std::nullopt;
+  if (seen.count("base") == 0) throw SweepFormatError("it names no base file");
   return manifest;
 }
 
 SweepManifest ReadSweepManifest(const std::string& dir) {
   const std::string path = file_system::CoreName(file_system::NativePath(dir) / kManifestName);
-  const std::optional<SweepManifest> manifest = ParseManifest(ReadFileBytes(path));
+  std::optional<SweepManifest> manifest;
+  try {
+    manifest = ParseManifest(ReadWholeFile(path));
+  } catch (const SweepFormatError& error) {
+    throw SweepFormatError(path + " is a damaged sweep manifest: " + error.what());
+  }
   if (!manifest) throw SweepFormatError(path + " is no sweep manifest");
   return *manifest;
 }

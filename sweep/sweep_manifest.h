@@ -26,11 +26,13 @@ struct SweepManifest {
 };
 
 std::string ManifestText(const SweepManifest& manifest);
-// Empty when `text` is no manifest.
+// Empty when `text` is no manifest (its first line names no format). Throws SweepFormatError
+// ("line N: ...") for a damaged one: a line cut short, a key the format lacks or held twice, an
+// empty value, no base.
 std::optional<SweepManifest> ParseManifest(std::string_view text);
 
 // The manifest of the sweep in `dir`. Throws FileAccessError when it cannot be read (naming
-// the manifest), SweepFormatError when it is no manifest.
+// the manifest), SweepFormatError naming it when it is no manifest or a damaged one.
 SweepManifest ReadSweepManifest(const std::string& dir);
 
 }  // namespace velmor::sweep

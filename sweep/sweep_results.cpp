@@ -28,6 +28,9 @@ namespace velmor::sweep {
 namespace {
 
 constexpr std::string_view kSeedKeyword = "RANDSEED";
+// What is read of a run's status file and of the end of its log.
+constexpr std::size_t kStatusRead = 64;
+constexpr std::size_t kLogEndRead = 4096;
 
 std::string InDirectory(const std::string& dir, const std::string& name) {
   return file_system::CoreName(file_system::NativePath(dir) / file_system::NativePath(name));
@@ -55,7 +58,7 @@ double Median(std::vector<double> values) {
 // The last line of a run's screen output, when it has one, for a reason.
 std::string LogTail(const std::string& logPath) {
   try {
-    if (const std::optional<std::string> log = ReadFileIfAny(logPath)) {
+    if (const std::optional<std::string> log = ReadFilePart(logPath, FilePart::End, kLogEndRead)) {
       const std::string line = LastLogLine(*log);
       if (!line.empty()) return ": " + line;
     }
@@ -117,9 +120,7 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
 
   int saveSummary = 0;
   try {
-    const TRunParameters params = RunFileParameters(
-        PathFromRunDirectory(file_system::NativePath(place.runDirectory), row.file),
-        place.manifest->style);
+    const TRunParameters params = RunFileParameters(run.file, place.manifest->style);
     run.outputDir = params.outdir;
     run.scenname = params.savename;
     run.saveRun = params.saverun;
@@ -141,8 +142,11 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
   const std::string statusPath = InDirectory(logs, stem + kStatusSuffix);
   try {
     const std::optional<std::string> text =
-        place.logs.count(stem + kStatusSuffix) != 0 ? ReadFileIfAny(statusPath) : std::nullopt;
-    if (text) {
+        place.logs.count(stem + kStatusSuffix) != 0
+            ? ReadFilePart(statusPath, FilePart::Start, kStatusRead)
+            : std::nullopt;
+    // The job line makes the file just before it writes it.
+    if (text && !StatusPending(*text)) {
       status = ParseRunStatus(*text);
       if (!status) return statusPath + " holds no exit status";
     }
@@ -159,23 +163,25 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
     return "its SAVESUMMARY is " + std::to_string(saveSummary) + ": it writes no summary";
   const std::string summaryPath =
       OutputPath(place.runDirectory, run.outputDir, run.scenname, "_sum", *suffix);
-  std::optional<std::string> summary;
+  // A run with a log and no status yet has not ended: what its summary holds so far is no
+  // failure.
+  const bool running = !status && place.logs.count(stem + kLogSuffix) != 0;
+  std::optional<Summary> summary;
   try {
-    summary = ReadFileIfAny(summaryPath);
+    summary = ReadSummaryFile(summaryPath);
   } catch (const FileAccessError& error) {
     return summaryPath + ": " + FailureText(error.what());
+  } catch (const SweepFormatError& error) {
+    if (running) return std::nullopt;
+    return summaryPath + ": " + error.what();
   }
   if (!summary) {
     if (status)
       return "its run ended with " + RunStatusText(*status) + " but wrote no " + summaryPath;
     return std::nullopt;  // not run yet
   }
-  try {
-    run.rows = ParseSummary(*summary);
-  } catch (const SweepFormatError& error) {
-    return summaryPath + ": " + error.what();
-  }
-  run.read = true;
+  run.rows = std::move(summary->rows);
+  run.read = !summary->cutShort;  // a row still being written: partial
   return std::nullopt;
 }
 
@@ -238,7 +244,13 @@ SweepResults ReadSweepResults(const std::string& dir,
   results.manifest = ReadSweepManifest(dir);
   results.runDirectory = SweepRunDirectory(results.manifest, runDirOption);
   const std::string tablePath = InDirectory(dir, kTableName);
-  const std::optional<SweepTable> table = ParseSweepTable(ReadFileBytes(tablePath));
+  std::optional<SweepTable> table;
+  try {
+    table = ParseSweepTable(ReadWholeFile(tablePath));
+    if (table) CheckRunFilesIn(*table, results.runDirectory, dir);
+  } catch (const SweepFormatError& error) {
+    throw SweepFormatError(tablePath + " is a damaged sweep table: " + error.what());
+  }
   if (!table) throw SweepFormatError(tablePath + " is no sweep table");
 
   std::vector<std::size_t> kept;  // the table's columns that tell settings apart

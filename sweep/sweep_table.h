@@ -22,7 +22,15 @@ struct SweepTable {
 
 std::string SweepTableHeader(const std::vector<std::string>& keywords);
 std::string SweepTableLine(const SweepTableRow& row);
-// Empty when `text` is no sweep table.
+// Empty when `text` is no sweep table (its header is none). Throws SweepFormatError
+// ("line N: ...") for a damaged one: a row of other fields than the header, a last line cut
+// short, a run file listed twice.
 std::optional<SweepTable> ParseSweepTable(std::string_view text);
+
+// A sweep's run files lie in its own folder `dir`, where they are read by their names: throws
+// SweepFormatError ("line N: ...") for a row whose file is absolute, has no plain name, or,
+// from the run directory, lies in another folder.
+void CheckRunFilesIn(const SweepTable& table, const std::string& runDirectory,
+                     const std::string& dir);
 
 }  // namespace velmor::sweep

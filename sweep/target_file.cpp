@@ -1,5 +1,6 @@
 #include "sweep/target_file.h"
 
+#include "sweep/output_lines.h"
 #include "sweep/output_table.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/tsv_field.h"
@@ -26,7 +27,7 @@ std::vector<std::string_view> TargetFields(const OutputColumns& columns, std::si
 }  // namespace
 
 std::vector<FeatureTarget> ParseTargets(std::string_view text) {
-  const std::vector<std::string_view> lines = TextLines(text);
+  const std::vector<std::string_view> lines = OutputTextLines(text);
   if (lines.empty()) throw SweepFormatError("it is empty");
   const OutputColumns columns(lines[0]);
   const std::size_t idColumn = columns.At("Conservation Feature");

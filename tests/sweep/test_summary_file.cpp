@@ -63,7 +63,7 @@ TEST(SummaryFile, ReadsEveryStyleTheSwitchesMake) {
   };
   for (const SummaryCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::vector<SummaryRow> rows = ParseSummary(c.text);
+    const std::vector<SummaryRow> rows = ParseSummary(c.text).rows;
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].run, 2);
     EXPECT_DOUBLE_EQ(rows[0].score, 1.07874e+08);
@@ -82,7 +82,7 @@ TEST(SummaryFile, FindsItsColumnsByNameWithAProbabilityModeOn) {
   std::vector<std::string> names = kColumns;
   names.insert(names.begin() + 11, {"Probability1D", "Probability2D"});
   const std::vector<SummaryRow> rows =
-      ParseSummary(Header(',', names) + "1,30,20,4,1,1,1,1,1,0.5,7,0.1,0.2,8,0,0.5\n");
+      ParseSummary(Header(',', names) + "1,30,20,4,1,1,1,1,1,0.5,7,0.1,0.2,8,0,0.5\n").rows;
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_DOUBLE_EQ(rows[0].penalty, 7);
   EXPECT_DOUBLE_EQ(rows[0].shortfall, 8);
@@ -98,6 +98,28 @@ TEST(SummaryFile, SaysWhatDoesNotRead) {
        Header(',') + "1,2,lots,4,5,6,7,8,9,10,11,12,13,14\n"},
       {"line 3: run number '0' is no run",
        Header(',') + "1,2,3,4,5,6,7,8,9,10,11,12,13,14\n" + "0,2,3,4,5,6,7,8,9,10,11,12,13,14\n"},
+      {"line 2: 'nan' in Score is no finite number",
+       Header(',') + "1,nan,3,4,5,6,7,8,9,10,11,12,13,14\n"},
+      {"line 2: '-inf' in Cost is no finite number",
+       Header(',') + "1,2,-inf,4,5,6,7,8,9,10,11,12,13,14\n"},
+      {"line 2: 'infinity' in Connectivity is no finite number",
+       Header(',') + "1,2,3,4,infinity,6,7,8,9,10,11,12,13,14\n"},
+      {"line 2: '1e999' in MPM is no number",
+       Header(',') + "1,2,3,4,5,6,7,8,9,10,11,12,13,1e999\n"},
+      {"line 4: run 2 is on line 2 already", Header(',') + "2,2,3,4,5,6,7,8,9,10,11,12,13,14\n" +
+                                                 "1,2,3,4,5,6,7,8,9,10,11,12,13,14\n" +
+                                                 "2,2,3,4,5,6,7,8,9,10,11,12,13,14\n"},
+      {"its lines end in CR alone, which Trenova never writes",
+       "\"Run_Number\",\"Score\"\r1,2\r2,3\r"},
+      {"it starts with a byte-order mark, which Trenova never writes",
+       "\xEF\xBB\xBF" + Header(',') + "1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"},
+      {"it is UTF-16 text, which Trenova never writes", std::string("\xFF\xFE\"\0R\0\r\0\n\0", 10)},
+      // A sparse file: nothing but NULs, read no further than the longest line.
+      {"line 1 is longer than 65536 bytes", std::string(200000, '\0')},
+      // Bytes of a field are quoted as messages quote them: a NUL does not cut the message, an
+      // escape sequence does not reach the terminal.
+      {"line 2: '1\\0x\\x1b]0;t\\x07' in Cost is no number",
+       Header(',') + "1,2," + std::string("1\0x\x1b]0;t\a", 9) + ",4,5,6,7,8,9,10,11,12,13,14\n"},
   };
   for (const SummaryCase& c : cases) {
     try {
@@ -107,6 +129,23 @@ TEST(SummaryFile, SaysWhatDoesNotRead) {
       EXPECT_EQ(std::string(error.what()), c.what);
     }
   }
+}
+
+// A row still being written (no line end yet) is not taken, and says so; the rows before it are.
+TEST(SummaryFile, ALastRowWithoutItsLineEndIsCutShort) {
+  const std::string row = "1,2,3,4,5,6,7,8,9,10,11,12,13,14\n";
+  for (const std::string& rest : {std::string("2,2,3,4,5,6,7,8,9,10,11,12,13,1"),
+                                  std::string("2,2,3,4,5,6,7,8,9,10,11,12,13,14"),
+                                  std::string("2,2,3,4,5,6,7,8,9,10,11,12,13,14\r")}) {
+    const velmor::sweep::Summary summary = ParseSummary(Header(',') + row + rest);
+    EXPECT_TRUE(summary.cutShort) << rest;
+    ASSERT_EQ(summary.rows.size(), 1u);
+    EXPECT_EQ(summary.rows[0].run, 1);
+  }
+  EXPECT_FALSE(ParseSummary(Header(',') + row).cutShort);
+  const velmor::sweep::Summary header = ParseSummary("\"Run_Number\",\"Sco");
+  EXPECT_TRUE(header.cutShort);
+  EXPECT_TRUE(header.rows.empty());
 }
 
 TEST(TargetFile, ReadsEachFeaturesTargetMet) {
@@ -125,6 +164,8 @@ TEST(TargetFile, ReadsEachFeaturesTargetMet) {
   EXPECT_EQ(targets[1].name, "kelp forest");
   EXPECT_EQ(targets[1].met, false);
   EXPECT_THROW(ParseTargets(header + "1,a,2,3,0,4,0,0,maybe,1\n"), SweepFormatError);
+  EXPECT_THROW(ParseTargets("\xEF\xBB\xBF" + header), SweepFormatError);
+  EXPECT_THROW(ParseTargets(header + "1,a,nan,3,0,4,0,0,yes,1\n"), SweepFormatError);
 }
 
 TEST(TargetFile, AnEmptyTargetMetSaysNothingAndANameTakesTheFieldsBeyondTheHeader) {

@@ -185,4 +185,112 @@ TEST_F(SweepResultsTest, ADirectoryWithoutAManifestIsNoSweep) {
   EXPECT_THROW(ReadSweepResults(scratch_ / "run/nothing"), velmor::FileAccessError);
 }
 
+// A number that is no finite number makes its run failed, with the line that holds it; the
+// run's rows take no part in the best run, the medians or the trade-off.
+TEST_F(SweepResultsTest, ANonFiniteNumberFailsItsRunAndNeverMakesTheBest) {
+  Summary("base_ab_blm-1_randseed-1",
+          SummaryRow(1, 50, 40, 10) + "2,nan,1,10,1,0,0,0,0,0,0,0,0,1\n");
+  Summary("base_ab_blm-1_randseed-2", SummaryRow(1, 60, 45, 15) + SummaryRow(2, 61, 45, 16));
+  Summary("base_ab_blm-10_randseed-1", "1,400,100,10,inf,0,0,0,0,0,0,0,0,1\n");
+  const SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
+  const auto& one = results.settings[0];
+  EXPECT_EQ(one.status, SettingStatus::Failed);
+  ASSERT_EQ(one.problems.size(), 1u);
+  EXPECT_EQ(Slashed(one.problems[0].reason),
+            Slashed(scratch_ / "run/output/base_ab_blm-1_randseed-1_sum.csv") +
+                ": line 3: 'nan' in Score is no finite number");
+  ASSERT_TRUE(one.best);
+  EXPECT_DOUBLE_EQ(one.best->row.score, 60);
+  EXPECT_DOUBLE_EQ(one.median->score, 60.5);
+  EXPECT_EQ(results.settings[1].status, SettingStatus::Failed);
+  EXPECT_FALSE(results.settings[1].best);
+  ASSERT_TRUE(results.tradeoff);
+  ASSERT_EQ(results.tradeoff->points.size(), 1u);
+  EXPECT_DOUBLE_EQ(results.tradeoff->points[0].cost, 45);
+}
+
+// A last row without its line end is still being written: its run is partial, not ok.
+TEST_F(SweepResultsTest, ALastRowCutShortLeavesItsRunPartial) {
+  std::string cut = SummaryRow(2, 48, 38, 10);
+  cut.pop_back();
+  Summary("base_ab_blm-1_randseed-1", SummaryRow(1, 50, 40, 10) + cut);
+  Summary("base_ab_blm-1_randseed-2", SummaryRow(1, 50, 40, 10) + SummaryRow(2, 50, 40, 10));
+  const SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
+  EXPECT_EQ(results.settings[0].status, SettingStatus::Partial);
+  EXPECT_EQ(results.settings[0].runs, 3u);
+  EXPECT_TRUE(results.settings[0].problems.empty());
+  EXPECT_EQ(results.filesWithResults, 1u);
+}
+
+// A run with a log and no status (or a status file made and not yet written) has not ended:
+// a summary that does not read yet is no failure. Once its status is there, it is.
+TEST_F(SweepResultsTest, ARunThatHasNotEndedIsNeverFailedByItsSummarySoFar) {
+  const std::string logs = scratch_ / "run/base-sweep/logs/";
+  Summary("base_ab_blm-1_randseed-1", "1,50,40,10,1\n");
+  WriteBytes(logs + "ab_BLM-1_RANDSEED-1.log", "Annealing\n");
+  Summary("base_ab_blm-1_randseed-2",
+          "1,50,40,10,1,0,0,0,0,0,0,0,0,1\n2,nan,0,0,0,0,0,0,0,0,0,0,0,1\n");
+  WriteBytes(logs + "ab_BLM-1_RANDSEED-2.log", "Annealing\n");
+  WriteBytes(logs + "ab_BLM-1_RANDSEED-2.status", "");
+  SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
+  EXPECT_TRUE(results.settings[0].problems.empty());
+  EXPECT_NE(results.settings[0].status, SettingStatus::Failed);
+
+  WriteBytes(logs + "ab_BLM-1_RANDSEED-1.status", "exit 0\n");
+  results = ReadSweepResults(scratch_ / "run/base-sweep");
+  EXPECT_EQ(results.settings[0].status, SettingStatus::Failed);
+}
+
+// Of a failed run's log only the end is read, and its last line is escaped for the reason.
+TEST_F(SweepResultsTest, AFailedRunsReasonIsTheEscapedLastLineOfItsLog) {
+  const std::string logs = scratch_ / "run/base-sweep/logs/";
+  WriteBytes(logs + "ab_BLM-1_RANDSEED-1.status", "exit 3\n");
+  WriteBytes(logs + "ab_BLM-1_RANDSEED-1.log",
+             std::string(1 << 20, 'x') + "\nstopped \x1b]0;t\a" + std::string(1, '\0') + "here\n");
+  const SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
+  ASSERT_EQ(results.settings[0].problems.size(), 1u);
+  EXPECT_EQ(results.settings[0].problems[0].reason,
+            "its run ended with exit 3: stopped \\x1b]0;t\\x07\\0here");
+}
+
+// A damaged manifest or sweep.tsv is an error that names the file and the line; a row whose
+// run file lies outside the sweep's folder is refused, never opened.
+TEST_F(SweepResultsTest, ADamagedManifestOrTableNamesItsFileAndLine) {
+  const std::string dir = scratch_ / "run/base-sweep";
+  const std::string table = velmor::test::ReadBytes(dir + "/sweep.tsv");
+  const std::string manifest = velmor::test::ReadBytes(dir + "/sweep.manifest");
+  const std::size_t first = table.find('\n');
+  const std::string row = table.substr(first + 1, table.find('\n', first + 1) - first);
+  const struct {
+    const char* file;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"sweep.manifest", manifest.substr(0, manifest.find("\tab") + 1),
+       "/sweep.manifest is a damaged sweep manifest: line 3: it is cut short (no line end)"},
+      {"sweep.tsv", table + row,
+       "/sweep.tsv is a damaged sweep table: line 10: 'base-sweep/BLM-1_RANDSEED-1.dat' is on "
+       "line 2 already"},
+      {"sweep.tsv", table.substr(0, table.size() - 1),
+       "/sweep.tsv is a damaged sweep table: line 9: it is cut short (no line end)"},
+      {"sweep.tsv", table + "/etc/passwd\tx\t1\t1\n",
+       "/sweep.tsv is a damaged sweep table: line 10: '/etc/passwd' is no file in the sweep's "
+       "folder"},
+      {"sweep.tsv", table + "../../../../../../../../etc/passwd\tx\t1\t1\n",
+       "/sweep.tsv is a damaged sweep table: line 10: '../../../../../../../../etc/passwd' is no "
+       "file in the sweep's folder"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir + "/" + c.file, c.text);
+    try {
+      ReadSweepResults(dir);
+      ADD_FAILURE() << c.message << ": read";
+    } catch (const velmor::sweep::SweepFormatError& error) {
+      EXPECT_EQ(Slashed(error.what()), Slashed(dir) + c.message);
+    }
+    WriteBytes(dir + "/sweep.tsv", table);
+    WriteBytes(dir + "/sweep.manifest", manifest);
+  }
+}
+
 }  // namespace
