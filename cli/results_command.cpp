@@ -8,6 +8,8 @@
 
 #include "cli/argument_scan.h"
 #include "cli/field_values.h"
+#include "cli/json_text.h"
+#include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "params/failures.h"
 #include "params/file_system.h"
@@ -29,6 +31,17 @@ std::string Number(double value) {
   return sweep::ResultsNumber(value);
 }
 
+// Bytes from a file or a name as `show --json` writes them: a string where they are UTF-8,
+// else {"bytes": ...} with a character a byte.
+Json BytesJson(const std::string& bytes) {
+  return Json::parse(JsonBytes(bytes));
+}
+
+// A problem of a run, every byte of it quoted.
+void TellProblem(const sweep::RunProblem& problem, std::ostream& err) {
+  err << "velmor-cli: " << Escaped(problem.file) << ": " << Escaped(problem.reason) << '\n';
+}
+
 // A swept value as JSON: a number for a numeric keyword.
 Json ValueJson(const std::string& keyword, const std::string& text) {
   const FieldInfo* field = FieldByKeyword(keyword);
@@ -41,7 +54,7 @@ Json ValueJson(const std::string& keyword, const std::string& text) {
       // Shown as the text it is.
     }
   }
-  return text;
+  return BytesJson(text);
 }
 
 // A feature's id: a number when it is one, as Trenova's ids are.
@@ -49,7 +62,7 @@ Json IdJson(const std::string& id) {
   long long number = 0;
   const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
   if (error == std::errc() && end == id.data() + id.size() && !id.empty()) return number;
-  return id;
+  return BytesJson(id);
 }
 
 Json ValuesJson(const SettingResults& setting) {
@@ -81,11 +94,11 @@ Json TradeoffJson(const SweepResults& results) {
 
 Json SettingJson(const SettingResults& setting) {
   Json files = Json::array();
-  for (const sweep::RunFileResults& file : setting.files) files.push_back(file.file);
+  for (const sweep::RunFileResults& file : setting.files) files.push_back(BytesJson(file.file));
   Json json{{"values", ValuesJson(setting)}, {"files", files}, {"runs", setting.runs}};
   if (setting.best) {
     const sweep::SummaryRow& row = setting.best->row;
-    json["best"] = Json{{"file", setting.best->file},
+    json["best"] = Json{{"file", BytesJson(setting.best->file)},
                         {"run", row.run},
                         {"score", row.score},
                         {"cost", row.cost},
@@ -110,6 +123,7 @@ Json SettingJson(const SettingResults& setting) {
 }
 
 std::string Dump(const Json& json) {
+  // Bytes from files are as BytesJson writes them and the keywords ASCII: nothing is replaced.
   return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
@@ -155,7 +169,7 @@ std::string FeaturesOutput(const SweepResults& results,
       if (json) {
         Json row{{"values", ValuesJson(results.settings[s])},
                  {"id", IdJson(feature.id)},
-                 {"name", feature.name},
+                 {"name", BytesJson(feature.name)},
                  {"target", feature.target},
                  {"met_runs", feature.metRuns},
                  {"runs", feature.runs}};
@@ -169,7 +183,8 @@ std::string FeaturesOutput(const SweepResults& results,
     }
   }
   if (!json) return text;
-  return Dump(Json{{"sweep", results.dir}, {"keywords", results.keywords}, {"features", rows}});
+  return Dump(
+      Json{{"sweep", BytesJson(results.dir)}, {"keywords", results.keywords}, {"features", rows}});
 }
 
 int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream& err) {
@@ -182,22 +197,22 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
   SweepResults results;
   std::error_code error;
   if (!std::filesystem::is_directory(file_system::NativePath(dir), error)) {
-    err << "velmor-cli: " << dir << " is no directory\n";
+    err << "velmor-cli: " << Escaped(dir) << " is no directory\n";
     return 1;
   }
   try {
     results = sweep::ReadSweepResults(dir, runDir);
   } catch (const sweep::SweepFormatError& failure) {
-    err << "velmor-cli: " << failure.what() << '\n';
+    err << "velmor-cli: " << Escaped(failure.what()) << '\n';
     return 1;
   } catch (const FileAccessError& failure) {
-    err << "velmor-cli: " << dir << " holds no sweep that reads: " << FailureText(failure.what())
-        << '\n';
+    err << "velmor-cli: " << Escaped(dir)
+        << " holds no sweep that reads: " << Escaped(FailureText(failure.what())) << '\n';
     return 1;
   }
   for (const SettingResults& setting : results.settings) {
     for (const sweep::RunProblem& problem : setting.problems) {
-      err << "velmor-cli: " << problem.file << ": " << problem.reason << '\n';
+      TellProblem(problem, err);
     }
   }
 
@@ -205,7 +220,7 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
     const std::vector<sweep::SettingFeatures> features = sweep::ReadFeatureResults(results);
     for (const sweep::SettingFeatures& setting : features) {
       for (const sweep::RunProblem& problem : setting.problems) {
-        err << "velmor-cli: " << problem.file << ": " << problem.reason << '\n';
+        TellProblem(problem, err);
       }
     }
     bool fromTrenovasBest = false;
@@ -218,7 +233,7 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
   } else if (json) {
     Json settings = Json::array();
     for (const SettingResults& setting : results.settings) settings.push_back(SettingJson(setting));
-    out << Dump(Json{{"sweep", results.dir},
+    out << Dump(Json{{"sweep", BytesJson(results.dir)},
                      {"keywords", results.keywords},
                      {"settings", settings},
                      {"tradeoff", TradeoffJson(results)}});

@@ -1,5 +1,6 @@
 #include "sweep/sweep_table.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 
@@ -40,6 +41,13 @@ std::optional<SweepTable> ParseSweepTable(std::string_view text) {
   if (!text.ends_with('\n')) throw Damaged(lines.size(), "it is cut short (no line end)");
   SweepTable table;
   table.keywords.assign(header.begin() + 2, header.end());
+  for (const std::string& keyword : table.keywords) {
+    if (keyword.empty() || !std::all_of(keyword.begin(), keyword.end(), [](char c) {
+          return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                 c == '_';
+        }))
+      throw Damaged(1, "'" + ShownValue(keyword) + "' is no keyword");
+  }
   table.rows.reserve(lines.size() - 1);
   std::unordered_map<std::string, std::size_t> lineOfFile;
   for (std::size_t i = 1; i < lines.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -211,6 +212,62 @@ TEST_F(ResultsCommand, WhatIsNoSweepFailsAndAWrongCallIsAUsageError) {
                                                {"results", "--run-dir", "", "a"}}) {
     EXPECT_EQ(RunCli(args).status, 2);
   }
+}
+
+// The runs' own target files are found by listing their folder: a NUMREPS of two thousand
+// million costs nothing.
+TEST_F(ResultsCommand, FeaturesCountTheFilesThatExistNotTheRunsNumrepsPromises) {
+  SweepOf({"BLM=1"});
+  ASSERT_EQ(RunCli({"set", dir_ + "/BLM-1.dat", "NUMREPS=2000000000"}).status, 0);
+  Summary(0, {{120, 100, 20}, {110, 90, 20}});
+  for (const char* part : {"_mv00001", "_mv00002", "_mv2", "_mv000003", "_mvx0004"}) {
+    WriteBytes(scratch_ / ("output/" + scennames_[0] + part + ".csv"),
+               std::string(kTargetHeader) + "3,kelp,10,12,0,1,0,0,yes,1\n");
+  }
+  const CliResult result = Results({"--features"});
+  EXPECT_EQ(result.out,
+            "BLM\tid\tname\ttarget\tmet_runs\truns\tmet_best\n"
+            "1\t3\tkelp\t10\t2\t2\tyes\n");
+}
+
+// Names from files go into the JSON byte for byte, as show --json writes them; every byte from
+// a file is quoted in a message, so that no escape sequence reaches the terminal.
+TEST_F(ResultsCommand, BytesFromFilesAreExactInJsonAndQuotedInMessages) {
+  SweepOf({"BLM=1,2"});
+  Summary(0, {{120, 100, 20}, {110, 90, 20}});
+  WriteBytes(scratch_ / ("output/" + scennames_[0] + "_mv00001.csv"),
+             std::string(kTargetHeader) + "3,k\xE9lp,10,12,0,1,0,0,yes,1\n");
+  WriteBytes(scratch_ / ("output/" + scennames_[1] + "_sum.csv"),
+             std::string(kSummaryHeader) + "1,\x1b]0;pwned\a,1,1,1,1,1,1,1,1,1,1,1,1\n");
+  const CliResult features = Results({"--features", "--json"});
+  const auto json = nlohmann::json::parse(features.out);
+  EXPECT_EQ(json["features"][0]["name"], nlohmann::json({{"bytes", "k\u00e9lp"}}));
+  EXPECT_EQ(features.err.find('\x1b'), std::string::npos) << features.err;
+  EXPECT_NE(features.err.find("'\\x1b]0;pwned\\x07' in Score is no number"), std::string::npos)
+      << features.err;
+}
+
+// A run with a number that is no finite number has failed: it is no best run and no point of
+// the trade-off, and the JSON holds no null where it promises a number.
+TEST_F(ResultsCommand, ANonFiniteNumberFailsItsRunAndLeavesNoNullInTheJson) {
+  SweepOf({"BLM=0,1,10"});
+  Summary(0, {{1000, 100, 1000}, {1001, 100, 1001}});
+  Summary(1, {{NAN, 1, 1}, {1100, 110, 600}});
+  Summary(2, {{3000, 110, INFINITY}, {3100, 111, 300}});
+  const CliResult result = Results({"--json"});
+  EXPECT_EQ(result.status, 1);
+  const auto json = nlohmann::json::parse(result.out);
+  EXPECT_EQ(json["settings"][1]["status"], "failed");
+  EXPECT_TRUE(json["settings"][1]["best"].is_null());
+  EXPECT_TRUE(json["settings"][1]["median"].is_null());
+  EXPECT_EQ(json["tradeoff"]["points"].size(), 1u);
+  for (const auto& point : json["tradeoff"]["points"]) {
+    for (const auto& value : point) EXPECT_TRUE(value.is_number()) << point;
+  }
+  EXPECT_NE(result.err.find("line 2: 'nan' in Score is no finite number"), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("line 2: 'inf' in Connectivity is no finite number"), std::string::npos)
+      << result.err;
 }
 
 }  // namespace
