@@ -120,7 +120,9 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
 
   int saveSummary = 0;
   try {
-    const TRunParameters params = RunFileParameters(run.file, place.manifest->style);
+    const TRunParameters params = RunFileParameters(
+        PathFromRunDirectory(file_system::NativePath(place.runDirectory), row.file),
+        place.manifest->style);
     run.outputDir = params.outdir;
     run.scenname = params.savename;
     run.saveRun = params.saverun;

@@ -27,9 +27,9 @@ std::string SweepTableLine(const SweepTableRow& row);
 // short, a run file listed twice.
 std::optional<SweepTable> ParseSweepTable(std::string_view text);
 
-// A sweep's run files lie in its own folder `dir`, where they are read by their names: throws
-// SweepFormatError ("line N: ...") for a row whose file is absolute, has no plain name, or,
-// from the run directory, lies in another folder.
+// A sweep's run files lie in its own folder `dir`: throws SweepFormatError ("line N: ...") for
+// a row whose file is absolute, has no plain name, or, from the run directory, lies in another
+// folder. (A run directory that is gone, as for a sweep copied elsewhere, leads nowhere.)
 void CheckRunFilesIn(const SweepTable& table, const std::string& runDirectory,
                      const std::string& dir);
 
