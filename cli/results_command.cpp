@@ -11,6 +11,8 @@
 #include "cli/json_text.h"
 #include "cli/shown_text.h"
 #include "cli/usage_error.h"
+#include "cli/write_layer.h"
+#include "map/map_loader.h"
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "sweep/feature_results.h"
@@ -193,6 +195,10 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
   if (runDir && runDir->empty()) throw UsageError("--run-dir takes a directory");
   const std::string& dir = scanned.Positional()[0];
   const bool json = scanned.Flag("--json");
+  if (scanned.Value("--write-layer") && !map::HasMapSupport()) {
+    err << "velmor-cli: " << map::kNoMapSupport << '\n';
+    return 2;
+  }
 
   SweepResults results;
   std::error_code error;
@@ -216,6 +222,11 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
     }
   }
 
+  if (const std::optional<std::string> layer = scanned.Value("--write-layer")) {
+    if (json || scanned.Flag("--features")) throw UsageError("--write-layer goes alone");
+    const int status = WriteSweepLayer(results, *layer, err);
+    return status == 0 && !results.Complete() ? 1 : status;
+  }
   if (scanned.Flag("--features")) {
     const std::vector<sweep::SettingFeatures> features = sweep::ReadFeatureResults(results);
     for (const sweep::SettingFeatures& setting : features) {
@@ -261,7 +272,18 @@ const CommandEntry kResultsCommand = {
                 {.name = "--run-dir",
                  .argument = "DIR",
                  .help = "where the runs ran, for a sweep copied from elsewhere",
-                 .completes = Completes::Directories}},
+                 .completes = Completes::Directories},
+                {.name = "--write-layer",
+                 .argument = "OUT.gpkg",
+                 .help = "write a GeoPackage of the sweep's planning unit layer (recorded\n"
+                         "by sweep --layer, or the one beside the base file whose ids\n"
+                         "match) in its own coordinate system, with its id field and,\n"
+                         "a setting, best_TAG (1 selected in the best run, 0 not) and\n"
+                         "freq_TAG (the share of the setting's runs that selected the\n"
+                         "unit); OUT is replaced whole and is never a file of the sweep\n"
+                         "or the run. Exits 0, 1 (some settings' columns are empty:\n"
+                         "their runs have no solutions) or 2 (nothing written)",
+                 .completes = Completes::Files}},
     .operands = "DIR",
     .operandsComplete = Completes::Directories,
     .summary = "read what Trenova wrote for a sweep's runs, one row a setting",

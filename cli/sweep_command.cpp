@@ -6,6 +6,7 @@
 
 #include "cli/argument_scan.h"
 #include "cli/usage_error.h"
+#include "map/map_loader.h"
 #include "sweep/new_sweep.h"
 #include "sweep/sweep_failure.h"
 
@@ -28,6 +29,7 @@ sweep::SweepRequest RequestOf(const ScannedArguments& scanned) {
   request.program = scanned.Value("--trenova").value_or(request.program);
   request.sbatchOptions = scanned.Values("--sbatch-option");
   request.replace = scanned.Flag("--replace");
+  request.layer = scanned.Value("--layer");
   return request;
 }
 
@@ -52,6 +54,10 @@ int PrintPlan(const sweep::SweepRequest& request, std::ostream& out, std::ostrea
 int RunSweep(const ScannedArguments& scanned, std::ostream& out, std::ostream& err) {
   UseSeparator(scanned.Separator());
   const sweep::SweepRequest request = RequestOf(scanned);
+  if (request.layer && !map::HasMapSupport()) {
+    err << "velmor-cli: " << map::kNoMapSupport << '\n';
+    return 2;
+  }
   if (scanned.Flag("--plan")) return PrintPlan(request, out, err);
   const auto note = [&err](const std::string& line) { err << "velmor-cli: " << line << '\n'; };
   try {
@@ -103,7 +109,14 @@ const CommandEntry kSweepCommand = {
                  .argument = "OPTION",
                  .help = "one more #SBATCH line of sweep.sbatch, such as\n"
                          "--time=02:00:00 or --mem=4G; may be repeated",
-                 .repeated = true}},
+                 .repeated = true},
+                {.name = "--layer",
+                 .argument = "FILE[:LAYER]",
+                 .help = "the planning unit layer (a GeoPackage, a shapefile, any vector\n"
+                         "file GDAL reads; LAYER names one of several), recorded in the\n"
+                         "manifest, relative to DIR where it can be, for the map of\n"
+                         "results --write-layer and the Sweep Results window",
+                 .completes = Completes::Files}},
     .operands = "BASE KEYWORD=LIST...",
     .operandsComplete = Completes::FileThenSweepNames,
     .summary = "write a family of runs over lists of values",

@@ -52,16 +52,6 @@ std::vector<fs::path> Candidates(const sweep::SweepResults& results) {
 
 }  // namespace
 
-LayerRequest ParseLayerRequest(const std::string& text) {
-  std::error_code error;
-  const std::size_t colon = text.rfind(':');
-  if (colon == std::string::npos || colon == 0 ||
-      fs::exists(file_system::NativePath(text), error)) {
-    return {text, ""};
-  }
-  return {text.substr(0, colon), text.substr(colon + 1)};
-}
-
 JoinedLayer JoinLayer(const MapModule& module, const LayerRequest& request,
                       const std::vector<std::int64_t>& unitIds) {
   JoinedLayer joined;
@@ -76,6 +66,13 @@ std::optional<JoinedLayer> SweepLayer(const MapModule& module, const sweep::Swee
   if (given) {
     JoinedLayer joined = JoinLayer(module, *given, unitIds);
     joined.origin = "given";
+    return joined;
+  }
+  if (!results.manifest.layer.empty()) {
+    LayerRequest recorded = sweep::ParseLayerRequest(results.manifest.layer);
+    recorded.file = PathFromRunDirectory(file_system::NativePath(results.dir), recorded.file);
+    JoinedLayer joined = JoinLayer(module, recorded, unitIds);
+    joined.origin = "recorded in the sweep";
     return joined;
   }
   std::vector<JoinedLayer> matching;

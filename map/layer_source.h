@@ -7,17 +7,12 @@
 #include "map/layer_data.h"
 #include "map/map_module.h"
 #include "map/unit_join.h"
+#include "sweep/layer_request.h"
 #include "sweep/sweep_results.h"
 
 namespace velmor::map {
 
-// A layer as the user names it: FILE, or FILE:LAYER for one of a file's several layers.
-struct LayerRequest {
-  std::string file;
-  std::string layer;  // empty: the file's one layer with polygons
-};
-// The whole text when it names a file that exists or holds no ':'; else split at the last ':'.
-LayerRequest ParseLayerRequest(const std::string& text);
+using sweep::LayerRequest;
 
 // A layer read and joined to the planning units, and where it came from.
 struct JoinedLayer {

@@ -12,6 +12,10 @@ namespace velmor::map {
 
 #if VELMOR_WITH_GDAL
 
+bool HasMapSupport() {
+  return true;
+}
+
 namespace {
 
 // The module's place relative to the running program, the same in the build tree and where
@@ -39,6 +43,10 @@ std::unique_ptr<MapModule> LoadMapModule() {
 }
 
 #else
+
+bool HasMapSupport() {
+  return false;
+}
 
 std::unique_ptr<MapModule> LoadMapModule() {
   throw MapError(kNoMapSupport);

@@ -9,6 +9,9 @@ namespace velmor::map {
 // The message of every map request in a build without GDAL.
 inline constexpr const char* kNoMapSupport = "this build has no map support";
 
+// Whether this build has the GDAL module, known without loading it.
+bool HasMapSupport();
+
 // The GDAL module, loaded on the first call (from lib/velmor/ beside the program's bin/);
 // GDAL's libraries come with it. Throws MapError with kNoMapSupport in a build without it, or
 // naming the module when it cannot be loaded.

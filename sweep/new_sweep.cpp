@@ -12,6 +12,7 @@
 #include "sweep/blm_range.h"
 #include "sweep/job_files.h"
 #include "sweep/kept_line_refusal.h"
+#include "sweep/layer_request.h"
 #include "sweep/request_error.h"
 #include "sweep/run_log.h"
 #include "sweep/save_refusals.h"
@@ -121,6 +122,13 @@ void CheckRequest(const SweepRequest& request) {
     }
   }
   if (request.replicates != 0) ReplicateCount(std::to_string(request.replicates));
+  if (request.layer) {
+    const std::string file = ParseLayerRequest(*request.layer).file;
+    std::error_code error;
+    if (file.empty() || !fs::is_regular_file(file_system::NativePath(file), error)) {
+      throw RequestError("--layer names " + Escaped(file) + ", which is no file");
+    }
+  }
 }
 
 LoadedFile LoadBase(const SweepRequest& request) {
@@ -240,6 +248,33 @@ void WarnOfMissingOutputs(const TRunParameters& base, const std::vector<SweepAxi
   }
 }
 
+// Notes when a map is asked for and the runs leave no solutions to draw.
+void WarnOfMissingSolutions(const TRunParameters& base, const std::vector<SweepAxis>& axes,
+                            const std::vector<SweepRun>& runs, const SweepNotes& note) {
+  struct Switch {
+    const char* keyword;
+    std::int32_t TRunParameters::*member;
+    const char* without;
+  };
+  constexpr Switch kSwitches[] = {
+      {"SAVERUN", &TRunParameters::saverun, "no solution of each run (the map takes _best)"},
+      {"SAVEBEST", &TRunParameters::savebest, "no best solution"},
+      {"SAVESUMSOLN", &TRunParameters::savesumsoln, "no selection counts"},
+  };
+  for (const Switch& save : kSwitches) {
+    std::size_t off = 0;
+    for (const SweepRun& run : runs) {
+      TRunParameters params = base;
+      ApplyRun(params, axes, run);
+      off += params.*save.member == 0 ? 1 : 0;
+    }
+    if (off > 0) {
+      note(std::string("warning: ") + save.keyword + " is 0 in " + std::to_string(off) + " of " +
+           std::to_string(runs.size()) + " runs: the map has " + save.without + " of theirs");
+    }
+  }
+}
+
 // A relative path with '/' between its parts, as Trenova takes it on every platform.
 std::string SlashSeparated(const fs::path& relative) {
   std::string text;
@@ -273,6 +308,9 @@ SweepManifest WriteContents(const SweepContents& sweep, SweepStaging& staging,
   manifest.id = sweep.id;
   manifest.runDirectory = file_system::CoreName(sweep.place.runDir);
   manifest.style = sweep.request.style;
+  if (sweep.request.layer) {
+    manifest.layer = RecordedLayer(ParseLayerRequest(*sweep.request.layer), sweep.place.dir);
+  }
   const auto write = [&](const std::string& name, std::string_view content) {
     staging.Write(name, content);
     if (name != kManifestName) manifest.files.push_back(name);
@@ -344,6 +382,7 @@ SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
   const std::vector<SweepRun> runs = PlanSweep(axes, params.savename, id);
   CheckEveryRun(params, axes, runs);
   WarnOfMissingOutputs(params, axes, runs, note);
+  if (request.layer) WarnOfMissingSolutions(params, axes, runs, note);
   for (const std::string& dropped : DroppedLineNotes(read.file, request.base)) note(dropped);
 
   SweepMade made{place.shownDir, {}, runs.size(), id, earlier.has_value()};

@@ -23,6 +23,7 @@ struct SweepRequest {
   std::string program = "trenova";         // what the job lines run when TRENOVA is not set
   std::vector<std::string> sbatchOptions;  // more #SBATCH lines
   bool replace = false;  // an earlier sweep of the base is replaced even where runs have results
+  std::optional<std::string> layer;  // FILE[:LAYER], the planning unit layer for the map
 };
 
 // What a sweep wrote.
