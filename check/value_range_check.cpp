@@ -1,21 +1,15 @@
-#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "check/parameter_file_parts_p.h"
 #include "check/trenova_run_modes_p.h"
+#include "params/parameter_fields.h"
+#include "params/trenova_keywords.h"
 
 namespace velmor::check::detail {
 
 namespace {
-
-constexpr std::array<std::string_view, 7> kRequired = {
-    "RANDSEED", "INPUTDIR", "OUTPUTDIR", "PUNAME", "SPECNAME", "PUVSPRNAME", "RUNMODE"};
-
-// The save switches among the set's values; SAVESNAPFREQUENCY is a count, not a switch.
-constexpr std::array<std::string_view, 9> kSwitches = {
-    "SAVERUN",     "SAVEBEST", "SAVESUMMARY",   "SAVESCEN",       "SAVETARGMET",
-    "SAVESUMSOLN", "SAVELOG",  "SAVESNAPSTEPS", "SAVESNAPCHANGES"};
 
 class ValueCheck {
  public:
@@ -26,26 +20,20 @@ class ValueCheck {
   }
 
   void Run() {
-    for (std::string_view keyword : kRequired) Required(keyword);
+    for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
+      if (keyword.field && keyword.field->required) Required(keyword.keyword);
+    }
     Defaults();
     RunMode();
     SaveLog();
-    Between("HEURTYPE", -1, 7, "Trenova's heuristics are -1 (none) to 7");
-    Between("ITIMPTYPE", 0, 3, "Trenova's iterative improvement types are 0 to 3");
-    Between("CLUMPTYPE", 0, 2, "Trenova's clumping rules are 0 to 2");
-    Between("VERBOSITY", 0, 3, "Trenova's screen output levels are 0 to 3");
-    for (std::string_view keyword : kSwitches) {
-      Between(keyword, 0, 3, "a save switch is 0 (off) to 3");
+    for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
+      if (keyword.field && keyword.field->range.why) InRange(keyword.keyword, keyword.field->range);
     }
-    Between("PROP", 0, 1, "the starting proportion of planning units is 0 to 1");
-    Between("MISSLEVEL", 0, 1, "the species missing level is a fraction, 0 to 1");
-    // Trenova runs a negative boundary modifier; only Velmor's save refuses one.
-    const char* negativeBlm =
-        "a negative boundary modifier rewards fragmentation, and Velmor's save refuses it";
-    AtLeast("BLM", 0, negativeBlm, Severity::Warning);
-    // CM stands in for BLM only where BLM is absent.
-    if (values_.Of("BLM") == nullptr) AtLeast("CM", 0, negativeBlm, Severity::Warning);
-    AtLeast("NUMREPS", 1, "Trenova makes no run with fewer than 1 repeat");
+    // CM stands in for BLM only where BLM is absent, with BLM's range.
+    if (values_.Of(kBoundaryModifierKeyword) == nullptr) {
+      InRange(kBoundaryModifierOtherName,
+              FindTrenovaKeyword(kBoundaryModifierKeyword)->field->range);
+    }
     Annealing();
   }
 
@@ -156,13 +144,18 @@ class ValueCheck {
             "Choose the algorithms on the Run Options page (0 to 6).");
   }
 
-  void Between(std::string_view keyword, double low, double high, std::string_view why) {
+  void InRange(std::string_view keyword, const TrenovaRange& range) {
+    const Severity severity = range.warningOnly ? Severity::Warning : Severity::Error;
+    if (std::isinf(range.high)) {
+      AtLeast(keyword, range.low, range.why, severity);
+      return;
+    }
     const std::optional<double> value = Number(keyword);
-    if (!value || (*value >= low && *value <= high)) return;
-    Out(Severity::Error, keyword,
-        std::string(keyword) + " " + NumberText(*value) + " is out of range: " + std::string(why) +
-            ". Trenova runs with a value it cannot use as meant; choose " + NumberText(low) +
-            " to " + NumberText(high) + ".");
+    if (!value || (*value >= range.low && *value <= range.high)) return;
+    Out(severity, keyword,
+        std::string(keyword) + " " + NumberText(*value) + " is out of range: " + range.why +
+            ". Trenova runs with a value it cannot use as meant; choose " + NumberText(range.low) +
+            " to " + NumberText(range.high) + ".");
   }
 
   void AtLeast(std::string_view keyword, double low, std::string_view why,

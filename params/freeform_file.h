@@ -25,8 +25,10 @@ using FindVarTarget = std::variant<std::int32_t*, double*, std::string*>;
 // a few keywords of a file read once.
 std::optional<std::string_view> FindValuePart(std::string_view content, std::string_view keyword);
 
-// One keyword lookup: opens, reads and closes the file anew.
-void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,
+// One keyword lookup: opens, reads and closes the file anew, converts the value part of the
+// first line compstr matches into `target` (a miss leaves it and, where the keyword warns, is
+// told to `sink`). Whether a line matched. Throws FileAccessError and ConversionError.
+bool FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,
              ValueKind kind, bool warns, const MissingKeywordSink& sink);
 
 // What the reader does with a value that does not convert: fail with its ConversionError, or
@@ -58,7 +60,7 @@ struct NumberedLine {
 };
 
 // The lines of a freeform file's text (up to its Ctrl-Z) as a save treats them. Kept: every
-// line that is neither a keyword line of the 37 lookup keywords nor one of the writer's title
+// line that is neither a keyword line of the fields' lookup keywords nor one of the writer's title
 // lines, in file order, without empty lines at the start and end. Dropped: the keyword lines
 // that the reader takes no keyword from, such as a second BLM line; the writer writes its own.
 struct FreeformLines {

@@ -24,8 +24,8 @@ FreeformLines SortFreeformLines(std::string_view text) {
   FreeformLines sorted;
   // The keywords whose line the reader has met: a later line of one of them is dropped
   // unless it is also the first line of another.
-  std::uint64_t read = 0;  // a bit for each row of LookupTable()
-  const std::array<LookupRow, 37>& table = LookupTable();
+  std::uint64_t read = 0;  // a bit for each of FieldsInLookupOrder()
+  const std::span<const FieldInfo* const> fields = FieldsInLookupOrder();
   std::size_t number = 0;
   for (std::string_view line : SplitLines(text)) {
     ++number;
@@ -35,7 +35,7 @@ FreeformLines SortFreeformLines(std::string_view text) {
       if (!line.empty()) {
         for (std::uint64_t rows = RowsStartingWith(line[0]); rows != 0; rows &= rows - 1) {
           const std::uint64_t row = rows & -rows;
-          if (!compstr(line, table[static_cast<std::size_t>(std::countr_zero(rows))].keyword)) {
+          if (!compstr(line, fields[static_cast<std::size_t>(std::countr_zero(rows))]->keyword)) {
             continue;
           }
           keywordLine = true;

@@ -19,19 +19,6 @@ bool compstr(std::string_view line, std::string_view keyword) {
   return line.compare(0, n, keyword, 0, n) == 0;
 }
 
-const std::array<LookupRow, 37>& LookupTable() {
-  static const std::array<LookupRow, 37> table = [] {
-    std::array<LookupRow, 37> rows;
-    std::transform(FieldsInLookupOrder().begin(), FieldsInLookupOrder().end(), rows.begin(),
-                   [](const FieldInfo* field) {
-                     return LookupRow{field->keyword, KindOf(*field), field->warns, field->member,
-                                      field->capacity};
-                   });
-    return rows;
-  }();
-  return table;
-}
-
 namespace {
 
 // Scans the file for the first line that compstr matches with `keyword` and puts the rest
@@ -139,12 +126,11 @@ std::optional<std::string_view> LookUpValuePart(LookupScratch& scratch, const st
 }
 
 std::uint64_t RowsStartingWith(char first) {
-  static_assert(std::tuple_size_v<ValueParts> <= 64);
   static const std::array<std::uint64_t, 256> rows = [] {
     std::array<std::uint64_t, 256> byFirst{};
-    const std::array<LookupRow, 37>& table = LookupTable();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      byFirst[static_cast<unsigned char>(table[i].keyword[0])] |= std::uint64_t{1} << i;
+    const std::span<const FieldInfo* const> fields = FieldsInLookupOrder();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      byFirst[static_cast<unsigned char>(fields[i]->keyword[0])] |= std::uint64_t{1} << i;
     }
     return byFirst;
   }();
@@ -152,9 +138,9 @@ std::uint64_t RowsStartingWith(char first) {
 }
 
 ValueParts FindValueParts(std::string_view text) {
-  const std::array<LookupRow, 37>& table = LookupTable();
-  ValueParts parts;
-  std::uint64_t waiting = (std::uint64_t{1} << table.size()) - 1;
+  const std::span<const FieldInfo* const> fields = FieldsInLookupOrder();
+  ValueParts parts(fields.size());
+  std::uint64_t waiting = (std::uint64_t{1} << fields.size()) - 1;
   const char* at = text.data();
   const char* const end = at + text.size();
   while (waiting != 0 && at != end) {
@@ -165,7 +151,7 @@ ValueParts FindValueParts(std::string_view text) {
       while (candidates != 0) {
         const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
         candidates &= candidates - 1;
-        const std::string_view keyword = table[i].keyword;
+        const std::string_view keyword = fields[i]->keyword;
         if (!compstr(line, keyword)) continue;
         parts[i] = line.substr(std::min(line.size(), keyword.size()));
         waiting &= ~(std::uint64_t{1} << i);
@@ -185,10 +171,16 @@ std::optional<std::string_view> FindValuePart(std::string_view content, std::str
   return std::nullopt;
 }
 
-void FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,
+bool FindVar(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
+             std::string_view keyword, ValueKind kind, bool warns, const MissingKeywordSink& sink) {
+  return StoreValuePart(target, LookUpValuePart(scratch, filename, keyword), keyword, kind, warns,
+                        sink);
+}
+
+bool FindVar(FindVarTarget target, const std::string& filename, const std::string& keyword,
              ValueKind kind, bool warns, const MissingKeywordSink& sink) {
   LookupScratch scratch;
-  StoreValuePart(target, LookUpValuePart(scratch, filename, keyword), keyword, kind, warns, sink);
+  return FindVar(scratch, target, filename, keyword, kind, warns, sink);
 }
 
 }  // namespace velmor

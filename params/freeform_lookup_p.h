@@ -1,7 +1,7 @@
 #pragma once
 
-// Inside the parameter core only: the freeform keyword table, the lookup of one keyword in a
-// file, and the lookups of all 37 in one pass over bytes in memory.
+// Inside the parameter core only: the lookup of one keyword in a file, and the lookups of
+// every field's keyword in one pass over bytes in memory.
 
 #include <array>
 #include <cstddef>
@@ -16,17 +16,6 @@
 
 namespace velmor {
 
-struct LookupRow {
-  const char* keyword;
-  ValueKind kind;
-  bool warns;  // a miss goes to the missing-keyword sink
-  FieldMember field;
-  std::size_t capacity;  // strings only; 0 for numbers
-};
-
-// The 37 lookups in the reader's order.
-const std::array<LookupRow, 37>& LookupTable();
-
 // Buffers one read reuses across its lookups, so that scanning allocates nothing per line
 // or per lookup.
 struct LookupScratch {
@@ -40,14 +29,18 @@ struct LookupScratch {
 std::optional<std::string_view> LookUpValuePart(LookupScratch& scratch, const std::string& filename,
                                                 std::string_view keyword);
 
-// The rows of LookupTable() whose keyword starts with `first`, a bit each (bit i: row i): a
-// line need be compared only with those.
+// FindVar with the buffers of the read it is a part of.
+bool FindVar(LookupScratch& scratch, FindVarTarget target, const std::string& filename,
+             std::string_view keyword, ValueKind kind, bool warns, const MissingKeywordSink& sink);
+
+// The fields of FieldsInLookupOrder() whose keyword starts with `first`, a bit each (bit i:
+// the i-th): a line need be compared only with those.
 std::uint64_t RowsStartingWith(char first);
 
-// For each row of LookupTable(), the value part of the first line of `text` (a file's text up
-// to its Ctrl-Z) that its lookup takes, as FindVar takes it; nothing where no line matches.
-// One pass over the text serves every row.
-using ValueParts = std::array<std::optional<std::string_view>, 37>;
+// For each field of FieldsInLookupOrder(), the value part of the first line of `text` (a
+// file's text up to its Ctrl-Z) that its lookup takes, as FindVar takes it; nothing where no
+// line matches. One pass over the text serves every field.
+using ValueParts = std::vector<std::optional<std::string_view>>;
 ValueParts FindValueParts(std::string_view text);
 
 // A row's value part stored into its target; a miss told to the sink where the row warns.

@@ -31,43 +31,50 @@ bool TakeBoundaryModifierFromOtherName(double& blm, const FreeformSource& source
   return true;
 }
 
-void ReadRow(const LookupRow& row, const std::optional<std::string_view>& part,
-             TRunParameters& params, const FreeformSource& source, const MissingKeywordSink& sink) {
-  if (const auto* member = std::get_if<StringMember>(&row.field)) {
+// One field read: `lookUp(target, warns, sink)` finds its keyword's line and stores the value
+// as FindVar does, and says whether a line had it.
+void ReadRow(const FieldInfo& field, const auto& lookUp, TRunParameters& params,
+             const FreeformSource& source, const MissingKeywordSink& sink) {
+  if (const auto* member = std::get_if<StringMember>(&field.member)) {
     // A missing string keyword empties its field.
     std::string tempstr;
-    StoreValuePart(&tempstr, part, row.keyword, row.kind, row.warns, sink);
-    params.*(*member) = FitToCapacity(tempstr, row.capacity);
-  } else if (const auto* member = std::get_if<IntMember>(&row.field)) {
-    StoreValuePart(&(params.*(*member)), part, row.keyword, row.kind, row.warns, sink);
-  } else if (row.keyword == kBoundaryModifierKeyword) {
-    double& blm = params.*std::get<RealMember>(row.field);
-    if (StoreValuePart(&blm, part, row.keyword, row.kind, false, {})) return;
+    lookUp(&tempstr, field.warns, sink);
+    params.*(*member) = FitToCapacity(tempstr, field.capacity);
+  } else if (const auto* member = std::get_if<IntMember>(&field.member)) {
+    lookUp(&(params.*(*member)), field.warns, sink);
+  } else if (field.keyword == kBoundaryModifierKeyword) {
+    double& blm = params.*std::get<RealMember>(field.member);
+    if (lookUp(&blm, false, MissingKeywordSink{})) return;
     if (TakeBoundaryModifierFromOtherName(blm, source)) return;
-    if (row.warns && sink) sink(row.keyword);
+    if (field.warns && sink) sink(field.keyword);
   } else {
-    StoreValuePart(&(params.*std::get<RealMember>(row.field)), part, row.keyword, row.kind,
-                   row.warns, sink);
+    lookUp(&(params.*std::get<RealMember>(field.member)), field.warns, sink);
   }
 }
 
-// A file is opened anew for each lookup, as Trenova reads it; bytes in memory (the fuzzing
-// seam) are scanned once for every lookup, to the same lines.
+// A file is opened anew for each lookup (FindVar), as Trenova reads it; bytes in memory (the
+// fuzzing seam) are scanned once for every lookup, to the same lines.
 void ReadFreeform(TRunParameters& params, const FreeformSource& source,
                   const MissingKeywordSink& sink, BadValue badValue) {
   ValueParts parts;
   if (!source.filename) parts = FindValueParts(source.bytes.substr(0, source.bytes.find(kCtrlZ)));
   LookupScratch scratch;
-  const std::array<LookupRow, 37>& table = LookupTable();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const std::optional<std::string_view> part =
-        source.filename ? LookUpValuePart(scratch, *source.filename, table[i].keyword) : parts[i];
+  const std::span<const FieldInfo* const> fields = FieldsInLookupOrder();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const FieldInfo& field = *fields[i];
+    const auto lookUp = [&](FindVarTarget target, bool warns, const MissingKeywordSink& rowSink) {
+      if (source.filename) {
+        return FindVar(scratch, target, *source.filename, field.keyword, KindOf(field), warns,
+                       rowSink);
+      }
+      return StoreValuePart(target, parts[i], field.keyword, KindOf(field), warns, rowSink);
+    };
     if (badValue == BadValue::Fail) {
-      ReadRow(table[i], part, params, source, sink);
+      ReadRow(field, lookUp, params, source, sink);
       continue;
     }
     try {
-      ReadRow(table[i], part, params, source, sink);
+      ReadRow(field, lookUp, params, source, sink);
     } catch (const ConversionError&) {
       // The field keeps its value; the caller reports the line.
     }

@@ -2,35 +2,31 @@
 
 namespace velmor {
 
-std::optional<std::string> CheckBoundaryModifier(double blm) {
-  if (blm >= 0) return std::nullopt;
-  return "Boundary modifier must be greater than or equal to 0";
+namespace {
+
+double NumberIn(const TRunParameters& set, const FieldInfo& field) {
+  if (const auto* member = std::get_if<IntMember>(&field.member)) return set.*(*member);
+  return set.*std::get<RealMember>(field.member);
 }
 
-std::optional<std::string> CheckIterations(std::int32_t iterations) {
-  if (iterations >= 0) return std::nullopt;
-  return "Number of Iterations must be an integer 0 or greater";
-}
-
-std::optional<std::string> CheckRepeats(std::int32_t repeats) {
-  if (repeats >= 0) return std::nullopt;
-  return "repeat runs should be at least 0";
-}
+}  // namespace
 
 SavedValueCheck SaveCheckOf(const FieldInfo& field) {
-  using P = TRunParameters;
-  const struct {
-    FieldMember member;
-    SavedValueCheck check;
-  } checks[] = {
-      {&P::blm, [](const P& set) { return CheckBoundaryModifier(set.blm); }},
-      {&P::iterations, [](const P& set) { return CheckIterations(set.iterations); }},
-      {&P::repeats, [](const P& set) { return CheckRepeats(set.repeats); }},
+  if (field.saveFloor.refusal == nullptr) return nullptr;
+  return [&field](const TRunParameters& set) -> std::optional<std::string> {
+    if (NumberIn(set, field) >= field.saveFloor.low) return std::nullopt;
+    return field.saveFloor.refusal;
   };
-  for (const auto& row : checks) {
-    if (row.member == field.member) return row.check;
+}
+
+std::vector<std::string> SaveRefusals(const TRunParameters& set) {
+  std::vector<std::string> refusals;
+  for (const FieldInfo& field : DeclaredFields()) {
+    if (const SavedValueCheck check = SaveCheckOf(field)) {
+      if (std::optional<std::string> refusal = check(set)) refusals.push_back(std::move(*refusal));
+    }
   }
-  return nullptr;
+  return refusals;
 }
 
 std::string ErrorCountMessage(int errors) {

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "params/parameter_fields.h"
 #include "params/run_parameters.h"
 
 namespace velmor {
 
-// The three values a save refuses, each with its message; nothing when the value passes.
-std::optional<std::string> CheckBoundaryModifier(double blm);
-std::optional<std::string> CheckIterations(std::int32_t iterations);
-std::optional<std::string> CheckRepeats(std::int32_t repeats);
-
-// The check a save makes of `field`'s value in a set, or nullptr for a field a save takes as
+// The check a save makes of `field`'s value in a set (the field's save floor): its message
+// for a value below the floor, nothing for one that passes. Empty for a field a save takes as
 // it is. The window runs these for its fields, in the order it reads them.
-using SavedValueCheck = std::optional<std::string> (*)(const TRunParameters& set);
+using SavedValueCheck = std::function<std::optional<std::string>(const TRunParameters& set)>;
 SavedValueCheck SaveCheckOf(const FieldInfo& field);
+
+// What a save refuses in `set`, field by field in declared order.
+std::vector<std::string> SaveRefusals(const TRunParameters& set);
 
 // "N errors must be corrected before saving."
 std::string ErrorCountMessage(int errors);

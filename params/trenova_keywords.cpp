@@ -8,13 +8,6 @@ namespace velmor {
 
 namespace {
 
-// Set keywords that Trenova does not read.
-constexpr std::string_view kNotRead = "BESTSCORE";
-
-// Integers of the set that Trenova holds in 64 bits (NUMITNS as a 64-bit integer, NUMTEMP and
-// NUMREPS as long integers), where Velmor's fields hold 32.
-constexpr std::array<std::string_view, 3> kWide = {"NUMITNS", "NUMTEMP", "NUMREPS"};
-
 struct OtherKeyword {
   std::string_view keyword;
   ValueKind kind;
@@ -73,10 +66,8 @@ const std::vector<TrenovaKeyword>& Table() {
     std::vector<TrenovaKeyword> keywords;
     // The set's rows come from the field table, in its lookup order, which is Trenova's.
     for (const FieldInfo* field : FieldsInLookupOrder()) {
-      const std::string_view keyword = field->keyword;
-      if (keyword == kNotRead) continue;
-      const bool wide = std::find(kWide.begin(), kWide.end(), keyword) != kWide.end();
-      keywords.push_back({keyword, KindOf(*field), wide, field});
+      if (field->trenovaReads)
+        keywords.push_back({field->keyword, KindOf(*field), field->wide, field});
     }
     for (const OtherKeyword& other : kOtherKeywords) {
       keywords.push_back({other.keyword, other.kind, false, nullptr});

@@ -5,16 +5,10 @@
 namespace velmor::sweep {
 
 bool PassesSaveChecks(const TRunParameters& params, std::ostream& err) {
-  int errors = 0;
-  for (const auto& refusal : {CheckBoundaryModifier(params.blm), CheckIterations(params.iterations),
-                              CheckRepeats(params.repeats)}) {
-    if (refusal) {
-      err << *refusal << '\n';
-      ++errors;
-    }
-  }
-  if (errors == 0) return true;
-  err << ErrorCountMessage(errors) << '\n';
+  const std::vector<std::string> refusals = SaveRefusals(params);
+  for (const std::string& refusal : refusals) err << refusal << '\n';
+  if (refusals.empty()) return true;
+  err << ErrorCountMessage(static_cast<int>(refusals.size())) << '\n';
   return false;
 }
 

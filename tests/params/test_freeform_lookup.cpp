@@ -44,15 +44,15 @@ TEST(Compstr, MatchesALineThatBeginsWithTheKeywordOrIsABeginningOfIt) {
 }
 
 TEST(LookupTable, NoKeywordBeginsAnotherAndNoTitleLineMatchesOne) {
-  const auto& table = LookupTable();
-  for (const auto& a : table) {
-    for (const auto& b : table) {
-      if (&a != &b) {
-        EXPECT_FALSE(compstr(a.keyword, b.keyword)) << a.keyword << " " << b.keyword;
+  const auto table = FieldsInLookupOrder();
+  for (const FieldInfo* a : table) {
+    for (const FieldInfo* b : table) {
+      if (a != b) {
+        EXPECT_FALSE(compstr(a->keyword, b->keyword)) << a->keyword << " " << b->keyword;
       }
     }
     for (std::string_view title : freeform_layout::kTitleLines) {
-      EXPECT_FALSE(compstr(title, a.keyword)) << title << " / " << a.keyword;
+      EXPECT_FALSE(compstr(title, a->keyword)) << title << " / " << a->keyword;
     }
   }
 }
@@ -65,14 +65,14 @@ TEST(FindVar, ConvertsTheFirstMatchOrReportsAMiss) {
   const MissingKeywordSink sink = [&](const std::string& k) { missed.push_back(k); };
 
   std::int32_t iterations = -3;
-  FindVar(&iterations, path, "NUMITNS", ValueKind::Integer, true, sink);
+  EXPECT_TRUE(FindVar(&iterations, path, "NUMITNS", ValueKind::Integer, true, sink));
   EXPECT_EQ(iterations, 5);
   std::string name = "old";
   FindVar(&name, path, "SCENNAME", ValueKind::String, true, sink);
   EXPECT_EQ(name, "run 1");
 
   double blm = 7;
-  FindVar(&blm, path, "BLM", ValueKind::Real, true, sink);
+  EXPECT_FALSE(FindVar(&blm, path, "BLM", ValueKind::Real, true, sink));
   FindVar(&blm, path, "BLM", ValueKind::Real, false, sink);
   EXPECT_EQ(blm, 7);  // a miss leaves the target
   EXPECT_EQ(missed, std::vector<std::string>{"BLM"});
