@@ -24,10 +24,10 @@ IntMember IntegerOf(const FieldInfo& field) {
 
 }  // namespace
 
-FieldBinding Bind(std::string_view keyword, BoundControl control, int showStep, int gatherStep) {
+FieldBinding Bind(std::string_view keyword, BoundControl control) {
   const FieldInfo* field = FieldByKeyword(std::string(keyword));
   if (field == nullptr) throw std::logic_error("no field has the keyword " + std::string(keyword));
-  return {field, std::move(control), showStep, gatherStep};
+  return {field, std::move(control)};
 }
 
 QWidget* BoundWidget(const FieldBinding& binding) {

@@ -29,12 +29,13 @@ using BoundControl = std::variant<FieldControl*, CheckControl*, ListControl*, Sw
 
 // One field of the field table on the control of a page that shows it. A show puts the
 // window's fields in one order and a gather reads them back in another, and a failure halfway
-// leaves what came before it in place, so each binding says where it stands in both.
+// leaves what came before it in place; the window writes both orders once
+// (tmain_bindings.cpp) and gives each binding its place in them, counted from 1.
 struct FieldBinding {
   const FieldInfo* field;
   BoundControl control;
-  int showStep;
-  int gatherStep;
+  int showStep = 0;
+  int gatherStep = 0;
   // Boxes that enable or show the control, nearest first: they take the focus in its place
   // while it cannot.
   std::vector<QWidget*> standIns = {};
@@ -60,15 +61,14 @@ struct FieldBinding {
   }
 };
 
-// A binding of the field with `keyword`, which must be a row of the field table, at its places
-// in the show order and the gather order.
-FieldBinding Bind(std::string_view keyword, BoundControl control, int showStep, int gatherStep);
+// A binding of the field with `keyword`, which must be a row of the field table.
+FieldBinding Bind(std::string_view keyword, BoundControl control);
 
 // A rule that a show runs at its step, among the bindings', because it follows several values
 // or the style; the controls it sets run their own rules. A rule that sets off the annealing
 // calculator runs each of its steps through `calculator`.
 struct ShowRule {
-  int showStep;
+  const char* name;  // as the show order names it
   std::function<void(const TRunParameters& set, FileStyle style, CalculatorSteps& calculator)> show;
 };
 

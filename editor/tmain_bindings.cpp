@@ -1,15 +1,116 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "editor/tmain.h"
 
 namespace velmor {
 namespace {
 
+// The show: each step a binding, by its keyword, or a page's show rule, by its name.
+constexpr std::string_view kShowOrder[] = {
+    "BLM",
+    "PROP",
+    "BESTSCORE",
+    "best score switch",
+    "RANDSEED",
+    "seed switch",
+    "NUMITNS",
+    "STARTTEMP",
+    "COOLFAC",
+    "NUMTEMP",
+    "NUMREPS",
+    "COSTTHRESH",
+    "THRESHPEN1",
+    "THRESHPEN2",
+    "cost threshold switch",
+    "VERBOSITY",
+    "RUNMODE",
+    "HEURTYPE",
+    "adaptive annealing",
+    "INPUTDIR",
+    "OUTPUTDIR",
+    "MISSLEVEL",
+    "SAVERUN",
+    "SAVEBEST",
+    "SAVESUMMARY",
+    "SAVESCEN",
+    "SAVETARGMET",
+    "SAVESUMSOLN",
+    "SAVELOG",
+    "SAVESNAPSTEPS",
+    "SAVESNAPCHANGES",
+    "SAVESNAPFREQUENCY",
+    "comma separated",
+    "SCENNAME",
+    "SPECNAME",
+    "PUNAME",
+    "PUVSPRNAME",
+    "BLOCKDEFNAME",
+    "block definition file",
+    "BOUNDNAME",
+    "boundary file",
+    "ITIMPTYPE",
+    "CLUMPTYPE",
+    "snapshot boxes",
+};
+
+// The gather, and the save checks: each binding by its keyword.
+constexpr std::string_view kGatherOrder[] = {
+    "BLM",
+    "PROP",
+    "MISSLEVEL",
+    "SAVERUN",
+    "SAVEBEST",
+    "SAVESUMMARY",
+    "SAVESCEN",
+    "SAVETARGMET",
+    "SAVESUMSOLN",
+    "SAVELOG",
+    "SAVESNAPSTEPS",
+    "SAVESNAPCHANGES",
+    "SAVESNAPFREQUENCY",
+    "SCENNAME",
+    "NUMITNS",
+    "STARTTEMP",
+    "COOLFAC",
+    "NUMTEMP",
+    "RANDSEED",
+    "BESTSCORE",
+    "NUMREPS",
+    "VERBOSITY",
+    "RUNMODE",
+    "ITIMPTYPE",
+    "CLUMPTYPE",
+    "HEURTYPE",
+    "INPUTDIR",
+    "OUTPUTDIR",
+    "SPECNAME",
+    "PUNAME",
+    "PUVSPRNAME",
+    "BOUNDNAME",
+    "BLOCKDEFNAME",
+    "COSTTHRESH",
+    "THRESHPEN1",
+    "THRESHPEN2",
+};
+
 template <class Item>
 void Append(std::vector<Item>& to, std::vector<Item> more) {
   to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+FieldBinding* BindingOf(std::vector<FieldBinding>& bindings, std::string_view keyword) {
+  const auto found = std::find_if(bindings.begin(), bindings.end(), [&](const FieldBinding& b) {
+    return keyword == b.field->keyword;
+  });
+  return found == bindings.end() ? nullptr : &*found;
+}
+
+[[noreturn]] void OrderFault(std::string_view order, std::string_view what) {
+  throw std::logic_error("the " + std::string(order) + " order " + std::string(what));
 }
 
 }  // namespace
@@ -28,29 +129,32 @@ void Tmain::collectBindings() {
   Append(showRules_, costThreshold_->showRules());
   Append(showRules_, misc_->showRules());
 
-  std::vector<std::pair<int, ShowStep>> show;
-  for (const FieldBinding& binding : bindings_) {
-    show.push_back({binding.showStep, {&binding, nullptr}});
-    gatherOrder_.push_back(&binding);
+  for (const std::string_view name : kShowOrder) {
+    if (FieldBinding* binding = BindingOf(bindings_, name)) {
+      if (binding->showStep != 0) OrderFault("show", "names " + std::string(name) + " twice");
+      binding->showStep = static_cast<int>(showOrder_.size()) + 1;
+      showOrder_.push_back({binding, nullptr});
+      continue;
+    }
+    const auto rule = std::find_if(showRules_.begin(), showRules_.end(),
+                                   [&](const ShowRule& r) { return name == r.name; });
+    if (rule == showRules_.end()) {
+      OrderFault("show", "names " + std::string(name) + ", which no page binds or shows");
+    }
+    showOrder_.push_back({nullptr, &*rule});
   }
-  for (const ShowRule& rule : showRules_) show.push_back({rule.showStep, {nullptr, &rule}});
-  const auto byStep = [](const auto& a, const auto& b) { return a.first < b.first; };
-  std::sort(show.begin(), show.end(), byStep);
-  if (std::adjacent_find(show.begin(), show.end(), [](const auto& a, const auto& b) {
-        return a.first == b.first;
-      }) != show.end())
-    throw std::logic_error("two steps of the show share a place");
-  std::transform(show.begin(), show.end(), std::back_inserter(showOrder_),
-                 [](const auto& step) { return step.second; });
+  if (showOrder_.size() != bindings_.size() + showRules_.size()) {
+    OrderFault("show", "leaves out a binding or a show rule, or names a rule twice");
+  }
 
-  std::sort(
-      gatherOrder_.begin(), gatherOrder_.end(),
-      [](const FieldBinding* a, const FieldBinding* b) { return a->gatherStep < b->gatherStep; });
-  if (std::adjacent_find(gatherOrder_.begin(), gatherOrder_.end(),
-                         [](const FieldBinding* a, const FieldBinding* b) {
-                           return a->gatherStep == b->gatherStep;
-                         }) != gatherOrder_.end())
-    throw std::logic_error("two fields of the gather share a place");
+  for (const std::string_view keyword : kGatherOrder) {
+    FieldBinding* binding = BindingOf(bindings_, keyword);
+    if (binding == nullptr) OrderFault("gather", "names " + std::string(keyword) + ", unbound");
+    if (binding->gatherStep != 0) OrderFault("gather", "names " + std::string(keyword) + " twice");
+    binding->gatherStep = static_cast<int>(gatherOrder_.size()) + 1;
+    gatherOrder_.push_back(binding);
+  }
+  if (gatherOrder_.size() != bindings_.size()) OrderFault("gather", "leaves out a binding");
 }
 
 }  // namespace velmor

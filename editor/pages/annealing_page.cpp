@@ -53,17 +53,18 @@ AnnealingPage::AnnealingPage(QTabWidget* pages, const EventBoundary& boundary)
 
 std::vector<FieldBinding> AnnealingPage::bindings() {
   return {
-      Bind("NUMITNS", &Edit5, 7, 15),
-      Bind("STARTTEMP", &Edit4, 8, 16).WithStandIns({CheckBox1.widget()}).FeedingCalculator(),
-      Bind("COOLFAC", &Edit6, 9, 17)
+      Bind("NUMITNS", &Edit5),
+      Bind("STARTTEMP", &Edit4).WithStandIns({CheckBox1.widget()}).FeedingCalculator(),
+      Bind("COOLFAC", &Edit6)
           .WithStandIns({CheckBox2.widget(), CheckBox1.widget()})
           .FeedingCalculator(),
-      Bind("NUMTEMP", &Edit2, 10, 18).FeedingCalculator(),
+      Bind("NUMTEMP", &Edit2).FeedingCalculator(),
   };
 }
 
 std::vector<ShowRule> AnnealingPage::showRules() {
-  return {{19, [this](const TRunParameters& set, FileStyle, CalculatorSteps& calculator) {
+  return {{"adaptive annealing",
+           [this](const TRunParameters& set, FileStyle, CalculatorSteps& calculator) {
              showAdaptiveAnnealing(set, calculator);
            }}};
 }

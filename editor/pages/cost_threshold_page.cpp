@@ -56,14 +56,14 @@ CostThresholdPage::CostThresholdPage(QTabWidget* pages, const EventBoundary& bou
 std::vector<FieldBinding> CostThresholdPage::bindings() {
   const std::vector<QWidget*> on = {CheckBox3.widget()};
   return {
-      Bind("COSTTHRESH", &Edit13, 12, 34).WithStandIns(on).ForWriterOnly(),
-      Bind("THRESHPEN1", &Edit14, 13, 35).WithStandIns(on).ForWriterOnly(),
-      Bind("THRESHPEN2", &Edit1, 14, 36).WithStandIns(on).ForWriterOnly(),
+      Bind("COSTTHRESH", &Edit13).WithStandIns(on).ForWriterOnly(),
+      Bind("THRESHPEN1", &Edit14).WithStandIns(on).ForWriterOnly(),
+      Bind("THRESHPEN2", &Edit1).WithStandIns(on).ForWriterOnly(),
   };
 }
 
 std::vector<ShowRule> CostThresholdPage::showRules() {
-  return {{15, [this](const TRunParameters& set, FileStyle, CalculatorSteps&) {
+  return {{"cost threshold switch", [this](const TRunParameters& set, FileStyle, CalculatorSteps&) {
              showThresholdSwitch(set);
            }}};
 }

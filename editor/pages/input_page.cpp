@@ -68,23 +68,23 @@ InputPage::InputPage(QTabWidget* pages, const EventBoundary& boundary)
 
 std::vector<FieldBinding> InputPage::bindings() {
   return {
-      Bind("INPUTDIR", &Edit17, 20, 27),
-      Bind("SPECNAME", &Edit12, 35, 29),
-      Bind("PUNAME", &Edit15, 36, 30),
-      Bind("PUVSPRNAME", &Edit20, 37, 31),
-      Bind("BLOCKDEFNAME", &Edit21, 38, 33).WithStandIns({CheckBox12.widget()}),
-      Bind("BOUNDNAME", &Edit22, 40, 32).WithStandIns({CheckBox13.widget()}),
+      Bind("INPUTDIR", &Edit17),
+      Bind("SPECNAME", &Edit12),
+      Bind("PUNAME", &Edit15),
+      Bind("PUVSPRNAME", &Edit20),
+      Bind("BLOCKDEFNAME", &Edit21).WithStandIns({CheckBox12.widget()}),
+      Bind("BOUNDNAME", &Edit22).WithStandIns({CheckBox13.widget()}),
   };
 }
 
 // Only the freeform style names the optional files.
 std::vector<ShowRule> InputPage::showRules() {
-  return {{39,
+  return {{"block definition file",
            [this](const TRunParameters& set, FileStyle style, CalculatorSteps&) {
              if (style == FileStyle::Freeform)
                showOptionalFile(set.blockdefname, Edit21, CheckBox12, Button9);
            }},
-          {41, [this](const TRunParameters& set, FileStyle style, CalculatorSteps&) {
+          {"boundary file", [this](const TRunParameters& set, FileStyle style, CalculatorSteps&) {
              if (style == FileStyle::Freeform)
                showOptionalFile(set.boundaryname, Edit22, CheckBox13, Button10);
            }}};

@@ -65,18 +65,19 @@ MiscPage::MiscPage(QTabWidget* pages, const EventBoundary& boundary)
 
 std::vector<FieldBinding> MiscPage::bindings() {
   return {
-      Bind("PROP", &Edit8, 2, 2),
-      Bind("BESTSCORE", &Edit10, 3, 20).WithStandIns({CheckBox14.widget()}),
-      Bind("RANDSEED", &Edit9, 5, 19).WithStandIns({CheckBox9.widget()}),
-      Bind("CLUMPTYPE", &ComboBoxClumpType, 43, 25),
+      Bind("PROP", &Edit8),
+      Bind("BESTSCORE", &Edit10).WithStandIns({CheckBox14.widget()}),
+      Bind("RANDSEED", &Edit9).WithStandIns({CheckBox9.widget()}),
+      Bind("CLUMPTYPE", &ComboBoxClumpType),
   };
 }
 
 std::vector<ShowRule> MiscPage::showRules() {
-  return {
-      {4, [this](const TRunParameters& set, FileStyle style,
-                 CalculatorSteps&) { showBestScoreSwitch(set, style); }},
-      {6, [this](const TRunParameters& set, FileStyle, CalculatorSteps&) { showSeedSwitch(set); }}};
+  return {{"best score switch", [this](const TRunParameters& set, FileStyle style,
+                                       CalculatorSteps&) { showBestScoreSwitch(set, style); }},
+          {"seed switch", [this](const TRunParameters& set, FileStyle, CalculatorSteps&) {
+             showSeedSwitch(set);
+           }}};
 }
 
 // The formatted style leaves the speedup box as it was.

@@ -75,28 +75,28 @@ OutputPage::OutputPage(QTabWidget* pages, const EventBoundary& boundary)
 
 std::vector<FieldBinding> OutputPage::bindings() {
   return {
-      Bind("VERBOSITY", &ComboBox2, 16, 22),
-      Bind("OUTPUTDIR", &Edit18, 21, 28),
-      Bind("MISSLEVEL", &Edit19, 22, 3),
-      Bind("SAVERUN", &CheckBox4, 23, 4),
-      Bind("SAVEBEST", &CheckBox5, 24, 5),
-      Bind("SAVESUMMARY", &CheckBox6, 25, 6),
-      Bind("SAVESCEN", &CheckBox7, 26, 7),
-      Bind("SAVETARGMET", &CheckBox8, 27, 8),
-      Bind("SAVESUMSOLN", &CheckBox11, 28, 9),
-      Bind("SAVELOG", &CheckBox18, 29, 10),
-      Bind("SAVESNAPSTEPS", &CheckBox19, 30, 11),
-      Bind("SAVESNAPCHANGES", &CheckBox20, 31, 12),
-      Bind("SAVESNAPFREQUENCY", &Edit23, 32, 13).WithStandIns({CheckBox19.widget()}),
-      Bind("SCENNAME", &Edit16, 34, 14),
+      Bind("VERBOSITY", &ComboBox2),
+      Bind("OUTPUTDIR", &Edit18),
+      Bind("MISSLEVEL", &Edit19),
+      Bind("SAVERUN", &CheckBox4),
+      Bind("SAVEBEST", &CheckBox5),
+      Bind("SAVESUMMARY", &CheckBox6),
+      Bind("SAVESCEN", &CheckBox7),
+      Bind("SAVETARGMET", &CheckBox8),
+      Bind("SAVESUMSOLN", &CheckBox11),
+      Bind("SAVELOG", &CheckBox18),
+      Bind("SAVESNAPSTEPS", &CheckBox19),
+      Bind("SAVESNAPCHANGES", &CheckBox20),
+      Bind("SAVESNAPFREQUENCY", &Edit23).WithStandIns({CheckBox19.widget()}),
+      Bind("SCENNAME", &Edit16),
   };
 }
 
 std::vector<ShowRule> OutputPage::showRules() {
-  return {
-      {33, [this](const TRunParameters& set, FileStyle style,
-                  CalculatorSteps&) { showCommaSeparated(set, style); }},
-      {44, [this](const TRunParameters&, FileStyle, CalculatorSteps&) { followSnapshotBoxes(); }}};
+  return {{"comma separated", [this](const TRunParameters& set, FileStyle style,
+                                     CalculatorSteps&) { showCommaSeparated(set, style); }},
+          {"snapshot boxes",
+           [this](const TRunParameters&, FileStyle, CalculatorSteps&) { followSnapshotBoxes(); }}};
 }
 
 std::int32_t OutputPage::savedFlagValue() const {

@@ -66,8 +66,8 @@ ProblemPage::ProblemPage(QTabWidget* pages, const EventBoundary& boundary)
 
 std::vector<FieldBinding> ProblemPage::bindings() {
   return {
-      Bind("BLM", &Edit3, 1, 1),
-      Bind("NUMREPS", &Edit11, 11, 21),
+      Bind("BLM", &Edit3),
+      Bind("NUMREPS", &Edit11),
   };
 }
 

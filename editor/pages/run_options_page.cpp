@@ -58,9 +58,9 @@ std::vector<FieldBinding> RunOptionsPage::bindings() {
   const SwitchBoxes switches{&cbxAnnealOn, &cbxHeuroOn, &cbxItImpOn,
                              [this] { followAlgorithmBoxes(); }};
   return {
-      Bind("RUNMODE", switches, 17, 23),
-      Bind("HEURTYPE", &ComboBox1, 18, 26).WithStandIns({cbxHeuroOn.widget()}),
-      Bind("ITIMPTYPE", &ComboBox4, 42, 24).WithStandIns({cbxItImpOn.widget()}),
+      Bind("RUNMODE", switches),
+      Bind("HEURTYPE", &ComboBox1).WithStandIns({cbxHeuroOn.widget()}),
+      Bind("ITIMPTYPE", &ComboBox4).WithStandIns({cbxItImpOn.widget()}),
   };
 }
 
