@@ -25,6 +25,12 @@ bool Exists(const std::string& path) {
   return std::filesystem::is_regular_file(file_system::NativePath(path), error);
 }
 
+// Whether Trenova reads `field` as a number of `type`: trailing text is left unread.
+bool Reads(std::string_view field, FieldType type) {
+  const FieldProblem problem = ReadField(field, type).problem;
+  return problem == FieldProblem::None || problem == FieldProblem::Trailing;
+}
+
 // The sum of one column over a table's records, each line split as Trenova splits it.
 double ColumnTotal(const std::string& content, std::size_t column, const TableHeader& header) {
   double total = 0;
@@ -43,10 +49,7 @@ double ColumnTotal(const std::string& content, std::size_t column, const TableHe
     first = false;
     SplitFields(line, header.delimiter, fields);
     if (column >= fields.size()) continue;
-    const FieldRead read = ReadField(fields[column], FieldType::Real);
-    if (read.problem == FieldProblem::None || read.problem == FieldProblem::Trailing) {
-      total += RealOf(fields[column]);
-    }
+    if (const std::optional<double> value = TableReal(fields[column])) total += *value;
   }
   return total;
 }
@@ -99,6 +102,30 @@ CostAndBoundary TotalCostAndBoundary(const RunInputs& inputs) {
     totals.problem = "the total boundary length in '" + inputs.boundaries->path + "' is 0";
   }
   return totals;
+}
+
+char TableDelimiter(std::string_view header) {
+  return GuessDelimiter(header);
+}
+
+std::vector<std::string> TableHeaderNames(std::string_view header, char delimiter) {
+  return HeaderNames(header, delimiter);
+}
+
+std::vector<std::string_view> TableFields(std::string_view line, char delimiter) {
+  std::vector<std::string_view> fields;
+  SplitFields(line, delimiter, fields);
+  return fields;
+}
+
+std::optional<double> TableReal(std::string_view field) {
+  if (!Reads(field, FieldType::Real)) return std::nullopt;
+  return RealOf(field);
+}
+
+std::optional<std::int32_t> TableInteger(std::string_view field) {
+  if (!Reads(field, FieldType::Integer)) return std::nullopt;
+  return ReadField(field, FieldType::Integer).integer;
 }
 
 }  // namespace velmor::check

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "check/input_plan.h"
 #include "params/file_style.h"
@@ -32,5 +35,15 @@ struct CostAndBoundary {
 };
 // Throws FileAccessError when a file that is there cannot be read.
 CostAndBoundary TotalCostAndBoundary(const RunInputs& inputs);
+
+// A table's lines as Trenova reads them, for what a sweep rewrites of one: the delimiter it
+// guesses from the header line, the header's names (trimmed, in lower case), a line's fields
+// (trimmed, each a view into `line`), and a field read as a real or an integer (nothing where
+// Trenova would not read it).
+char TableDelimiter(std::string_view header);
+std::vector<std::string> TableHeaderNames(std::string_view header, char delimiter);
+std::vector<std::string_view> TableFields(std::string_view line, char delimiter);
+std::optional<double> TableReal(std::string_view field);
+std::optional<std::int32_t> TableInteger(std::string_view field);
 
 }  // namespace velmor::check

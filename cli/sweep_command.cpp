@@ -37,6 +37,7 @@ sweep::SweepRequest RequestOf(const ScannedArguments& scanned) {
 int PrintPlan(const sweep::SweepRequest& request, std::ostream& out, std::ostream& err) {
   try {
     const sweep::SweepOutline outline = sweep::OutlineSweep(request);
+    for (const std::string& note : outline.notes) err << "velmor-cli: " << note << '\n';
     if (!outline.plannedBlm.empty()) out << "BLM=auto: " << outline.plannedBlm << '\n';
     for (const auto& [keyword, values] : outline.axes) {
       out << keyword << '=';

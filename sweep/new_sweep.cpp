@@ -1,5 +1,6 @@
 #include "sweep/new_sweep.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "sweep/run_log.h"
 #include "sweep/save_refusals.h"
 #include "sweep/shown_text.h"
+#include "sweep/species_copies.h"
 #include "sweep/sweep_directory.h"
 #include "sweep/sweep_id.h"
 #include "sweep/sweep_lock.h"
@@ -34,6 +36,22 @@ namespace {
 
 constexpr const char* kSeedKeyword = "RANDSEED";
 constexpr const char* kScenarioKeyword = "SCENNAME";  // each run's is written
+
+// The SPF copies are named from INPUTDIR and take SPECNAME's place.
+void CheckSpfAlone(const std::vector<SweepAxis>& axes) {
+  const auto swept = [&axes](std::string_view keyword) {
+    return std::any_of(axes.begin(), axes.end(),
+                       [keyword](const SweepAxis& axis) { return axis.keyword == keyword; });
+  };
+  if (!swept(kSpfKeyword)) return;
+  for (const char* keyword : {"SPECNAME", "INPUTDIR"}) {
+    if (swept(keyword)) {
+      throw RequestError(std::string("SPF and ") + keyword +
+                         " are not swept together: each SPF value names its own copy of the "
+                         "species file");
+    }
+  }
+}
 
 // BLM=auto, or BLM's field name with auto.
 bool IsPlannedBlm(const std::string& list) {
@@ -56,27 +74,29 @@ std::vector<SweepAxis> ParseAxes(const SweepRequest& request,
                                  std::optional<PlannedBlmRange>& planned) {
   std::vector<SweepAxis> axes;
   for (const std::string& list : request.lists) {
-    SweepAxis axis;
+    SweepAxis axis{};
     if (IsPlannedBlm(list)) {
       planned = PlanBlmRange(request.base, request.style, RunDirectory(request));
       axis.field = &KnownField("BLM");
+      axis.keyword = axis.field->keyword;
       axis.values.assign(planned->values.begin(), planned->values.end());
     } else {
       axis = ParseSweepAxis(list);
     }
-    const std::string keyword = axis.field->keyword;
+    const std::string keyword = axis.keyword;
     if (keyword == kScenarioKeyword) {
       throw RequestError("SCENNAME is not swept: each run's is BASE's, '_' and its tag");
     }
     // Its runs would differ in their names alone.
-    if (!StyleHolds(*axis.field, request.style)) {
+    if (axis.field != nullptr && !StyleHolds(*axis.field, request.style)) {
       throw RequestError(keyword + " is not in the formatted style");
     }
     for (const SweepAxis& earlier : axes) {
-      if (earlier.field == axis.field) throw RequestError(keyword + " is swept twice");
+      if (earlier.keyword == keyword) throw RequestError(keyword + " is swept twice");
     }
     axes.push_back(std::move(axis));
   }
+  CheckSpfAlone(axes);
   return axes;
 }
 
@@ -96,7 +116,7 @@ SweepAxis ReplicateAxis(int count, const std::vector<SweepAxis>& axes, std::int3
     throw RequestError("--replicates " + std::to_string(count) + " takes RANDSEED beyond " +
                        std::to_string(std::numeric_limits<std::int32_t>::max()));
   }
-  SweepAxis axis{&seed, {}};
+  SweepAxis axis{seed.keyword, &seed, {}, {}, {}};
   for (std::int64_t k = 0; k < count; ++k) {
     axis.values.emplace_back(static_cast<std::int32_t>(first + k));
   }
@@ -147,7 +167,10 @@ LoadedFile LoadBase(const SweepRequest& request) {
 void CheckKeptLines(const LoadedFile& file, const std::string& base,
                     const std::vector<SweepAxis>& axes) {
   std::vector<std::string> keywords{kScenarioKeyword};
-  for (const SweepAxis& axis : axes) keywords.insert(keywords.end() - 1, axis.field->keyword);
+  for (const SweepAxis& axis : axes) {
+    // A run's SPF is its SPECNAME.
+    keywords.insert(keywords.end() - 1, axis.field ? axis.keyword : "SPECNAME");
+  }
   for (const std::string& keyword : keywords) {
     if (std::optional<std::string> reason = KeptLineOverride(file, base, keyword)) {
       throw SweepRefusal(*reason);
@@ -213,8 +236,8 @@ void CheckEveryRun(const TRunParameters& base, const std::vector<SweepAxis>& axe
     if (PassesSaveChecks(params, refusals)) continue;
     std::string text = "Run";
     for (std::size_t a = 0; a < axes.size(); ++a) {
-      text += ' ' + std::string(axes[a].field->keyword) + '=' +
-              FieldValueText(RunValue(axes, a, run.index));
+      text +=
+          ' ' + std::string(axes[a].keyword) + '=' + FieldValueText(RunValue(axes, a, run.index));
     }
     std::string lines = refusals.str();
     if (!lines.empty() && lines.back() == '\n') lines.pop_back();
@@ -292,6 +315,7 @@ struct SweepContents {
   LoadedFile& file;
   const std::vector<SweepAxis>& axes;
   const std::vector<SweepRun>& runs;
+  const std::vector<NamedCopy>& copies;
   std::string id;
 };
 
@@ -300,7 +324,7 @@ SweepManifest WriteContents(const SweepContents& sweep, SweepStaging& staging,
                             std::vector<std::string>& written) {
   const TRunParameters baseParams = sweep.file.params;
   std::vector<std::string> keywords;
-  for (const SweepAxis& axis : sweep.axes) keywords.push_back(axis.field->keyword);
+  for (const SweepAxis& axis : sweep.axes) keywords.push_back(axis.keyword);
   std::string table = SweepTableHeader(keywords);
   std::string jobs;
   SweepManifest manifest;
@@ -316,6 +340,12 @@ SweepManifest WriteContents(const SweepContents& sweep, SweepStaging& staging,
     if (name != kManifestName) manifest.files.push_back(name);
     written.push_back(file_system::CoreName(file_system::NativePath(sweep.place.shownDir) / name));
   };
+  for (const NamedCopy& copy : sweep.copies) {
+    staging.Write(copy.name, copy.text);
+    manifest.speciesCopies.push_back(copy.name);
+    written.push_back(
+        file_system::CoreName(file_system::NativePath(sweep.place.shownDir) / copy.name));
+  }
   const std::string runDir = file_system::CoreName(sweep.place.runDir);
   const fs::path logsFromRun = sweep.place.dirFromRun / kLogsName;
   for (const SweepRun& run : sweep.runs) {
@@ -352,15 +382,23 @@ struct ReadRequest {
   SweepPlace place;
   std::vector<SweepAxis> axes;
   std::optional<PlannedBlmRange> planned;
+  std::vector<NamedCopy> copies;   // of the species file, for SPF
+  std::vector<std::string> notes;  // for the user, before anything is written
 };
 
 ReadRequest Read(const SweepRequest& request) {
   std::optional<PlannedBlmRange> planned;
   std::vector<SweepAxis> axes = ParseAxes(request, planned);
   CheckRequest(request);
-  ReadRequest read{LoadBase(request), PlaceSweep(request), std::move(axes), std::move(planned)};
+  ReadRequest read{
+      LoadBase(request), PlaceSweep(request), std::move(axes), std::move(planned), {}, {}};
   if (request.replicates != 0) {
     read.axes.push_back(ReplicateAxis(request.replicates, read.axes, read.file.params.iseed));
+  }
+  for (SweepAxis& axis : read.axes) {
+    if (axis.field != nullptr) continue;
+    read.copies = PlanSpfCopies(axis, request.base, request.style, read.place.runDir,
+                                read.place.dir, read.notes);
   }
   return read;
 }
@@ -370,6 +408,7 @@ SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
   const std::vector<SweepAxis>& axes = read.axes;
   const SweepPlace& place = read.place;
   CheckKeptLines(read.file, request.base, axes);
+  for (const std::string& line : read.notes) note(line);
   const SweepLock lock(place.dir, place.shownDir);
   RemoveLeftovers(place.dir);
   const std::optional<SweepManifest> earlier =
@@ -387,7 +426,7 @@ SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
 
   SweepMade made{place.shownDir, {}, runs.size(), id, earlier.has_value()};
   SweepStaging staging(place.dir);
-  WriteContents({request, place, read.file, axes, runs, id}, staging, made.written);
+  WriteContents({request, place, read.file, axes, runs, read.copies, id}, staging, made.written);
   if (const std::optional<fs::path> left = staging.PutInPlace(place.shownDir, place.base)) {
     note("warning: the earlier sweep's files could not all be removed: they are left in '" +
          file_system::CoreName(*left) + "'");
@@ -435,9 +474,10 @@ SweepOutline OutlineSweep(const SweepRequest& request) {
     for (const SweepAxis& axis : read.axes) {
       std::vector<std::string> texts;
       for (const FieldValue& value : axis.values) texts.push_back(FieldValueText(value));
-      outline.axes.emplace_back(axis.field->keyword, std::move(texts));
+      outline.axes.emplace_back(axis.keyword, std::move(texts));
     }
     if (read.planned) outline.plannedBlm = read.planned->how;
+    outline.notes = read.notes;
     return outline;
   });
 }

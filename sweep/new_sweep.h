@@ -59,7 +59,8 @@ SweepMade MakeSweep(const SweepRequest& request, const SweepNotes& note);
 struct SweepOutline {
   std::vector<std::pair<std::string, std::vector<std::string>>> axes;
   std::size_t runs = 0;
-  std::string plannedBlm;  // empty without BLM=auto
+  std::string plannedBlm;          // empty without BLM=auto
+  std::vector<std::string> notes;  // as MakeSweep would give them
 };
 
 // Throws as MakeSweep does for the request and its base; looks at no sweep directory.

@@ -115,7 +115,8 @@ std::optional<SweepManifest> CheckSweepDirectory(const fs::path& dir, const std:
     throw SweepRefusal(refused + "holds a sweep of " + Quoted(manifest->base) + ", not of " +
                        Quoted(base));
   }
-  const std::set<std::string> listed(manifest->files.begin(), manifest->files.end());
+  std::set<std::string> listed(manifest->files.begin(), manifest->files.end());
+  listed.insert(manifest->speciesCopies.begin(), manifest->speciesCopies.end());
   for (const std::string& entry : entries) {
     const fs::file_status type = fs::symlink_status(dir / file_system::NativePath(entry), error);
     // The runs' logs belong to the sweep, whatever they hold.

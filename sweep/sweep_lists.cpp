@@ -51,8 +51,8 @@ std::vector<double> RangeValues(Spacing spacing, double start, double stop, int 
   return values;
 }
 
-FieldValue RangeValue(const FieldInfo& field, double value) {
-  if (KindOf(field) == ValueKind::Real) return value;
+FieldValue RangeValue(ValueKind kind, double value) {
+  if (kind == ValueKind::Real) return value;
   const double rounded = std::round(value);
   if (!(rounded >= INT_MIN && rounded <= INT_MAX)) {
     // Fails as the same number given to `set` fails.
@@ -61,14 +61,13 @@ FieldValue RangeValue(const FieldInfo& field, double value) {
   return static_cast<std::int32_t>(rounded);
 }
 
-std::vector<FieldValue> ParseRange(const FieldInfo& field, Spacing spacing,
+std::vector<FieldValue> ParseRange(const std::string& keyword, ValueKind kind, Spacing spacing,
                                    const std::string& range) {
-  const std::string keyword = field.keyword;
   const std::vector<std::string> parts = Split(range, ':');
   if (parts.size() != 3) {
     throw RequestError(keyword + ": a range is lin:START:STOP:N or log:START:STOP:N");
   }
-  if (KindOf(field) == ValueKind::String) {
+  if (kind == ValueKind::String) {
     throw RequestError(keyword + " takes a list of values, not a range");
   }
   const int count = CountOf(keyword, parts[2]);
@@ -79,7 +78,47 @@ std::vector<FieldValue> ParseRange(const FieldInfo& field, Spacing spacing,
   }
   std::vector<FieldValue> values;
   for (const double value : RangeValues(spacing, start, stop, count)) {
-    values.push_back(RangeValue(field, value));
+    values.push_back(RangeValue(kind, value));
+  }
+  return values;
+}
+
+// The features of SPF[ID,ID,...]; none for SPF itself.
+std::vector<std::int32_t> SpfFeatures(const std::string& name) {
+  std::vector<std::int32_t> features;
+  if (name == kSpfKeyword) return features;
+  const std::string usage =
+      "SPF takes SPF=LIST or SPF[ID,ID,...]=LIST, not '" + ShownValue(name) + "'";
+  if (name.size() < 6 || name.back() != ']') throw RequestError(usage);
+  for (const std::string& id : Split(name.substr(4, name.size() - 5), ',')) {
+    if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos) {
+      throw RequestError(usage);
+    }
+    features.push_back(std::stoi(id));
+  }
+  return features;
+}
+
+bool IsSpfName(const std::string& name) {
+  return name == kSpfKeyword || name.rfind(std::string(kSpfKeyword) + '[', 0) == 0;
+}
+
+// The values of `list` for a keyword of `kind`; `field` converts a listed value.
+std::vector<FieldValue> ListValues(const std::string& keyword, ValueKind kind,
+                                   const FieldInfo* field, const std::string& list) {
+  if (list.rfind("lin:", 0) == 0) return ParseRange(keyword, kind, Spacing::Linear, list.substr(4));
+  if (list.rfind("log:", 0) == 0) {
+    return ParseRange(keyword, kind, Spacing::Logarithmic, list.substr(4));
+  }
+  std::vector<FieldValue> values;
+  for (const std::string& text : Split(list, ',')) {
+    if (field == nullptr) {
+      values.emplace_back(FileValueToReal(text));
+      continue;
+    }
+    FieldValue value = ConvertFieldValue(*field, text);
+    if (const auto* stored = std::get_if<std::string>(&value)) CheckStoredString(*field, *stored);
+    values.push_back(std::move(value));
   }
   return values;
 }
@@ -91,21 +130,20 @@ SweepAxis ParseSweepAxis(const std::string& argument) {
   if (equals == std::string::npos) {
     throw RequestError("expected KEYWORD=LIST, got '" + ShownValue(argument) + "'");
   }
-  const FieldInfo& field = KnownField(argument.substr(0, equals));
+  const std::string name = argument.substr(0, equals);
   const std::string list = argument.substr(equals + 1);
-  SweepAxis axis{&field, {}};
-  if (list.rfind("lin:", 0) == 0) {
-    axis.values = ParseRange(field, Spacing::Linear, list.substr(4));
-  } else if (list.rfind("log:", 0) == 0) {
-    axis.values = ParseRange(field, Spacing::Logarithmic, list.substr(4));
-  } else {
-    for (const std::string& text : Split(list, ',')) {
-      FieldValue value = ConvertFieldValue(field, text);
-      if (const auto* stored = std::get_if<std::string>(&value)) CheckStoredString(field, *stored);
-      axis.values.push_back(std::move(value));
+  if (IsSpfName(name)) {
+    SweepAxis axis{kSpfKeyword, nullptr, {}, SpfFeatures(name), {}};
+    axis.values = ListValues(kSpfKeyword, ValueKind::Real, nullptr, list);
+    for (const FieldValue& value : axis.values) {
+      if (!(std::get<double>(value) > 0)) {
+        throw RequestError("SPF takes factors above 0, not " + FieldValueText(value));
+      }
     }
+    return axis;
   }
-  return axis;
+  const FieldInfo& field = KnownField(name);
+  return {field.keyword, &field, ListValues(field.keyword, KindOf(field), &field, list), {}, {}};
 }
 
 }  // namespace velmor::sweep

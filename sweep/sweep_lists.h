@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,25 @@ namespace velmor::sweep {
 // A sweep makes at most this many runs (the product of its lists' lengths).
 inline constexpr int kMostSweepRuns = 1000000;
 
-// One KEYWORD=LIST of a sweep: the field and its values in list order.
+// The species penalty factor: a sweep keyword that is no field. Each of its values multiplies
+// the features' spf in a copy of the species file that the run's SPECNAME names.
+inline constexpr const char* kSpfKeyword = "SPF";
+
+// One KEYWORD=LIST of a sweep: the keyword, its field and its values in list order.
 struct SweepAxis {
-  const FieldInfo* field;
+  const char* keyword;
+  const FieldInfo* field;  // nullptr for SPF
   std::vector<FieldValue> values;
+  // SPF: the features whose spf it multiplies (all when empty), and each value's SPECNAME once
+  // its copy is planned.
+  std::vector<std::int32_t> features;
+  std::vector<std::string> specnames;
 };
 
 // Reads KEYWORD=LIST, where LIST is v1,v2,... (each value as `set` reads it), lin:START:STOP:N
 // (N evenly spaced values, both ends included) or log:START:STOP:N (N values evenly spaced in
-// log10, START and STOP above 0). An integer keyword takes the range's values rounded to the
+// log10, START and STOP above 0). SPF=LIST or SPF[ID,ID,...]=LIST takes factors above 0. An
+// integer keyword takes the range's values rounded to the
 // nearest integer. Uses the current decimal separator. Throws RequestError for a malformed list,
 // N below 1, a log bound at or below 0, a range for a name; ConversionError for a value that
 // does not convert.

@@ -77,8 +77,8 @@ std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::s
     for (std::size_t a = 0; a < axes.size(); ++a) {
       const std::string& text = texts[a][index / Stride(axes, a) % axes[a].values.size()];
       if (a > 0) run.tag += '_';
-      run.tag += std::string(axes[a].field->keyword) + '-' + text;
-      part.keywords.push_back(axes[a].field->keyword);
+      run.tag += std::string(axes[a].keyword) + '-' + text;
+      part.keywords.push_back(axes[a].keyword);
       part.values.push_back(text);
     }
     if (!tags.insert(run.tag).second) {
@@ -94,7 +94,12 @@ std::vector<SweepRun> PlanSweep(const std::vector<SweepAxis>& axes, const std::s
 
 void ApplyRun(TRunParameters& params, const std::vector<SweepAxis>& axes, const SweepRun& run) {
   for (std::size_t a = 0; a < axes.size(); ++a) {
-    ApplyFieldValue(params, *axes[a].field, RunValue(axes, a, run.index));
+    const SweepAxis& axis = axes[a];
+    if (axis.field != nullptr) {
+      ApplyFieldValue(params, *axis.field, RunValue(axes, a, run.index));
+    } else {
+      params.specname = axis.specnames[run.index / Stride(axes, a) % axis.values.size()];
+    }
   }
   params.savename = run.scenname;
 }

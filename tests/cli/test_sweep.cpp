@@ -525,6 +525,86 @@ TEST_F(PlannedBlm, NoRatioIsRefusedWithTheReason) {
             "BLM changes nothing\n");
 }
 
+// A species file with a byte-order mark, TABs, CR LF line ends, a trailing delimiter and quotes.
+class SpfSweep : public SweepTest {
+ protected:
+  void SetUp() override {
+    SweepTest::SetUp();
+    fs::create_directory(scratch_.path() / "in");
+    WriteBytes(scratch_ / "in/spec.dat",
+               "\xEF\xBB\xBFid\ttarget\tspf\tname\t\r\n"
+               "1\t10\t2\t\"a, b\"\t\r\n"
+               "3\t5\t1.5\tc\t\r\n"
+               "\r\n"
+               "7\t5\t\"3\"\td\t\r\n");
+  }
+  std::string Copy(const std::string& name) { return ReadBytes(CoreName(dir_ / name)); }
+};
+
+TEST_F(SpfSweep, EachFactorGetsAByteExactCopyThatItsRunsNameAsSpecname) {
+  const CliResult result = Sweep({"SPF=2,0.5", "BLM=1"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(Copy("spf_2.dat"),
+            "\xEF\xBB\xBFid\ttarget\tspf\tname\t\r\n"
+            "1\t10\t4\t\"a, b\"\t\r\n"
+            "3\t5\t3\tc\t\r\n"
+            "\r\n"
+            "7\t5\t\"6\"\td\t\r\n");
+  EXPECT_EQ(Copy("spf_0.5.dat"),
+            "\xEF\xBB\xBFid\ttarget\tspf\tname\t\r\n"
+            "1\t10\t1\t\"a, b\"\t\r\n"
+            "3\t5\t0.75\tc\t\r\n"
+            "\r\n"
+            "7\t5\t\"1.5\"\td\t\r\n");
+  EXPECT_EQ(ShowValue(dir_ / "SPF-2_BLM-1.dat", "specname"), "../base-sweep/spf_2.dat");
+  EXPECT_EQ(ShowValue(dir_ / "SPF-0.5_BLM-1.dat", "specname"), "../base-sweep/spf_0.5.dat");
+  const std::string manifest = Copy("sweep.manifest");
+  EXPECT_NE(manifest.find("species_copy\tspf_2.dat\nspecies_copy\tspf_0.5.dat\n"),
+            std::string::npos)
+      << manifest;
+  // A sweep of the same base replaces one with copies as any other.
+  EXPECT_EQ(Sweep({"SPF=5"}).status, 0);
+  EXPECT_EQ(EntryNames(dir_),
+            (std::vector<std::string>{"SPF-5.dat", "jobs.txt", "logs", "spf_5.dat",
+                                      "sweep.manifest", "sweep.sbatch", "sweep.tsv"}));
+}
+
+TEST_F(SpfSweep, NamedFeaturesAloneOrAnAddedColumn) {
+  WriteBytes(scratch_ / "in/spec.dat", "id,target,name\n1,10,a\n3,5,b,\n7,5,c");
+  const CliResult named = Sweep({"SPF[3,7]=10"});
+  ASSERT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(Copy("spf_10.dat"), "id,target,name,spf\n1,10,a,1\n3,5,b,10,\n7,5,c,10");
+  EXPECT_NE(named.err.find("velmor-cli: warning: " + CoreName(fs::canonical(scratch_.path())) +
+                           "/in/spec.dat has no spf column: each SPF copy adds one holding the "
+                           "factor (1 x factor), so even SPF=1 is not the base's own run\n"),
+            std::string::npos)
+      << named.err;
+
+  const CliResult missing = Sweep({"SPF[4]=2"}, {"--replace"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "velmor-cli: SPF[...] names feature 4, which " +
+                             CoreName(fs::canonical(scratch_.path())) +
+                             "/in/spec.dat does not hold\n");
+}
+
+TEST_F(SpfSweep, ASpecnameThatTrenovaWouldNotTakeWholeIsRefused) {
+  for (const auto& [out, why] : std::vector<std::pair<std::string, std::string>>{
+           {"BLM-runs",
+            "'../BLM-runs/spf_2.dat', in which Trenova finds a keyword of its own: "
+            "name the sweep's folder (--out) without it"},
+           {"a-rather-long-folder",
+            "'../a-rather-long-folder/spf_2.dat', longer than the 30 "
+            "characters SPECNAME holds: put the sweep's folder (--out) "
+            "nearer INPUTDIR"}}) {
+    const CliResult result = Sweep({"SPF=2"}, {"--out", scratch_ / out});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "velmor-cli: SPF: each run's SPECNAME would be " + why + "\n");
+    EXPECT_FALSE(fs::exists(scratch_.path() / out));
+  }
+  EXPECT_EQ(Sweep({"SPF=0"}).status, 2);
+  EXPECT_EQ(Sweep({"SPF=2", "SPECNAME=a.dat"}).status, 2);
+}
+
 TEST_F(SweepTest, ADirectoryThatHoldsAnythingElseIsRefused) {
   const fs::path other = scratch_.path() / "other.dat";
   MakeBase(other, "other");
