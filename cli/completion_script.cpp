@@ -6,6 +6,7 @@
 #include "cli/command_table.h"
 #include "params/parameter_fields.h"
 #include "params/trenova_keywords.h"
+#include "sweep/sweep_lists.h"
 
 namespace velmor::cli {
 
@@ -127,6 +128,7 @@ std::string CompletionScript(std::string_view script) {
   Fill(filled, "@KEYWORDS@", WordList(keywords));
   Fill(filled, "@FIELDS@", WordList(fields));
   Fill(filled, "@OTHER_KEYWORDS@", WordList(others));
+  Fill(filled, "@SWEEP_KEYWORDS@", sweep::kSpfKeyword);
   return filled;
 }
 

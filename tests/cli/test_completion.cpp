@@ -115,9 +115,15 @@ TEST(CliCompletion, OffersTheNamesSetAndSweepTakeAfterTheirFile) {
   // A sweep sets SCENNAME itself, and sweeps the set's values only.
   for (const char* scenname : {"SCENNAME=", "savename="})
     sweepNames.erase(std::find(sweepNames.begin(), sweepNames.end(), scenname));
+  sweepNames.push_back("SPF=");
   EXPECT_EQ(Complete({"velmor-cli", "sweep", "--out", "d", "input.dat", ""}), sweepNames);
-  // Inside a value, where bash splits the word at '=' and ':', there is nothing to offer.
+  // Inside a value, where bash splits the word at '=' and ':', there is nothing to offer but
+  // the range BLM plans itself.
   EXPECT_EQ(Complete({"velmor-cli", "sweep", "input.dat", "BLM", "=", ""}),
+            std::vector<std::string>{"auto"});
+  EXPECT_EQ(Complete({"velmor-cli", "sweep", "input.dat", "NUMITNS", "=", ""}),
+            std::vector<std::string>{});
+  EXPECT_EQ(Complete({"velmor-cli", "set", "input.dat", "BLM", "=", ""}),
             std::vector<std::string>{});
   EXPECT_EQ(Complete({"velmor-cli", "sweep", "input.dat", "BLM", "=", "lin", ":", ""}),
             std::vector<std::string>{});
