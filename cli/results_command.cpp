@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 #include "cli/argument_scan.h"
-#include "cli/field_values.h"
-#include "cli/json_text.h"
+#include "cli/results_json.h"
 #include "cli/shown_text.h"
 #include "cli/usage_error.h"
 #include "cli/write_layer.h"
@@ -25,121 +25,18 @@ namespace velmor::cli {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using sweep::SettingResults;
 using sweep::SweepResults;
-
-std::string Number(double value) {
-  return sweep::ResultsNumber(value);
-}
-
-// Bytes from a file or a name as `show --json` writes them: a string where they are UTF-8,
-// else {"bytes": ...} with a character a byte.
-Json BytesJson(const std::string& bytes) {
-  return Json::parse(JsonBytes(bytes));
-}
 
 // A problem of a run, every byte of it quoted.
 void TellProblem(const sweep::RunProblem& problem, std::ostream& err) {
   err << "velmor-cli: " << Escaped(problem.file) << ": " << Escaped(problem.reason) << '\n';
 }
 
-// A swept value as JSON: a number for a numeric keyword.
-Json ValueJson(const std::string& keyword, const std::string& text) {
-  const FieldInfo* field = FieldByKeyword(keyword);
-  if (field != nullptr && KindOf(*field) != ValueKind::String) {
-    try {
-      const FieldValue value = ConvertFieldValue(*field, text);
-      if (const auto* integer = std::get_if<std::int32_t>(&value)) return *integer;
-      if (const auto* real = std::get_if<double>(&value)) return *real;
-    } catch (const ConversionError&) {
-      // Shown as the text it is.
-    }
-  }
-  return BytesJson(text);
-}
-
-// A feature's id: a number when it is one, as Trenova's ids are.
-Json IdJson(const std::string& id) {
-  long long number = 0;
-  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-  if (error == std::errc() && end == id.data() + id.size() && !id.empty()) return number;
-  return BytesJson(id);
-}
-
-Json ValuesJson(const SettingResults& setting) {
-  Json values = Json::object();
-  for (const auto& [keyword, value] : setting.values) values[keyword] = ValueJson(keyword, value);
-  return values;
-}
-
-Json PointJson(const sweep::TradeoffPoint& point) {
-  return Json{{"blm", point.blm}, {"cost", point.cost}, {"boundary", point.boundary}};
-}
-
-Json TradeoffJson(const SweepResults& results) {
-  if (!results.tradeoff) return nullptr;
-  const sweep::Tradeoff& tradeoff = *results.tradeoff;
-  Json points = Json::array();
-  for (const sweep::TradeoffPoint& point : tradeoff.points) points.push_back(PointJson(point));
-  Json front = Json::array();
-  for (const std::size_t i : tradeoff.front) front.push_back(PointJson(tradeoff.points[i]));
-  Json json{{"points", points}, {"front", front}};
-  if (tradeoff.knee) {
-    json["knee"] = PointJson(tradeoff.points[*tradeoff.knee]);
-  } else {
-    json["knee"] = nullptr;
-    json["advice"] = sweep::kNoBendAdvice;
-  }
-  return json;
-}
-
-Json SettingJson(const SettingResults& setting) {
-  Json files = Json::array();
-  for (const sweep::RunFileResults& file : setting.files) files.push_back(BytesJson(file.file));
-  Json json{{"values", ValuesJson(setting)}, {"files", files}, {"runs", setting.runs}};
-  if (setting.best) {
-    const sweep::SummaryRow& row = setting.best->row;
-    json["best"] = Json{{"file", BytesJson(setting.best->file)},
-                        {"run", row.run},
-                        {"score", row.score},
-                        {"cost", row.cost},
-                        {"boundary", row.boundary},
-                        {"planning_units", row.planningUnits},
-                        {"penalty", row.penalty},
-                        {"shortfall", row.shortfall},
-                        {"missing_values", row.missingValues},
-                        {"mpm", row.mpm}};
-  } else {
-    json["best"] = nullptr;
-  }
-  if (setting.median) {
-    json["median"] = Json{{"score", sweep::RoundedResult(setting.median->score)},
-                          {"cost", sweep::RoundedResult(setting.median->cost)},
-                          {"boundary", sweep::RoundedResult(setting.median->boundary)}};
-  } else {
-    json["median"] = nullptr;
-  }
-  json["status"] = sweep::SettingStatusName(setting.status);
-  return json;
-}
-
-std::string Dump(const Json& json) {
-  // Bytes from files are as BytesJson writes them and the keywords ASCII: nothing is replaced.
-  return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-}
-
-// The keywords' columns, then the rest.
-std::string TsvHeader(const SweepResults& results, const char* rest) {
-  std::string header;
-  for (const std::string& keyword : results.keywords) header += keyword + '\t';
-  return header + rest + '\n';
-}
-
-std::string TsvValues(const SettingResults& setting) {
-  std::string text;
-  for (const auto& pair : setting.values) text += pair.second + '\t';
-  return text;
+std::string Dump(const nlohmann::ordered_json& json) {
+  // Bytes from files are as the JSON's strings hold them and the keywords ASCII: nothing is
+  // replaced.
+  return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
 std::string TsvLine(const std::vector<std::string>& cells) {
@@ -150,43 +47,99 @@ std::string TsvLine(const std::vector<std::string>& cells) {
 
 std::string ResultsTsv(const SweepResults& results) {
   std::string text = TsvLine(sweep::ResultsTableHeader(results));
-  for (const SettingResults& setting : results.settings)
-    text += TsvLine(sweep::ResultsTableRow(setting));
+  for (std::size_t s = 0; s < results.settings.size(); ++s)
+    text += TsvLine(sweep::ResultsTableRow(results, s));
   return text;
 }
 
-std::string MetBestText(const std::optional<bool>& met) {
-  return !met ? "" : *met ? "yes" : "no";
+// What a feature's met_runs and met_best say: n/a where no file says whether its target is met.
+std::string MetRunsText(const sweep::FeatureResults& feature) {
+  return feature.judged ? std::to_string(feature.metRuns) : "n/a";
+}
+std::string MetBestText(const sweep::FeatureResults& feature) {
+  if (!feature.judged) return "n/a";
+  return !feature.metBest ? "" : *feature.metBest ? "yes" : "no";
 }
 
 // --features: one row a setting and feature.
-std::string FeaturesOutput(const SweepResults& results,
-                           const std::vector<sweep::SettingFeatures>& features, bool json,
-                           bool& fromTrenovasBest) {
-  Json rows = Json::array();
-  std::string text = TsvHeader(results, "id\tname\ttarget\tmet_runs\truns\tmet_best");
+std::string FeaturesTsv(const SweepResults& results,
+                        const std::vector<sweep::SettingFeatures>& features) {
+  std::vector<std::string> header = results.keywords;
+  for (const char* column : {"id", "name", "target", "met_runs", "runs", "met_best"})
+    header.push_back(column);
+  std::string text = TsvLine(header);
   for (std::size_t s = 0; s < results.settings.size(); ++s) {
     for (const sweep::FeatureResults& feature : features[s].features) {
-      fromTrenovasBest = fromTrenovasBest || feature.metBestFromTrenovasBest;
-      if (json) {
-        Json row{{"values", ValuesJson(results.settings[s])},
-                 {"id", IdJson(feature.id)},
-                 {"name", BytesJson(feature.name)},
-                 {"target", feature.target},
-                 {"met_runs", feature.metRuns},
-                 {"runs", feature.runs}};
-        row["met_best"] = feature.metBest ? Json(MetBestText(feature.metBest)) : Json(nullptr);
-        rows.push_back(row);
-        continue;
-      }
-      text += TsvValues(results.settings[s]) + feature.id + '\t' + feature.name + '\t' +
-              Number(feature.target) + '\t' + std::to_string(feature.metRuns) + '\t' +
-              std::to_string(feature.runs) + '\t' + MetBestText(feature.metBest) + '\n';
+      std::vector<std::string> cells;
+      for (const auto& pair : results.settings[s].values) cells.push_back(pair.second);
+      for (std::string cell :
+           {feature.id, feature.name, sweep::ResultsNumber(feature.target), MetRunsText(feature),
+            std::to_string(feature.runs), MetBestText(feature)})
+        cells.push_back(std::move(cell));
+      text += TsvLine(cells);
     }
   }
-  if (!json) return text;
-  return Dump(
-      Json{{"sweep", BytesJson(results.dir)}, {"keywords", results.keywords}, {"features", rows}});
+  return text;
+}
+
+bool FromTrenovasBest(const std::vector<sweep::SettingFeatures>& features) {
+  for (const sweep::SettingFeatures& setting : features) {
+    for (const sweep::FeatureResults& feature : setting.features) {
+      if (feature.metBestFromTrenovasBest) return true;
+    }
+  }
+  return false;
+}
+
+// Help's lines for the table's columns: each name, then its help from column 18, broken to fit
+// 78 columns.
+std::string ColumnsHelp() {
+  constexpr std::size_t kIndent = 18, kWidth = 78;
+  std::string text;
+  for (const sweep::ResultColumn& column : sweep::ResultColumns()) {
+    std::string line = column.name;
+    line.resize(std::max(line.size() + 1, kIndent), ' ');
+    std::string word;
+    std::istringstream words(column.help);
+    bool first = true;
+    while (words >> word) {
+      if (!first && line.size() + 1 + word.size() > kWidth) {
+        text += line + '\n';
+        line = std::string(kIndent, ' ');
+        first = true;
+      }
+      line += (first ? "" : " ") + word;
+      first = false;
+    }
+    text += line + '\n';
+  }
+  return text;
+}
+
+const char* ResultsHelp() {
+  static const std::string help =
+      "Reads the sweep in DIR (its sweep.manifest and sweep.tsv), each run's file,\n"
+      "and what Trenova wrote for it: the summary (SCENNAME_sum), found as Trenova\n"
+      "names it from the run directory (the one the manifest records, or --run-dir),\n"
+      "and the run's status in DIR/logs/. Runs that differ only in RANDSEED are one\n"
+      "setting. Prints a TSV row a setting: the swept keywords, then\n"
+      "\n" +
+      ColumnsHelp() +
+      "\n"
+      "Numbers are written as numbers: to 12 significant digits, whole ones as\n"
+      "integers, without an exponent below 10^15. Stderr judges the results, one line\n"
+      "a fact: each flagged setting and what to do; for a sweep of BLM alone the\n"
+      "trade-off's knee (a BLM value to look at) with the knee of the medians and of\n"
+      "each replicate, the settings it leaves out (not all their runs), the values to\n"
+      "add when it lies next to an end, and the slope between the ends (the Cohon\n"
+      "value) or what the sweep lacks for it; or that BLM has no effect (no boundary\n"
+      "file, or the same boundary everywhere), or that the range does not bend. A\n"
+      "NUMITNS sweep says where the median score converges (less than 0.5 % gained by\n"
+      "every later step), an SPF sweep from which multiplier every feature meets its\n"
+      "target in at least 90 % of runs (from each run's own target file, SAVERUN and\n"
+      "SAVETARGMET on). Exits 0 when every run has results, 1 when some do not (the\n"
+      "table is still printed).\n";
+  return help.c_str();
 }
 
 int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream& err) {
@@ -217,9 +170,7 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
     return 1;
   }
   for (const SettingResults& setting : results.settings) {
-    for (const sweep::RunProblem& problem : setting.problems) {
-      TellProblem(problem, err);
-    }
+    for (const sweep::RunProblem& problem : setting.problems) TellProblem(problem, err);
   }
 
   if (const std::optional<std::string> layer = scanned.Value("--write-layer")) {
@@ -230,28 +181,20 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
   if (scanned.Flag("--features")) {
     const std::vector<sweep::SettingFeatures> features = sweep::ReadFeatureResults(results);
     for (const sweep::SettingFeatures& setting : features) {
-      for (const sweep::RunProblem& problem : setting.problems) {
-        TellProblem(problem, err);
-      }
+      for (const sweep::RunProblem& problem : setting.problems) TellProblem(problem, err);
     }
-    bool fromTrenovasBest = false;
-    out << FeaturesOutput(results, features, json, fromTrenovasBest);
-    if (fromTrenovasBest) {
+    out << (json ? Dump(FeaturesJson(results, features)) : FeaturesTsv(results, features));
+    if (FromTrenovasBest(features)) {
       err << "velmor-cli: where the runs have no target files of their own, met_best is from "
              "the _mvbest file, Trenova's own best run, which may not be the lowest score: turn "
              "SAVERUN on for each run's\n";
     }
   } else if (json) {
-    Json settings = Json::array();
-    for (const SettingResults& setting : results.settings) settings.push_back(SettingJson(setting));
-    out << Dump(Json{{"sweep", BytesJson(results.dir)},
-                     {"keywords", results.keywords},
-                     {"settings", settings},
-                     {"tradeoff", TradeoffJson(results)}});
+    out << Dump(ResultsJson(results));
   } else {
     out << ResultsTsv(results);
     for (const std::string& note : sweep::JudgementNotes(results))
-      err << "velmor-cli: " << note << '\n';
+      err << "velmor-cli: " << Escaped(note) << '\n';
   }
   return results.Complete() ? 0 : 1;
 }
@@ -262,13 +205,18 @@ const CommandEntry kResultsCommand = {
     .name = "results",
     .options = {{.name = "--json",
                  .help = "print one JSON object: \"sweep\", \"keywords\", \"settings\" (each\n"
-                         "with \"values\", \"files\", \"runs\", \"best\", \"median\", \"status\")\n"
-                         "and \"tradeoff\" (\"points\", \"front\", \"knee\"), or null"},
+                         "with \"values\", \"files\" and the columns' keys: \"runs\",\n"
+                         "\"best\" and \"median\" objects, \"status\", \"flags\", ...),\n"
+                         "\"tradeoff\" (\"points\", \"front\", \"knee\" with \"medians_blm\",\n"
+                         "\"replicate_blms\", \"left_out\", \"at_edge\" and \"add\", or null,\n"
+                         "\"cohon_blm\"), or null; \"iterations\" and \"spf\": the\n"
+                         "calibrations"},
                 {.name = "--features",
                  .help = "one row a setting and feature instead: id, name, target,\n"
                          "met_runs and runs (from each run's own target file, which\n"
                          "Trenova writes when SAVERUN and SAVETARGMET are on) and\n"
-                         "met_best (yes or no in the best run)"},
+                         "met_best (yes or no in the best run); n/a (null in JSON)\n"
+                         "where the target files leave Target Met empty (no target)"},
                 {.name = "--run-dir",
                  .argument = "DIR",
                  .help = "where the runs ran, for a sweep copied from elsewhere",
@@ -287,20 +235,7 @@ const CommandEntry kResultsCommand = {
     .operands = "DIR",
     .operandsComplete = Completes::Directories,
     .summary = "read what Trenova wrote for a sweep's runs, one row a setting",
-    .help =
-        "Reads the sweep in DIR (its sweep.manifest and sweep.tsv), each run's file,\n"
-        "and what Trenova wrote for it: the summary (SCENNAME_sum), found as Trenova\n"
-        "names it from the run directory (the one the manifest records, or --run-dir),\n"
-        "and the run's status in DIR/logs/. Runs that differ only in RANDSEED are one\n"
-        "setting. Prints a TSV row a setting: the swept keywords, runs (the repeat runs\n"
-        "with a summary row), the best run's (lowest Score) score, cost, boundary (the\n"
-        "summary's Connectivity), planning_units, penalty, shortfall, missing_values\n"
-        "and mpm, the median_score, median_cost and median_boundary of its runs, and\n"
-        "status: ok, missing (no summary yet), partial (fewer runs than NUMREPS of\n"
-        "each file) or failed (a run ended in failure or its summary does not read;\n"
-        "the reason on stderr). When BLM alone is swept, stderr names the trade-off's\n"
-        "knee, a BLM value to look at, or says the range does not bend. Exits 0 when\n"
-        "every run has results, 1 when some do not (the table is still printed).\n",
+    .help = ResultsHelp(),
     .failureStatus = 1,
     .run = RunResults,
 };

@@ -46,22 +46,6 @@ std::string FlagNote(const SettingResults& setting, SettingFlag flag) {
          "): " + SettingFlagAdvice(flag);
 }
 
-std::string NoEffectNote(const NoEffect& noEffect) {
-  std::string why;
-  switch (noEffect.reason) {
-    case NoEffect::Reason::NoBoundaryName:
-      why = noEffect.file + " names no boundary file (BOUNDNAME)";
-      break;
-    case NoEffect::Reason::NoBoundaryFile:
-      why = "the boundary file " + noEffect.file + " is not there";
-      break;
-    case NoEffect::Reason::SameBoundary:
-      why = "every setting's best run has the same boundary length";
-      break;
-  }
-  return "BLM has no effect here: " + why;
-}
-
 std::string Confidence(const KneeConfidence& knee) {
   std::string text = "medians " + (knee.mediansBlm ? Number(*knee.mediansBlm) : "no bend");
   if (knee.replicates > 1) {
@@ -154,6 +138,22 @@ void SpfNotes(const SweepResults& results, std::vector<std::string>& notes) {
 }
 
 }  // namespace
+
+std::string NoEffectNote(const NoEffect& noEffect) {
+  std::string why;
+  switch (noEffect.reason) {
+    case NoEffect::Reason::NoBoundaryName:
+      why = noEffect.file + " names no boundary file (BOUNDNAME)";
+      break;
+    case NoEffect::Reason::NoBoundaryFile:
+      why = "the boundary file " + noEffect.file + " is not there";
+      break;
+    case NoEffect::Reason::SameBoundary:
+      why = "every setting's best run has the same boundary length";
+      break;
+  }
+  return "BLM has no effect here: " + why;
+}
 
 std::string SettingName(const SettingResults& setting) {
   return ValuesName(setting.values);

@@ -17,6 +17,9 @@ inline constexpr const char* kNoBendAdvice =
 // to add, the slope between the ends, and the NUMITNS and SPF calibrations.
 std::vector<std::string> JudgementNotes(const SweepResults& results);
 
+// Why BLM has no effect, as the notes say it: "BLM has no effect here: ...".
+std::string NoEffectNote(const NoEffect& noEffect);
+
 // A setting as the notes name it: "BLM 30" or "BLM 30, NUMITNS 1000".
 std::string SettingName(const SettingResults& setting);
 

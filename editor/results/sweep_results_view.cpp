@@ -131,9 +131,9 @@ SweepResultsView ViewOfResults(const sweep::SweepResults& results) {
     if (results.tradeoffSettings[i] < view.points.size())
       view.points[results.tradeoffSettings[i]] = i;
   }
-  for (const sweep::SettingResults& setting : results.settings) {
-    view.rows.push_back(Cells(sweep::ResultsTableRow(setting)));
-    view.marks.push_back(MarkOf(setting));
+  for (std::size_t s = 0; s < results.settings.size(); ++s) {
+    view.rows.push_back(Cells(sweep::ResultsTableRow(results, s)));
+    view.marks.push_back(MarkOf(results.settings[s]));
   }
   for (const TradeoffChartPoint& point : view.chart.points)
     view.values.push_back({view.chart.keyword, point.label, {}});
