@@ -28,8 +28,7 @@ std::optional<double> ConvergedIterations(const std::vector<IterationStep>& step
 
 std::vector<IterationCalibration> CalibrateIterations(const SweepResults& results) {
   std::vector<IterationCalibration> calibrations;
-  const auto& keywords = results.keywords;
-  if (std::find(keywords.begin(), keywords.end(), kNumitns) == keywords.end()) return {};
+  if (!Varies(results, kNumitns)) return {};
   for (const SettingGroup& group : GroupsAcross(results, kNumitns)) {
     IterationCalibration calibration;
     calibration.at = group.at;

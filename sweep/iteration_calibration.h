@@ -7,8 +7,8 @@
 
 namespace velmor::sweep {
 
-// When NUMITNS is swept: one calibration a value of the other swept keywords, over the
-// settings that have all their runs; none otherwise.
+// When NUMITNS is swept (two values or more): one calibration a value of the other swept
+// keywords, over the settings that have all their runs; none otherwise.
 std::vector<IterationCalibration> CalibrateIterations(const SweepResults& results);
 
 // The smallest NUMITNS from which every later step gains less than kConvergedGainPercent;

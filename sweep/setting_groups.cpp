@@ -20,6 +20,18 @@ std::vector<SettingGroup> GroupsAcross(const SweepResults& results, std::string_
   return groups;
 }
 
+bool Varies(const SweepResults& results, std::string_view keyword) {
+  const std::string* first = nullptr;
+  for (const SettingResults& setting : results.settings) {
+    for (const auto& [name, value] : setting.values) {
+      if (name != keyword) continue;
+      if (first && *first != value) return true;
+      first = &value;
+    }
+  }
+  return false;
+}
+
 std::optional<double> SweptNumber(const SettingResults& setting, std::string_view keyword) {
   for (const auto& [name, text] : setting.values) {
     if (name != keyword) continue;

@@ -19,6 +19,9 @@ struct SettingGroup {
 };
 std::vector<SettingGroup> GroupsAcross(const SweepResults& results, std::string_view keyword);
 
+// Whether the settings take two values of `keyword` or more: a calibration of it.
+bool Varies(const SweepResults& results, std::string_view keyword);
+
 // The swept value of `keyword` in a setting, as a number; none when it is not swept or is no
 // number.
 std::optional<double> SweptNumber(const SettingResults& setting, std::string_view keyword);

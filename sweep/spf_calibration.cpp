@@ -37,7 +37,7 @@ std::optional<std::string> SpfKeyword(const SweepResults& results) {
 std::vector<SpfCalibration> CalibrateSpf(const SweepResults& results,
                                          const std::vector<SettingFeatures>& features) {
   const std::optional<std::string> keyword = SpfKeyword(results);
-  if (!keyword) return {};
+  if (!keyword || !Varies(results, *keyword)) return {};
   std::vector<SpfCalibration> calibrations;
   for (const SettingGroup& group : GroupsAcross(results, *keyword)) {
     SpfCalibration calibration;

@@ -14,9 +14,9 @@ namespace velmor::sweep {
 // some features), if one is.
 std::optional<std::string> SpfKeyword(const SweepResults& results);
 
-// When SPF is swept: one calibration a value of the other swept keywords, over the settings
-// that have all their runs, from each run's own target file; none otherwise. `features` has
-// one entry a setting.
+// When SPF is swept (two values or more): one calibration a value of the other swept
+// keywords, over the settings that have all their runs, from each run's own target file; none
+// otherwise. `features` has one entry a setting.
 std::vector<SpfCalibration> CalibrateSpf(const SweepResults& results,
                                          const std::vector<SettingFeatures>& features);
 

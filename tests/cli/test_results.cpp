@@ -86,10 +86,11 @@ TEST_F(ResultsCommand, OneRowASettingWithItsBestRunMediansAndStatus) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out,
             "BLM\tNUMITNS\truns\tscore\tcost\tboundary\tplanning_units\tpenalty\tshortfall\t"
-            "missing_values\tmpm\tmedian_score\tmedian_cost\tmedian_boundary\tstatus\n"
-            "1\t5\t2\t110\t90\t20\t40\t1.5\t0.25\t1\t0.9\t115\t95\t20\tok\n"
-            "10\t5\t1\t400\t140\t26\t40\t1.5\t0.25\t0\t0.9\t400\t140\t26\tpartial\n"
-            "100\t5\t0\t\t\t\t\t\t\t\t\t\t\t\tmissing\n");
+            "missing_values\tmpm\tmedian_score\tmedian_cost\tmedian_boundary\tstatus\tflag\n"
+            "1\t5\t2\t110\t90\t20\t40\t1.5\t0.25\t1\t0.9\t115\t95\t20\tok\ttargets-missed\n"
+            "10\t5\t1\t400\t140\t26\t40\t1.5\t0.25\t0\t0.9\t400\t140\t26\tpartial\tnot-converged\n"
+            "100\t5\t0\t\t\t\t\t\t\t\t\t\t\t\tmissing\t\n");
+  // One line a flag, with what to do.
   EXPECT_EQ(
       result.err,
       "velmor-cli: BLM 1, NUMITNS 5: its best run misses 1 target (targets-missed): calibrate "
@@ -103,7 +104,7 @@ TEST_F(ResultsCommand, OneRowASettingWithItsBestRunMediansAndStatus) {
   result = Results();
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(
-      result.out.find("\n10\t5\t2\t390\t3211.41\t24\t40\t1.5\t0.25\t1\t0.9\t395\t3211.4\t25\tok\n"),
+      result.out.find("\n10\t5\t2\t390\t3211.41\t24\t40\t1.5\t0.25\t1\t0.9\t395\t3211.4\t25\tok\t"),
       std::string::npos)
       << result.out;
   const auto json = nlohmann::json::parse(Results({"--json"}).out);
@@ -146,27 +147,72 @@ TEST_F(ResultsCommand, JsonHoldsRealNumbersAndTheTradeoffOfABlmSweep) {
   const auto& tradeoff = json["tradeoff"];
   EXPECT_EQ(tradeoff["points"].size(), 5u);
   EXPECT_EQ(tradeoff["front"].size(), 5u);
-  EXPECT_EQ(tradeoff["knee"],
-            nlohmann::json({{"blm", 10.0}, {"cost", 2700.0}, {"boundary", 300.0}}));
+  EXPECT_EQ(tradeoff["knee"], nlohmann::json({{"blm", 10},
+                                              {"cost", 2700},
+                                              {"boundary", 300},
+                                              {"medians_blm", 10},
+                                              {"replicate_blms", nlohmann::json::array()},
+                                              {"left_out", nlohmann::json::array()},
+                                              {"at_edge", false},
+                                              {"add", nlohmann::json::array()}}));
   EXPECT_EQ(tradeoff.count("advice"), 0u);
+  EXPECT_EQ(tradeoff["cohon_blm"].dump(), "33.8157894737");
+  EXPECT_EQ(first["flags"], nlohmann::json::array());
   EXPECT_EQ(Results().err,
             "velmor-cli: the trade-off bends at BLM 10 (medians 10), cost 2700, boundary 300: a "
             "value to look at, not a verdict\n"
             "velmor-cli: the slope between the ends (the Cohon value) is BLM 33.8157894737\n");
 }
 
-TEST_F(ResultsCommand, AFlatRangeHasNoKneeAndSaysToWidenIt) {
+TEST_F(ResultsCommand, AFlatRangeSaysToWidenItAndOneWithoutEffectSaysSo) {
   SweepOf({"BLM=0.01,0.1,1"});
-  for (std::size_t i = 0; i < 3; ++i) Summary(i, {{1000, 500, 800}, {1000, 500, 800}});
-  const auto json = nlohmann::json::parse(Results({"--json"}).out);
+  // Under 1 % apart, each the cheapest at its own BLM.
+  Summary(0, {{508, 500, 800}, {510, 500, 800}});
+  Summary(1, {{579.95, 500.05, 799}, {580, 500.05, 799}});
+  Summary(2, {{1298.8, 500.3, 798.5}, {1300, 500.3, 798.5}});
+  auto json = nlohmann::json::parse(Results({"--json"}).out);
   EXPECT_TRUE(json["tradeoff"]["knee"].is_null());
   EXPECT_EQ(json["tradeoff"]["advice"],
             "the trade-off does not bend over this range: widen the range of BLM values");
+  EXPECT_EQ(Results().err,
+            "velmor-cli: the trade-off does not bend over this range: widen the range of BLM "
+            "values\n");
+
+  // The same boundary everywhere, and the runs' files name no boundary file.
+  for (std::size_t i = 0; i < 3; ++i) Summary(i, {{1000, 500, 800}, {1000, 500, 800}});
+  const CliResult same = Results();
+  EXPECT_EQ(same.err, "velmor-cli: BLM has no effect here: " + dir_ +
+                          "/BLM-0.01.dat names no boundary file (BOUNDNAME)\n");
+  json = nlohmann::json::parse(Results({"--json"}).out);
+  EXPECT_EQ(json["tradeoff"]["advice"], same.err.substr(12, same.err.size() - 13));
+
   // Two keywords swept: no trade-off.
   fs::remove_all(dir_);
   scennames_.clear();
   SweepOf({"BLM=1", "NUMITNS=5,6"});
   EXPECT_TRUE(nlohmann::json::parse(Results({"--json"}).out)["tradeoff"].is_null());
+}
+
+TEST_F(ResultsCommand, NumbersAreNumbersInOneFormAColumn) {
+  SweepOf({"BLM=1,2"});
+  // Six digits from one release, in full from another.
+  WriteBytes(scratch_ / ("output/" + scennames_[0] + "_sum.csv"),
+             std::string(kSummaryHeader) +
+                 "1,1.4749e+10,1.4749e+10,545,1200,0,0,0,0,0,0,0,0,1\n"
+                 "2,1.5e+10,1.5e+10,545.0,1200,0,0,0,0,0,0,0,0,1\n");
+  WriteBytes(scratch_ / ("output/" + scennames_[1] + "_sum.csv"),
+             std::string(kSummaryHeader) +
+                 "1,15345500000,15345500000,546,1100,0,0,0,0,0,0,0,0,1\n"
+                 "2,15345600000,15345600000,546,1100,0,0,0,0,0,0,0,0,1\n");
+  const CliResult tsv = Results();
+  const std::vector<std::string> lines = LfLines(tsv.out);
+  ASSERT_EQ(lines.size(), 3u) << tsv.out;
+  EXPECT_EQ(lines[1].substr(0, 28), "1\t2\t14749000000\t14749000000\t");
+  EXPECT_EQ(lines[2].substr(0, 28), "2\t2\t15345500000\t15345500000\t");
+  const std::string json = Results({"--json"}).out;
+  EXPECT_NE(json.find("\"planning_units\": 545,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"cost\": 14749000000,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"BLM\": 1\n"), std::string::npos) << json;
 }
 
 TEST_F(ResultsCommand, FeaturesCountTheRunsThatMetEachTarget) {
@@ -194,6 +240,28 @@ TEST_F(ResultsCommand, FeaturesCountTheRunsThatMetEachTarget) {
             "velmor-cli: where the runs have no target files of their own, met_best is from the "
             "_mvbest file, Trenova's own best run, which may not be the lowest score: turn "
             "SAVERUN on for each run's\n");
+}
+
+TEST_F(ResultsCommand, FeaturesWithoutATargetAndNamesWithTheDelimiterInThemHaveRows) {
+  SweepOf({"BLM=1"});
+  Summary(0, {{120, 100, 20}, {110, 90, 20}});
+  for (const char* run : {"_mv00001", "_mv00002"}) {
+    // Trenova leaves Target Met empty where the target is 0, and writes a name unquoted.
+    WriteBytes(scratch_ / ("output/" + scennames_[0] + run + ".csv"),
+               std::string(kTargetHeader) + "3,kelp,0,12,0,1,0,1e+06,,1\n" +
+                   "8,eel grass, north,5,6,0,1,0,1e+06,yes,1\n");
+  }
+  CliResult result = Results({"--features"});
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out,
+            "BLM\tid\tname\ttarget\tmet_runs\truns\tmet_best\n"
+            "1\t3\tkelp\t0\tn/a\t2\tn/a\n"
+            "1\t8\teel grass, north\t5\t2\t2\tyes\n");
+  const auto json = nlohmann::json::parse(Results({"--features", "--json"}).out);
+  EXPECT_TRUE(json["features"][0]["met_runs"].is_null());
+  EXPECT_TRUE(json["features"][0]["met_best"].is_null());
+  EXPECT_EQ(json["features"][1]["name"], "eel grass, north");
+  EXPECT_EQ(json["features"][1]["met_runs"], 2);
 }
 
 TEST_F(ResultsCommand, WhatIsNoSweepFailsAndAWrongCallIsAUsageError) {

@@ -20,7 +20,12 @@ TEST(ResultsNumber, AMedianReadsAsTheSummarysNumbersDo) {
       {20462800, "20462800"},
       {53497012.345678, "53497012.3457"},  // a value in full keeps twelve digits
       {0.1 + 0.2, "0.3"},
-      {1.5e-7, "1.5e-07"},
+      {1.5e-7, "0.00000015"},  // no exponent below 10^15
+      {1.4749e10, "14749000000"},
+      {15345500000, "15345500000"},
+      {2.5e14, "250000000000000"},
+      {1e15, "1e+15"},
+      {545, "545"},
       {-0.25, "-0.25"},
       {0, "0"},
       {std::numeric_limits<double>::infinity(), "inf"},
