@@ -8,7 +8,7 @@ namespace velmor {
 
 const char* const kProgramHelp =
     "Usage: velmor [OPTION]... [FILE]\n"
-    "  or:  velmor --plot DIR IMAGE [--run-dir RUNDIR]\n"
+    "  or:  velmor --plot DIR IMAGE [--run-dir RUNDIR] [--layer FILE[:LAYER]]\n"
     "Edit the run-parameter file of the Trenova optimiser.\n"
     "\n"
     "With FILE, the editor works in FILE's directory and opens FILE there; without it, it\n"
@@ -20,12 +20,15 @@ const char* const kProgramHelp =
     "                         to IMAGE (.png or .svg) without a display, and exit\n"
     "      --run-dir RUNDIR   with --plot: where the sweep's runs ran, for a sweep copied\n"
     "                         from elsewhere (else the run directory its manifest records)\n"
+    "      --layer FILE[:LAYER]  with --plot: draw the best solution of every setting on\n"
+    "                         this planning unit layer instead (without it, on the layer the\n"
+    "                         sweep records or the one beside its base file, if any)\n"
     "\n"
     "Qt's own options, such as -style NAME or -platform NAME, are passed to Qt.\n";
 
 const char* const kProgramUsage =
     "usage: velmor [--help] [--version] [FILE]\n"
-    "       velmor --plot DIR IMAGE [--run-dir RUNDIR]\n";
+    "       velmor --plot DIR IMAGE [--run-dir RUNDIR] [--layer FILE[:LAYER]]\n";
 
 std::string ProgramVersionText() {
   return std::string("velmor ") + VELMOR_VERSION + "\n";
@@ -81,6 +84,11 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args)
       if (i + 1 >= args.size()) throw UsageError("--run-dir needs a value");
       line.runDir = args[++i];
       if (line.runDir->empty()) throw UsageError("--run-dir takes a directory");
+    } else if (arg == "--layer") {
+      if (line.layer) throw UsageError("--layer given twice");
+      if (i + 1 >= args.size()) throw UsageError("--layer needs a value");
+      line.layer = args[++i];
+      if (line.layer->empty()) throw UsageError("--layer takes a file");
     } else if (Contains(kQtFlags, OptionName(arg))) {
       // Qt's, and nothing follows it.
     } else if (Contains(kQtOptionsWithValue, OptionName(arg))) {
@@ -94,6 +102,7 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args)
   }
   if (files.size() > 1) throw UsageError("more than one FILE");
   if (line.runDir && !plot) throw UsageError("--run-dir goes with --plot");
+  if (line.layer && !plot) throw UsageError("--layer goes with --plot");
   if (plot) {
     if (!files.empty()) throw UsageError("--plot takes no FILE");
     if (line.action == ProgramCommandLine::Action::Edit)

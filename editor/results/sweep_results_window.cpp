@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editor/map/map_panel.h"
 #include "editor/results/chart_image.h"
 #include "editor/results/point_labels.h"
 #include "ui/window_fonts.h"
@@ -113,6 +114,9 @@ void SweepResultsWindow::makeChartTab() {
   page->addWidget(ResultsChart, 1);
   page->addWidget(ResultsAdvice);
   ResultsTabs->addTab(TradeoffPage, QStringLiteral("Trade-off"));
+  MapPage = new MapPanel(interaction_, boundary_, ResultsTabs);
+  MapPage->setObjectName(QStringLiteral("MapPage"));
+  ResultsTabs->addTab(MapPage, QStringLiteral("Map"));
 }
 
 void SweepResultsWindow::makeFooter() {
@@ -182,7 +186,13 @@ void SweepResultsWindow::connectEntries() {
   connect(ResultsTable, &QTableWidget::itemSelectionChanged, this, entry([this] {
             updateButtons();
             if (chart_.chart) ShowChosenPoint(chart_, view_.chart, chosenPoint());
+            const QList<QTableWidgetItem*> chosen = ResultsTable->selectedItems();
+            MapPage->chooseSetting(chosen.isEmpty()
+                                       ? std::nullopt
+                                       : std::optional<std::size_t>(chosen.front()->row()));
           }));
+  connect(MapPage, &MapPanel::settingChosen, this,
+          [this](std::size_t setting) { ResultsTable->selectRow(static_cast<int>(setting)); });
   connect(ButtonUseValue, &QPushButton::clicked, this, entry([this] { useValue(); }));
   connect(ButtonSaveImage, &QPushButton::clicked, this, entry([this] { saveImage(); }));
 }
@@ -261,6 +271,7 @@ void SweepResultsWindow::showView(const QString& dir, const SweepResultsView& vi
                            : dir.isEmpty()         ? QString()
                                                    : ProgressText(view));
   pollLater();
+  MapPage->showSweep(dir, view.runsWithResults);
   if (sameTable && chart_.chart) return;
   showTable(view, !replaced);
   showChart();

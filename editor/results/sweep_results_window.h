@@ -14,6 +14,9 @@
 #include "ui/interaction.h"
 
 class QChartView;
+namespace velmor {
+class MapPanel;
+}
 class QHBoxLayout;
 class QLabel;
 class QListWidget;
@@ -61,6 +64,7 @@ class SweepResultsWindow : public QWidget {
   QWidget* TradeoffPage;
   QChartView* ResultsChart;
   QLabel* ResultsAdvice;
+  MapPanel* MapPage;  // the "Map" tab
   QTableWidget* ResultsTable;
   QLabel* ResultsProgress;
   QLabel* ResultsNote;
