@@ -39,9 +39,12 @@ QString SettingSubtitle(const sweep::SettingResults& setting) {
 MapData ReadMapData(const QString& dir, const std::optional<std::string>& runDir,
                     const std::optional<map::LayerRequest>& layer) {
   MapData data;
+  // Until a layer is named (given or recorded), a failure means only that none is found.
+  bool named = layer.has_value();
   try {
     const std::unique_ptr<map::MapModule> module = map::LoadMapModule();
     const sweep::SweepResults results = sweep::ReadSweepResults(CoreFileName(dir), runDir);
+    named = named || !results.manifest.layer.empty();
     map::SweepSolutions solutions = map::ReadSweepSolutions(results);
     const std::optional<map::JoinedLayer> joined =
         map::SweepLayer(*module, results, solutions.units.ids, layer);
@@ -67,6 +70,7 @@ MapData ReadMapData(const QString& dir, const std::optional<std::string>& runDir
     if (!joined->data.coordinateNote.empty()) notes << Text(joined->data.coordinateNote);
     if (const std::string note = map::JoinNote(joined->join); !note.empty()) notes << Text(note);
     data.layerText = notes.join(QStringLiteral("; "));
+    return data;
   } catch (const map::MapError& error) {
     data.failure = Text(error.what());
   } catch (const sweep::SweepFormatError& error) {
@@ -76,6 +80,7 @@ MapData ReadMapData(const QString& dir, const std::optional<std::string>& runDir
   } catch (const std::runtime_error& error) {
     data.failure = Text(FailureText(error.what()));
   }
+  data.noLayer = !named && data.scene == nullptr;
   return data;
 }
 

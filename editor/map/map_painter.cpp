@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kPointRadius = 3;
 constexpr double kTitleLines = 2;
+constexpr double kSmallUnit = 4;  // pixels
 
 }  // namespace
 
@@ -47,6 +48,13 @@ void PaintMap(QPainter& painter, const MapScene& scene, const std::vector<std::u
     for (const std::size_t f : byClass[c]) {
       switch (scene.kind(f)) {
         case map::GeometryKind::Polygon:
+          // A unit a few pixels across is its box: the same to the eye, and far quicker.
+          if (const QRectF box = transform.mapRect(scene.bounds(f));
+              box.width() < kSmallUnit && box.height() < kSmallUnit) {
+            painter.resetTransform();
+            painter.fillRect(box, colour);
+            break;
+          }
           painter.setTransform(transform);
           painter.setPen(pixels > 64 ? outline : QPen(Qt::NoPen));
           painter.setBrush(colour);

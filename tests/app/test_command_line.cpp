@@ -94,7 +94,7 @@ TEST(ProgramCommandLine, HelpAndVersionNameTheProgram) {
   EXPECT_EQ(std::string(kProgramHelp).rfind("Usage: velmor [OPTION]... [FILE]\n", 0), 0u);
   EXPECT_EQ(std::string(kProgramUsage),
             "usage: velmor [--help] [--version] [FILE]\n"
-            "       velmor --plot DIR IMAGE [--run-dir RUNDIR]\n");
+            "       velmor --plot DIR IMAGE [--run-dir RUNDIR] [--layer FILE[:LAYER]]\n");
 }
 
 // Runs each case from a working directory of its own and restores the previous one.
