@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "editor/results/sweep_chart_data.h"
 #include "params/failures.h"
 #include "sweep/judgement_notes.h"
 #include "sweep/output_files.h"
@@ -22,13 +23,6 @@ QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-QString ValueOf(const sweep::SettingResults& setting, const std::string& keyword) {
-  for (const auto& [name, value] : setting.values) {
-    if (name == keyword) return Text(value);
-  }
-  return {};
-}
-
 QStringList Cells(const std::vector<std::string>& cells) {
   QStringList shown;
   for (const std::string& cell : cells) shown.append(Text(cell));
@@ -42,8 +36,10 @@ QString Problems(const sweep::SettingResults& setting) {
   return lines.join(QLatin1Char('\n'));
 }
 
-RowMark MarkOf(const sweep::SettingResults& setting) {
-  if (setting.status == sweep::SettingStatus::Ok) return {};
+// A sound setting with a flag is marked "flagged", with the judgement's notes about it.
+RowMark MarkOf(const sweep::SettingResults& setting, const QString& flagNotes) {
+  if (setting.status == sweep::SettingStatus::Ok)
+    return flagNotes.isEmpty() ? RowMark() : RowMark{QStringLiteral("flagged"), flagNotes};
   RowMark mark{QString::fromLatin1(sweep::SettingStatusName(setting.status)), Problems(setting)};
   if (mark.reason.isEmpty() && setting.status == sweep::SettingStatus::Missing)
     mark.reason = QStringLiteral("No run of this setting has results yet");
@@ -51,19 +47,6 @@ RowMark MarkOf(const sweep::SettingResults& setting) {
     mark.reason =
         QStringLiteral("%1 of %2 runs have results").arg(setting.runs).arg(setting.expectedRuns);
   return mark;
-}
-
-// Why no point is drawn: no run has ended yet, or every run ended in failure (and the first
-// failure's reason, as the table's rows tell it).
-QString NothingToDraw(const sweep::SweepResults& results) {
-  const auto failed = [](const sweep::SettingResults& setting) {
-    return setting.status == sweep::SettingStatus::Failed;
-  };
-  if (results.settings.empty() ||
-      !std::all_of(results.settings.begin(), results.settings.end(), failed))
-    return QStringLiteral("No run has results yet");
-  return QStringLiteral("Every run failed: ") +
-         Problems(results.settings.front()).section(QLatin1Char('\n'), 0, 0);
 }
 
 // The folders a read of `results` took files from: the sweep's, its logs', the runs' outputs'.
@@ -83,36 +66,6 @@ std::vector<QString> WatchedFolders(const sweep::SweepResults& results) {
   return folders;
 }
 
-TradeoffChartData ChartOf(const sweep::SweepResults& results) {
-  TradeoffChartData chart;
-  chart.title = QStringLiteral("%1: cost and boundary length by BLM")
-                    .arg(QFileInfo(FromCoreFileName(results.dir)).fileName());
-  if (!results.tradeoff) {
-    chart.note = QStringLiteral("No trade-off: BLM is not the one keyword swept");
-    return chart;
-  }
-  const sweep::Tradeoff& tradeoff = *results.tradeoff;
-  for (std::size_t i = 0; i < tradeoff.points.size(); ++i) {
-    const sweep::TradeoffPoint& point = tradeoff.points[i];
-    QString label;
-    if (i < results.tradeoffSettings.size() &&
-        results.tradeoffSettings[i] < results.settings.size())
-      label = ValueOf(results.settings[results.tradeoffSettings[i]], "BLM");
-    if (label.isEmpty()) label = Text(sweep::ResultsNumber(point.blm));
-    const bool onFront =
-        std::find(tradeoff.front.begin(), tradeoff.front.end(), i) != tradeoff.front.end();
-    chart.points.push_back({label, point.blm, point.cost, point.boundary, onFront, {}});
-  }
-  chart.knee = tradeoff.knee;
-  if (chart.points.empty())
-    chart.note = NothingToDraw(results);
-  else if (!chart.knee) {
-    chart.note = Text(sweep::kNoBendAdvice);
-    chart.note[0] = chart.note[0].toUpper();
-  }
-  return chart;
-}
-
 }  // namespace
 
 bool SweepResultsView::sameTable(const SweepResultsView& other) const {
@@ -125,18 +78,23 @@ SweepResultsView ViewOfResults(const sweep::SweepResults& results) {
   view.sweepId = Text(results.manifest.id);
   view.watched = WatchedFolders(results);
   view.columns = Cells(sweep::ResultsTableHeader(results));
-  view.chart = ChartOf(results);
+  for (const std::string& note : sweep::JudgementNotes(results)) {
+    QString line = Text(note);
+    if (!line.isEmpty()) line[0] = line[0].toUpper();
+    view.advice.append(line);
+  }
+  SweepChart chart = ChartOfResults(results, view.advice);
+  view.chart = std::move(chart.data);
+  view.values = std::move(chart.values);
   view.points.assign(results.settings.size(), std::nullopt);
-  for (std::size_t i = 0; i < results.tradeoffSettings.size(); ++i) {
-    if (results.tradeoffSettings[i] < view.points.size())
-      view.points[results.tradeoffSettings[i]] = i;
+  for (std::size_t i = 0; i < chart.settings.size(); ++i) {
+    if (chart.settings[i] < view.points.size()) view.points[chart.settings[i]] = i;
   }
   for (std::size_t s = 0; s < results.settings.size(); ++s) {
     view.rows.push_back(Cells(sweep::ResultsTableRow(results, s)));
-    view.marks.push_back(MarkOf(results.settings[s]));
+    const QString flags = view.points[s] ? view.chart.points[*view.points[s]].flag : QString();
+    view.marks.push_back(MarkOf(results.settings[s], flags));
   }
-  for (const TradeoffChartPoint& point : view.chart.points)
-    view.values.push_back({view.chart.keyword, point.label, {}});
   view.runs = results.files;
   view.runsWithResults = results.filesWithResults;
   return view;

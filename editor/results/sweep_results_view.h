@@ -31,6 +31,8 @@ struct SweepResultsView {
   std::vector<std::optional<std::size_t>> points;  // the chart point of each row, if any
   std::vector<ChartValue> values;                  // what "Use This Value" takes, one a point
   TradeoffChartData chart;
+  // What the judgement of the sweep says, one line a fact, the first what to do next.
+  QStringList advice;
   std::size_t runsWithResults = 0;
   std::size_t runs = 0;
   // The folders whose files the read took: a poll reads again only when one of them changed.

@@ -312,7 +312,8 @@ void SweepResultsWindow::showChart() {
   chart_ = MakeTradeoffChart(view_.chart);
   ResultsChart->setChart(chart_.chart);
   delete old;
-  ResultsAdvice->setText(view_.chart.note);
+  ResultsAdvice->setText(view_.advice.isEmpty() ? view_.chart.note : view_.advice.front());
+  ResultsAdvice->setToolTip(view_.advice.join(QLatin1Char('\n')));
   ShowChosenPoint(chart_, view_.chart, chosenPoint());
 }
 

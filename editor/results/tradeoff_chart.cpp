@@ -19,9 +19,12 @@ namespace {
 
 const QColor kFrontColour(0x1f, 0x5f, 0xa8);
 const QColor kOtherColour(0x8c, 0x8c, 0x8c);
-const QColor kFlagColour(0xb0, 0x30, 0xa0);
 const QColor kKneeColour(0xd9, 0x6c, 0x00);
 const QColor kChosenColour(0xc0, 0x10, 0x30);
+const QColor kMissesColour(0xb0, 0x30, 0xa0);
+const QColor kNotConvergedColour(0xc0, 0x90, 0x00);
+const QColor kMediansColour(0x1b, 0x7a, 0x3c);
+const QColor kBandColour(0xd9, 0x6c, 0x00, 0x50);
 // A point on the front is drawn larger and last, so that a point under another stays seen.
 constexpr double kFrontMarker = 10;
 constexpr double kOtherMarker = 7;
@@ -83,7 +86,7 @@ QScatterSeries* Markers(const QString& name, const QColor& border, const QColor&
 }
 
 double MarkerOf(const TradeoffChartPoint& point) {
-  return point.onFront && point.flag.isEmpty() ? kFrontMarker : kOtherMarker;
+  return point.onFront && point.flagKind == PointFlag::None ? kFrontMarker : kOtherMarker;
 }
 
 // The chart with its axes, fitted to the points.
@@ -128,13 +131,48 @@ Frame MakeFrame(const TradeoffChartData& data) {
   return frame;
 }
 
-// The curve in the order swept, thin, under the front's line.
+QPen LinePen(ChartLine::Style style) {
+  switch (style) {
+    case ChartLine::Style::Band: {
+      QPen band(kBandColour, 14);
+      band.setCapStyle(Qt::RoundCap);
+      return band;
+    }
+    case ChartLine::Style::Slope:
+      return QPen(kKneeColour, 1.5, Qt::DotLine);
+    case ChartLine::Style::Second:
+      break;
+  }
+  return QPen(kMediansColour, 1.5, Qt::DashDotLine);
+}
+
+// The curve in the order swept, thin, under the front's line; the band and the other lines.
 QLineSeries* AddLines(const Frame& frame, const TradeoffChartData& data) {
+  for (const ChartLine& line : data.lines) {
+    if (line.style != ChartLine::Style::Band) continue;
+    auto* band = new QLineSeries;
+    band->setName(line.name);
+    band->setPen(LinePen(line.style));
+    band->replace(QList<QPointF>(line.points.begin(), line.points.end()));
+    if (band->count() == 1) band->append(band->at(0));  // a round dot
+    frame.add(band);
+  }
   auto* curve = new QLineSeries;
-  curve->setName(data.keyword + QStringLiteral(" order"));
-  curve->setPen(QPen(kOtherColour, 1, Qt::DashLine));
+  curve->setName(data.curveName.isEmpty() ? data.keyword + QStringLiteral(" order")
+                                          : data.curveName);
+  curve->setPen(data.frontName.isEmpty() ? QPen(kFrontColour, 2)
+                                         : QPen(kOtherColour, 1, Qt::DashLine));
   for (const TradeoffChartPoint& point : data.points) curve->append(point.x, point.y);
   frame.add(curve);
+  for (const ChartLine& line : data.lines) {
+    if (line.style == ChartLine::Style::Band) continue;
+    auto* series = new QLineSeries;
+    series->setName(line.name);
+    series->setPen(LinePen(line.style));
+    series->replace(QList<QPointF>(line.points.begin(), line.points.end()));
+    frame.add(series);
+  }
+  if (data.frontName.isEmpty()) return curve;
 
   std::vector<QPointF> front;
   for (const TradeoffChartPoint& point : data.points) {
@@ -143,33 +181,62 @@ QLineSeries* AddLines(const Frame& frame, const TradeoffChartData& data) {
   std::sort(front.begin(), front.end(),
             [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
   auto* frontLine = new QLineSeries;
-  frontLine->setName(QStringLiteral("Front"));
+  frontLine->setName(data.frontName);
   frontLine->setPen(QPen(kFrontColour, 2.5));
   frontLine->replace(QList<QPointF>(front.begin(), front.end()));
   frame.add(frontLine);
   return curve;
 }
 
-// The points in three series, whatever their number: the others, the flagged, the front's last.
+// The points in a few series, whatever their number: the others, each flag's, the front's last.
 void AddPoints(const Frame& frame, const TradeoffChartData& data) {
   QScatterSeries* others =
       Markers(QStringLiteral("Other points"), kOtherColour, Qt::white, kOtherMarker);
-  QScatterSeries* flagged =
-      Markers(QStringLiteral("Flagged"), kFlagColour, Qt::white, kOtherMarker);
+  QScatterSeries* misses =
+      Markers(QStringLiteral("Best run misses targets"), kMissesColour, Qt::white, kOtherMarker);
+  QScatterSeries* notConverged =
+      Markers(QStringLiteral("Not converged"), kNotConvergedColour, Qt::white, kOtherMarker);
   QScatterSeries* front =
       Markers(QStringLiteral("Front points"), kFrontColour, kFrontColour, kFrontMarker);
-  QList<QPointF> at[3];
+  QList<QPointF> at[4];
   for (const TradeoffChartPoint& point : data.points) {
-    const int series = !point.flag.isEmpty() ? 1 : point.onFront ? 2 : 0;
+    const int series = point.flagKind == PointFlag::TargetsMissed  ? 1
+                       : point.flagKind == PointFlag::NotConverged ? 2
+                       : point.onFront                             ? 3
+                                                                   : 0;
     at[series].append(QPointF(point.x, point.y));
   }
-  others->replace(at[0]);
-  flagged->replace(at[1]);
-  front->replace(at[2]);
-  for (QScatterSeries* series : {others, flagged, front}) {
-    frame.add(series);
-    if (series != flagged || series->count() == 0) HideFromLegend(*frame.chart, series);
+  QScatterSeries* const all[] = {others, misses, notConverged, front};
+  for (int i = 0; i < 4; ++i) {
+    all[i]->replace(at[i]);
+    frame.add(all[i]);
+    // The flags are named in the legend where there are any; the plain points are not.
+    if (all[i] == others || all[i] == front || all[i]->count() == 0)
+      HideFromLegend(*frame.chart, all[i]);
   }
+}
+
+// The rings under the points: the knee's, the medians' knee's and the chosen point's, returned.
+QScatterSeries* AddRings(const Frame& frame, const TradeoffChartData& data) {
+  if (data.knee && *data.knee < data.points.size()) {
+    const TradeoffChartPoint& knee = data.points[*data.knee];
+    QScatterSeries* ring = Ring(
+        QStringLiteral("%1: %2 %3").arg(data.kneeName, data.keyword, knee.label), kKneeColour, 22);
+    ring->append(knee.x, knee.y);
+    frame.add(ring);
+  }
+  if (data.mediansKnee && *data.mediansKnee < data.points.size()) {
+    const TradeoffChartPoint& knee = data.points[*data.mediansKnee];
+    QScatterSeries* mark = Ring(
+        QStringLiteral("Medians' knee: %1 %2").arg(data.keyword, knee.label), kMediansColour, 16);
+    mark->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    mark->append(knee.x, knee.y);
+    frame.add(mark);
+  }
+  QScatterSeries* chosen = Ring(QStringLiteral("Chosen"), kChosenColour, 16);
+  frame.add(chosen);
+  HideFromLegend(*frame.chart, chosen);
+  return chosen;
 }
 
 // The labels, the knee's first, then the front's and then the others', each in the order swept.
@@ -223,17 +290,7 @@ TradeoffChart MakeTradeoffChart(const TradeoffChartData& data) {
   TradeoffChart made;
   made.chart = frame.chart;
   made.curve = AddLines(frame, data);
-  // The rings under the points.
-  if (data.knee && *data.knee < data.points.size()) {
-    const TradeoffChartPoint& knee = data.points[*data.knee];
-    QScatterSeries* ring = Ring(
-        QStringLiteral("Suggested knee: %1 %2").arg(data.keyword, knee.label), kKneeColour, 22);
-    ring->append(knee.x, knee.y);
-    frame.add(ring);
-  }
-  made.chosen = Ring(QStringLiteral("Chosen"), kChosenColour, 16);
-  frame.add(made.chosen);
-  HideFromLegend(*frame.chart, made.chosen);
+  made.chosen = AddRings(frame, data);
   AddPoints(frame, data);
   made.labels = AddLabels(frame, data, made.curve);
   return made;

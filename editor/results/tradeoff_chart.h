@@ -21,6 +21,9 @@ struct ChartValue {
   QString speciesFile;  // for SPF, the sweep's copy of the species file with this multiplier
 };
 
+// Why a point is drawn apart: its best run cannot be compared with the others'.
+enum class PointFlag { None, TargetsMissed, NotConverged };
+
 // One setting of a sweep as the chart shows it: where it is drawn and what it is.
 struct TradeoffChartPoint {
   QString label;  // the swept value as the point is labelled, "10"
@@ -28,19 +31,33 @@ struct TradeoffChartPoint {
   double x = 0;  // for BLM: the best run's cost and boundary length
   double y = 0;
   bool onFront = false;  // no other point has both a lower cost and a shorter boundary
-  QString flag;          // why it is drawn apart (its best run misses targets, ...), if it is
+  QString flag;          // why it is drawn apart, on hover; empty when it is not
+  PointFlag flagKind = PointFlag::None;
 };
 
-// What the chart shows: the points in the order swept, the suggested knee, and a note under the
-// title (a flat range, say).
+// A line the chart draws besides its points, named in the legend.
+struct ChartLine {
+  enum class Style { Band, Slope, Second };
+  QString name;
+  Style style = Style::Second;
+  std::vector<QPointF> points;
+};
+
+// What the chart shows: the points in the order swept, the point ringed (the suggested knee, the
+// converged value), the lines besides, and a note under the title (a flat range, say).
 struct TradeoffChartData {
   QString title;
   QString note;
   QString keyword = QStringLiteral("BLM");  // the one swept, which labels the points
   QString xTitle = QStringLiteral("Cost");
   QString yTitle = QStringLiteral("Boundary length");
+  QString curveName;                            // the line through the points; empty: "BLM order"
+  QString frontName = QStringLiteral("Front");  // empty: no front line
   std::vector<TradeoffChartPoint> points;
   std::optional<std::size_t> knee;
+  QString kneeName = QStringLiteral("Suggested knee");
+  std::optional<std::size_t> mediansKnee;  // marked apart, named "Medians' knee"
+  std::vector<ChartLine> lines;
 };
 
 // The chart and what the window reaches into: a few series for all the points (the front's

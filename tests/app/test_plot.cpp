@@ -77,9 +77,9 @@ TEST_F(PlotCommand, FindsTheRunsInTheRunDirectoryGiven) {
 
 TEST_F(PlotCommand, FailsWithTheToolsStatusesAndNamesWhatIsWrong) {
   const std::string notSweep = scratch_ / "output";
-  const std::string otherSweep = scratch_ / "iterations";
+  const std::string otherSweep = scratch_ / "proportions";
   const CliResult swept =
-      RunCli({"sweep", "--out", otherSweep, scratch_ / "input.dat", "NUMITNS=1000,2000"});
+      RunCli({"sweep", "--out", otherSweep, scratch_ / "input.dat", "PROP=0.5,0.6"});
   ASSERT_EQ(swept.status, 0) << swept.err;
   const struct {
     std::vector<std::string> args;
@@ -95,7 +95,7 @@ TEST_F(PlotCommand, FailsWithTheToolsStatusesAndNamesWhatIsWrong) {
        "velmor: " + notSweep + " holds no sweep: it has no sweep.manifest\n"},
       {{otherSweep, scratch_ / "curve.png"},
        1,
-       "velmor: " + otherSweep + ": No trade-off: BLM is not the one keyword swept\n"},
+       "velmor: " + otherSweep + ": No chart: BLM, NUMITNS or SPF is not the one keyword swept\n"},
       {{sweep_.sweep, scratch_ / "none/curve.png"},
        1,
        "velmor: " + (scratch_ / "none/curve.png") + ": Invalid filename.\n"},
@@ -107,7 +107,25 @@ TEST_F(PlotCommand, FailsWithTheToolsStatusesAndNamesWhatIsWrong) {
     EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.err);
   }
   EXPECT_EQ(scratch_.Names(),
-            (std::vector<std::string>{"input-sweep", "input.dat", "iterations", "output"}));
+            (std::vector<std::string>{"input-sweep", "input.dat", "output", "proportions"}));
+}
+
+// The chart of a NUMITNS sweep: best and median score against the iterations, the converged
+// value ringed, as the window draws it.
+TEST_F(PlotCommand, DrawsTheScoreOfANumitnsSweepWithItsConvergedValue) {
+  std::filesystem::create_directory(scratch_ / "numitns");
+  const BlmSweep iterations =
+      MakeSweep(scratch_ / "numitns", "NUMITNS", {"1000", "2000", "4000", "8000"});
+  const double scores[] = {2e6, 1.5e6, 1.499e6, 1.4985e6};
+  for (std::size_t i = 0; i < 4; ++i)
+    WriteRunSummary(iterations, i, {{scores[i], 1000, 200}, {scores[i] * 1.01, 1000, 200}});
+  const std::string sweep = iterations.sweep;
+  const CliResult plot = Plot({sweep, scratch_ / "iterations.svg"});
+  ASSERT_EQ(plot.status, 0) << plot.err;
+  const std::string svg = ReadBytes(scratch_ / "iterations.svg");
+  for (const char* text : {"score by NUMITNS", "Iterations", "Score", "Best score", "Median score",
+                           "Converged: NUMITNS 2000", "NUMITNS 1000", "NUMITNS 8000"})
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
 }
 
 }  // namespace

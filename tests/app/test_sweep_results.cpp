@@ -309,6 +309,55 @@ TEST_F(SweepResults, EveryColumnFitsAtTheDefaultSizeAndRowsAreMarkedByStatusWith
   EXPECT_FALSE(missing->toolTip().isEmpty());
 }
 
+// The judgement beside the chart: a setting whose best run misses targets is drawn apart, says
+// why on hover and on its row, and its advice is the line beside the chart.
+TEST_F(SweepResults, AFlaggedPointIsDrawnApartWithItsReasonAndTheAdviceBesideTheChart) {
+  // Each best run the cheapest at its own BLM, so that only the missed targets flag one.
+  sweep_ = MakeBlmSweep(dir().toStdString(), {"0", "0.2", "1", "100"});
+  WriteRunSummary(sweep_, 0, 1000, 900);
+  WriteRunSummary(sweep_, 1, 1040, 600);
+  WriteRunSummary(sweep_, 2, {{1150 + 200, 1150, 200, 2}, {1160 + 210, 1160, 210, 2}});
+  WriteRunSummary(sweep_, 3, 2600, 170);
+  start();
+  SweepResultsWindow& window = open();
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 4));
+  const TradeoffChartPoint& flagged = window.view().chart.points[2];
+  EXPECT_EQ(flagged.flagKind, PointFlag::TargetsMissed);
+  EXPECT_TRUE(window.ResultsAdvice->text().startsWith("BLM 1: its best run misses 2 targets"))
+      << window.ResultsAdvice->text().toStdString();
+  EXPECT_EQ(window.ResultsTable->item(2, 0)->toolTip(), flagged.flag);
+  EXPECT_NE(window.ResultsTable->item(2, 0)->background(),
+            window.ResultsTable->item(1, 0)->background());
+
+  QWidget* viewport = window.ResultsChart->viewport();
+  const QPoint place = pointPlace(window, "1");
+  QMouseEvent move(QEvent::MouseMove, place, viewport->mapToGlobal(place), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, kPatience));
+  EXPECT_TRUE(QToolTip::text().endsWith("calibrate the SPF first"))
+      << QToolTip::text().toStdString();
+}
+
+TEST_F(SweepResults, ANumitnsSweepsValueGoesIntoEdit5) {
+  sweep_ = MakeSweep(dir().toStdString(), "NUMITNS", {"1000", "2000", "4000"});
+  const double scores[] = {2e6, 1.5e6, 1.4995e6};
+  for (std::size_t i = 0; i < 3; ++i)
+    WriteRunSummary(sweep_, i, {{scores[i], 1000, 200}, {scores[i] * 1.01, 1000, 200}});
+  start();
+  SweepResultsWindow& window = open();
+  ASSERT_NO_FATAL_FAILURE(waitForRows(window, 3));
+  EXPECT_EQ(window.view().chart.keyword, "NUMITNS");
+  clickPoint(window, "2000");
+  EXPECT_EQ(window.ResultsTable->currentRow(), 1);
+  QTest::mouseClick(window.ButtonUseValue, Qt::LeftButton);
+  EXPECT_EQ(main().annealing().Edit5.text(), "2000");
+  EXPECT_TRUE(main().ButtonSave->isEnabled());
+  EXPECT_EQ(window.ResultsNote->text(),
+            "NUMITNS 2000 from sweep " + window.view().sweepId +
+                " is in the Number of Iterations field: Save to keep it");
+}
+
 TEST_F(SweepResults, ASweepWhoseEveryRunFailedSaysSoAndWhy) {
   sweep_ = MakeBlmSweep(dir().toStdString(), {"1", "2"});
   for (const std::string& scenname : sweep_.scennames)
