@@ -88,16 +88,21 @@ std::optional<double> ReplicateKnee(const SweepResults& results,
   return KneeBlm(FindTradeoff(std::move(points)));
 }
 
-// Where the knee sits next to an end of the front, the values beyond it to sweep too.
-void EdgeValues(const Tradeoff& candidatesTradeoff, KneeConfidence& knee) {
+// Where the knee sits next to an end of the front, the values beyond it to sweep too, those
+// the sweep has not got.
+void EdgeValues(const Tradeoff& candidatesTradeoff, const std::vector<double>& swept,
+                KneeConfidence& knee) {
   const std::vector<std::size_t>& front = candidatesTradeoff.front;
   const auto& points = candidatesTradeoff.points;
   const std::size_t at = static_cast<std::size_t>(
       std::find(front.begin(), front.end(), *candidatesTradeoff.knee) - front.begin());
+  auto add = [&](double value) {
+    if (std::find(swept.begin(), swept.end(), value) == swept.end()) knee.add.push_back(value);
+  };
   auto beyond = [&](double end, double outer) {
     knee.atEdge = true;
-    knee.add.push_back(ValueBetween(knee.blm, end));
-    if (outer > 0) knee.add.push_back(outer);
+    add(ValueBetween(knee.blm, end));
+    if (outer > 0) add(outer);
   };
   if (at == 1) {
     const double end = points[front.front()].blm;
@@ -241,7 +246,11 @@ void JudgeTradeoff(SweepResults& results) {
           knee.replicateBlms.push_back(*blm);
       }
     }
-    EdgeValues(ofCandidates, knee);
+    std::vector<double> swept;
+    for (const SettingResults& setting : results.settings) {
+      if (const std::optional<double> blm = SweptNumber(setting, kBlm)) swept.push_back(*blm);
+    }
+    EdgeValues(ofCandidates, swept, knee);
     judgement.cohon = CohonOf(results, candidates, knee.blm);
     judgement.knee = std::move(knee);
   }

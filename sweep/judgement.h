@@ -47,7 +47,8 @@ struct KneeConfidence {
   std::vector<double> replicateBlms;
   std::size_t replicates = 0;
   // The knee is the front's second point from an end: the bend may lie beyond it. `add` holds
-  // the BLM values to sweep as well, the inner side first.
+  // the BLM values to sweep as well that the sweep has not got, the inner side first: between
+  // the knee and the end, and a tenth of the low end (none below BLM 0) or ten times the high.
   bool atEdge = false;
   std::vector<double> add;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sweep/setting_groups.h"
+#include "sweep/sweep_lists.h"
 
 namespace velmor::sweep {
 
@@ -29,7 +30,7 @@ SpfStep StepOf(std::size_t s, double multiplier, const SettingResults& setting,
 
 std::optional<std::string> SpfKeyword(const SweepResults& results) {
   for (const std::string& keyword : results.keywords) {
-    if (keyword == "SPF" || keyword.starts_with("SPF[")) return keyword;
+    if (keyword == kSpfKeyword) return keyword;
   }
   return std::nullopt;
 }

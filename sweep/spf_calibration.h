@@ -10,8 +10,8 @@
 
 namespace velmor::sweep {
 
-// The swept keyword that multiplies the species' penalty factors (`SPF`, or `SPF[...]` for
-// some features), if one is.
+// The swept keyword that multiplies the species' penalty factors (SPF, also where only some
+// features' are), if one is.
 std::optional<std::string> SpfKeyword(const SweepResults& results);
 
 // When SPF is swept (two values or more): one calibration a value of the other swept
