@@ -6,6 +6,7 @@ namespace velmor::cli {
 
 // The commands take values of fields as the sweep layer does.
 using sweep::ApplyFieldValue;
+using sweep::CheckKeywordFree;
 using sweep::CheckStoredString;
 using sweep::ConvertFieldValue;
 using sweep::FieldByName;

@@ -46,8 +46,9 @@ Assignment ParseAssignment(const std::string& text) {
   }
   assignment.field = &KnownField(name);
   if (KindOf(*assignment.field) == ValueKind::String) {
-    CheckStoredString(*assignment.field,
-                      FileValueToString(assignment.value, assignment.field->capacity));
+    const std::string stored = FileValueToString(assignment.value, assignment.field->capacity);
+    CheckStoredString(*assignment.field, stored);
+    CheckKeywordFree(assignment.field->keyword, stored);
   }
   return assignment;
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <system_error>
 
 #include "cli/shown_text.h"
@@ -16,13 +17,24 @@ namespace velmor::cli {
 
 namespace {
 
+// Adds a block read from `source`; refuses input beyond kLargestJsonInput, read no further.
+void Append(std::string& text, const char* block, std::size_t count, const std::string& source) {
+  if (count > kLargestJsonInput - text.size()) {
+    throw UsageError(Escaped(source) + " is larger than " +
+                     std::to_string(kLargestJsonInput / (1024 * 1024)) +
+                     " MiB, the most JSON that set reads");
+  }
+  text.append(block, count);
+}
+
 // The standard input, a C stream: its failure is the C library's errno on every platform.
 std::string ReadStandardInput() {
   std::string text;
   char buffer[65536];
   errno = 0;
   std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) text.append(buffer, count);
+  while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+    Append(text, buffer, count, "-");
   if (std::ferror(stdin)) {
     const int error = errno != 0 ? errno : EIO;
     throw FileSystemFailure(std::error_code(error, std::generic_category()), "-");
@@ -38,7 +50,7 @@ std::string ReadWholeFile(const std::string& path) {
   try {
     char buffer[65536];
     while (const std::size_t count = file_system::ReadSome(file, buffer, sizeof buffer, path)) {
-      text.append(buffer, count);
+      Append(text, buffer, count, path);
     }
   } catch (...) {
     file_system::CloseQuietly(file);
@@ -101,6 +113,7 @@ FieldValue Converted(const FieldInfo& field, const nlohmann::json& value) {
   std::string stored = FileValueToString(
       Bytes(value, "JSON parameter " + std::string(field.keyword)), field.capacity);
   CheckStoredString(field, stored);
+  CheckKeywordFree(field.keyword, stored);
   return stored;
 }
 
@@ -119,7 +132,93 @@ std::string KeptLine(const nlohmann::json& value, std::size_t index) {
 
 // Deep enough for any object `show --json` writes and far from what the serializer's
 // recursion can take.
-constexpr int kDeepestNesting = 64;
+constexpr std::size_t kDeepestNesting = 64;
+
+// "the key 'BLM'", or the document itself for a value outside any object.
+std::string KeyText(const std::string& key) {
+  return key.empty() ? std::string("the JSON") : "JSON key " + ShownValue(key);
+}
+
+// Whether a number's digits before its exponent hold one that is not 0.
+bool NonZeroDigits(std::string_view text) {
+  for (const char c : text) {
+    if (c == 'e' || c == 'E') return false;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
+// A first reading of the JSON for what the library takes in silence: a key given twice in
+// one object (it keeps the last), a number a double cannot hold (1e-999 becomes 0), and
+// nesting deeper than kDeepestNesting. Each is a usage error naming the key.
+class StrictJson : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit StrictJson(const std::string& source) : source_(source) {}
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t value, const string_t& text) override {
+    if (value == 0 && NonZeroDigits(text)) {
+      throw UsageError(KeyText(Key()) + ": " + ShownValue(text) +
+                       " is too small for a double and would read as 0");
+    }
+    return Value();
+  }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool key(string_t& key) override {
+    if (!open_.back().keys.insert(key).second) {
+      throw UsageError(KeyText(key) + " is given twice in one object of " + Escaped(source_));
+    }
+    open_.back().key = key;
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& error) override {
+    if (error.id == 406) {  // a number beyond a double's range
+      throw UsageError(KeyText(Key()) + ": " + Escaped(LibraryMessage(error)) +
+                       ", which is too large for a double");
+    }
+    throw UsageError(Escaped(source_) + " is no JSON: " + Escaped(LibraryMessage(error)));
+  }
+
+ private:
+  struct Level {
+    bool object;
+    std::set<std::string> keys;
+    std::string key;  // the latest, for a value in an object
+  };
+
+  // The key the value being read belongs to: the innermost object's latest.
+  std::string Key() const {
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+      if (it->object) return it->key;
+    }
+    return {};
+  }
+  bool Value() { return true; }
+  bool Open(bool object) {
+    if (open_.size() >= kDeepestNesting) {
+      throw UsageError(Escaped(source_) + " nests deeper than " + std::to_string(kDeepestNesting) +
+                       " levels");
+    }
+    open_.push_back({object, {}, {}});
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  const std::string& source_;
+  std::vector<Level> open_;
+};
 
 }  // namespace
 
@@ -128,16 +227,11 @@ std::string ReadJsonInput(const std::string& path) {
 }
 
 JsonFile JsonParameters(const std::string& json, const std::string& source) {
+  StrictJson strict(source);
+  nlohmann::json::sax_parse(json, &strict);
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(
-        json, [&source](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-          if (depth > kDeepestNesting) {
-            throw UsageError(source + " nests deeper than " + std::to_string(kDeepestNesting) +
-                             " levels");
-          }
-          return true;
-        });
+    document = nlohmann::json::parse(json);
   } catch (const nlohmann::json::exception& error) {
     throw UsageError(Escaped(source) + " is no JSON: " + Escaped(LibraryMessage(error)));
   }

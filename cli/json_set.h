@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@ struct FieldAssignment {
   FieldValue value;
 };
 
-// The text of JSON_FILE, or of the standard input for "-". Throws FileAccessError.
+// The most JSON input `set --json` reads: a file `show --json` writes is far smaller.
+inline constexpr std::size_t kLargestJsonInput = 16 * 1024 * 1024;
+
+// The text of JSON_FILE, or of the standard input for "-". Throws FileAccessError, and
+// UsageError for input larger than kLargestJsonInput (read no further).
 std::string ReadJsonInput(const std::string& path);
 
 // What a `show --json` object gives a file: the "parameters" as assignments in declared
@@ -26,7 +31,8 @@ struct JsonFile {
 };
 
 // Throws UsageError for text that is no such object, nests too deep, holds an unknown keyword,
-// a value of the wrong JSON type or a line that would not read back as it is;
+// a key twice in one object, a number a double cannot hold (1e-999, 1e999), a value of the
+// wrong JSON type or a line that would not read back as it is;
 // ConversionError for an integer out of range.
 JsonFile JsonParameters(const std::string& json, const std::string& source);
 

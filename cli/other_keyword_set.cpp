@@ -1,5 +1,6 @@
 #include "cli/other_keyword_set.h"
 
+#include "cli/field_values.h"
 #include "cli/kept_line_refusal.h"
 #include "cli/shown_text.h"
 #include "cli/usage_error.h"
@@ -43,6 +44,7 @@ void CheckOtherKeywordValue(const TrenovaKeyword& keyword, const std::string& va
     throw UsageError(std::string(keyword.keyword) +
                      " takes no CR, LF, NUL or Ctrl-Z inside its VALUE");
   }
+  if (keyword.kind == ValueKind::String) CheckKeywordFree(keyword.keyword, value);
   const TrenovaRead read = ReadValue(keyword, value);
   if (!read.Valid() || read.trailing || TrimBlanks(value) != value) {
     throw UsageError(std::string(keyword.keyword) + " takes " + KindName(keyword.kind) + ", got '" +

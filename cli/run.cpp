@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include <new>
 #include <sstream>
 
 #include "cli/argument_scan.h"
@@ -75,6 +76,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   } catch (const FileAccessError& error) {
     err << FailureLine(error) << '\n';
     return entry ? entry->failureStatus : 1;
+  } catch (const std::bad_alloc&) {
+    // Nothing was written: a command writes its file whole at its end.
+    err << "velmor-cli: there is not enough memory for this command\n";
+    return 1;
   }
   file_system::ClearStreamError();
   out << buffered.str() << std::flush;

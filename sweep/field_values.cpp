@@ -3,6 +3,8 @@
 #include <type_traits>
 
 #include "params/file_values.h"
+#include "params/trenova_keywords.h"
+#include "params/trenova_line_scan.h"
 #include "params/value_text.h"
 #include "sweep/request_error.h"
 #include "sweep/shown_text.h"
@@ -28,6 +30,16 @@ void CheckStoredString(const FieldInfo& field, const std::string& stored) {
   if (stored.find_first_of(std::string_view("\r\n\x1a\0", 4)) != std::string::npos) {
     throw RequestError(std::string(field.keyword) +
                        " takes no CR, LF, NUL or Ctrl-Z inside its VALUE");
+  }
+}
+
+void CheckKeywordFree(std::string_view keyword, std::string_view value) {
+  const std::string line = std::string(keyword) + ' ' + std::string(value);
+  for (const TrenovaKeyword& other : TrenovaKeywords()) {
+    if (other.keyword == keyword || !ScanLine(line, other.keyword)) continue;
+    throw RequestError(std::string(keyword) + "'s VALUE '" + ShownValue(value) +
+                       "' holds the keyword " + std::string(other.keyword) +
+                       ", which Trenova would read from its line too");
   }
 }
 

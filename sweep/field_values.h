@@ -20,6 +20,12 @@ FieldValue ConvertFieldValue(const FieldInfo& field, const std::string& text);
 // inside it a CR ends its line, a Ctrl-Z the whole file and a NUL the string.
 void CheckStoredString(const FieldInfo& field, const std::string& stored);
 
+// Throws RequestError naming the keyword when Trenova, scanning the line "KEYWORD value" for
+// each keyword it reads, would find another one in `value`: it would read that line for it
+// too ("PENALTYNAME x BLM 99" sets BLM), or stop at a value that is no number. `set` refuses
+// such a value.
+void CheckKeywordFree(std::string_view keyword, std::string_view value);
+
 void ApplyFieldValue(TRunParameters& params, const FieldInfo& field, const FieldValue& value);
 FieldValue FieldValueOf(const TRunParameters& params, const FieldInfo& field);
 

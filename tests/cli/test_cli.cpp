@@ -120,6 +120,33 @@ TEST(CliSet, RefusedSaveReportsEveryRuleAndLeavesTheFileAlone) {
             "repeat runs should be at least 0\n1 errors must be corrected before saving.\n");
 }
 
+// Trenova scans every line for every keyword it reads: a string value in which it would find
+// another keyword would set that one too, or stop the run. set refuses it, naming the keyword.
+TEST(CliSet, RefusesAStringValueInWhichTrenovaFindsAKeyword) {
+  ScratchDir dir;
+  const std::string file = dir / "input.dat";
+  const std::string before = "NUMREPS 10\r\n";
+  WriteBytes(file, before);
+  const std::pair<const char*, const char*> refused[] = {
+      {"PENALTYNAME=x BLM 99", "PENALTYNAME's VALUE 'x BLM 99' holds the keyword BLM"},
+      {"SCENNAME=out_BLM_10", "SCENNAME's VALUE 'out_BLM_10' holds the keyword BLM"},
+      {"INPUTDIR=PROP-runs/input", "INPUTDIR's VALUE 'PROP-runs/input' holds the keyword PROP"},
+      {"SCENNAME=a CM", "SCENNAME's VALUE 'a CM' holds the keyword CM"},
+  };
+  for (const auto& [assignment, message] : refused) {
+    const CliResult result = RunCli({"set", file, assignment});
+    EXPECT_EQ(result.status, 2) << assignment;
+    EXPECT_EQ(result.err.rfind("velmor-cli: " + std::string(message) +
+                                   ", which Trenova would read from its line too\n",
+                               0),
+              0u)
+        << result.err;
+    EXPECT_EQ(ReadBytes(file), before);
+  }
+  // A letter beside it hides a keyword from the scan.
+  EXPECT_EQ(RunCli({"set", file, "SCENNAME=BLMs", "PENALTYNAME=CMx"}).status, 0);
+}
+
 TEST(CliSet, FormattedStyleWritesTwentySixLines) {
   ScratchDir dir;
   const std::string file = dir / "old.dat";

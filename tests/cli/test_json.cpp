@@ -206,6 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
         SetJsonCase{R"({"parameters": )", 2, "velmor-cli: "},
         SetJsonCase{R"({"parameters": {"NUMITNS": 99999999999}})", 1,
                     "velmor-cli: @: '99999999999' is not a valid integer value.\n"},
+        // What JSON readers take in silence: a key twice (the last would win), a number that
+        // a double cannot hold (1e-999 would be 0).
+        SetJsonCase{R"({"parameters": {"BLM": 1, "NUMITNS": 5, "BLM": 2}})", 2,
+                    "velmor-cli: JSON key BLM is given twice in one object of @\n"},
+        SetJsonCase{R"({"parameters": {"BLM": 1}, "parameters": {}})", 2,
+                    "velmor-cli: JSON key parameters is given twice in one object of @\n"},
+        SetJsonCase{R"({"parameters": {"BLM": 1e-999}})", 2,
+                    "velmor-cli: JSON key BLM: 1e-999 is too small for a double and would read "
+                    "as 0\n"},
+        SetJsonCase{R"({"parameters": {"PROP": -0.0000e-400, "BLM": 1E999}})", 2,
+                    "velmor-cli: JSON key BLM: number overflow parsing '1E999', which is too "
+                    "large for a double\n"},
+        SetJsonCase{R"({"parameters": {"SCENNAME": "a NUMREPS 3"}})", 2,
+                    "velmor-cli: SCENNAME's VALUE 'a NUMREPS 3' holds the keyword NUMREPS"},
         SetJsonCase{R"({"parameters": {"BLM": -1}})", 1,
                     "Boundary modifier must be greater than or equal to 0\n"
                     "1 errors must be corrected before saving.\n"}));

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/cli_runner.h"
 #include "tests/support/scratch_files.h"
@@ -58,6 +59,40 @@ TEST(CliNonRegularFiles, SetAndConvertWriteIntoNoDevice) {
     EXPECT_EQ(result.status, 1) << args[0];
     EXPECT_NE(result.err.find("Not a regular file."), std::string::npos) << result.err;
   }
+}
+
+// JSON input is read up to a bound and no further: an endless source is refused.
+TEST(CliSetJsonInput, InputBeyondItsBoundIsRefusedUnread) {
+  ScratchDir dir;
+  const CliResult result = RunCli({"set", "--json", "/dev/zero", dir / "x.dat"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err.rfind("velmor-cli: /dev/zero is larger than 16 MiB, the most JSON that set "
+                             "reads\n",
+                             0),
+            0u)
+      << result.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.dat"));
+}
+
+// Memory that runs out ends the command with a message and status 1, never an abort: here a
+// sparse file of a gigabyte read under a cap of 256 MB. (The sanitizers reserve far more.)
+TEST(CliMemory, RunningOutIsAFailureThatSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' shadow memory is beyond the cap";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers' shadow memory is beyond the cap";
+#endif
+#endif
+  ScratchDir dir;
+  const std::string file = dir / "huge.dat";
+  { std::ofstream{file}; }
+  std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+  const CliResult result = RunBash("ulimit -d 262144 && exec " + ShellQuoted(VELMOR_CLI) + " set " +
+                                   ShellQuoted(file) + " BLM=2");
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_EQ(result.err, "velmor-cli: there is not enough memory for this command\n");
+  EXPECT_EQ(std::filesystem::file_size(file), std::uintmax_t{1} << 30);
 }
 
 }  // namespace

@@ -80,11 +80,14 @@ class SweepTest : public ::testing::Test {
   void SetUp() override { MakeBase(base_, "calib"); }
 
   void MakeBase(const fs::path& path, const std::string& scenname) {
-    ASSERT_EQ(RunCli({"set", CoreName(path), "SCENNAME=" + scenname, "INPUTDIR=in", "OUTPUTDIR=out",
+    ASSERT_EQ(RunCli({"set", CoreName(path), "SCENNAME=x", "INPUTDIR=in", "OUTPUTDIR=out",
                       "NUMREPS=10", "NUMITNS=1000", "SAVESUMMARY=3", "SAVETARGMET=3"})
                   .status,
               0);
-    WriteBytes(CoreName(path), ReadBytes(CoreName(path)) + "my note\r\n");
+    // The name by hand: set refuses one in which Trenova finds a keyword (out_BLM).
+    std::string text = ReadBytes(CoreName(path));
+    text.replace(text.find("SCENNAME x\r\n"), 12, "SCENNAME " + scenname + "\r\n");
+    WriteBytes(CoreName(path), text + "my note\r\n");
   }
 
   CliResult Sweep(std::vector<std::string> lists, std::vector<std::string> options = {}) {
