@@ -6,11 +6,35 @@
 #include "editor/results/sweep_results_view.h"
 #include "map/map_loader.h"
 #include "params/failures.h"
+#include "sweep/shown_text.h"
+#include "sweep/sweep_failure.h"
+#include "sweep/sweep_files.h"
 #include "ui/core_file_name.h"
 
 namespace velmor {
 
 namespace {
+
+using sweep::Escaped;
+
+// An image in place of a file of the sweep would lose that file: through a link too. A sweep
+// that does not read is said by what reads it next, before anything is written.
+bool LandsOnTheSweep(const std::string& dir, const std::string& image,
+                     const std::optional<std::string>& runDir, std::ostream& err) {
+  std::optional<std::string> file;
+  try {
+    file = sweep::SweepFileAt(dir, runDir, image);
+  } catch (const FileAccessError&) {
+    return false;
+  } catch (const sweep::SweepFormatError&) {
+    return false;
+  }
+  if (file) {
+    err << "velmor: " << Escaped(image) << " is " << Escaped(*file) << ", of the sweep "
+        << Escaped(dir) << ": choose another IMAGE (nothing was written)\n";
+  }
+  return file.has_value();
+}
 
 // The small multiples on the layer, when there is one; nothing when the chart is drawn.
 std::optional<int> PlotMap(const std::string& dir, const std::string& image,
@@ -26,7 +50,7 @@ std::optional<int> PlotMap(const std::string& dir, const std::string& image,
   const MapData data = ReadMapData(FromCoreFileName(dir), runDir, request);
   if (data.noLayer) return std::nullopt;
   if (!data.failure.isEmpty()) {
-    err << "velmor: " << data.failure.toStdString() << '\n';
+    err << "velmor: " << Escaped(data.failure.toStdString()) << '\n';
     return 1;
   }
   if (!data.layerText.isEmpty()) err << "velmor: " << data.layerText.toStdString() << '\n';
@@ -50,26 +74,27 @@ int PlotSweep(const std::string& dir, const std::string& image,
     err << "velmor: --plot writes IMAGE.png or IMAGE.svg, not '" << image << "'\n";
     return 2;
   }
+  if (LandsOnTheSweep(dir, image, runDir, err)) return 2;
   if (const std::optional<int> status = PlotMap(dir, image, *format, runDir, layer, err)) {
     return *status;
   }
   const SweepResultsView view = ReadSweepView(FromCoreFileName(dir), runDir);
   if (!view.failure.isEmpty()) {
-    err << "velmor: " << view.failure.toStdString() << '\n';
+    err << "velmor: " << Escaped(view.failure.toStdString()) << '\n';
     return 1;
   }
   if (view.chart.points.empty()) {
-    err << "velmor: " << dir << ": " << view.chart.note.toStdString() << '\n';
+    err << "velmor: " << Escaped(dir) << ": " << Escaped(view.chart.note.toStdString()) << '\n';
     return 1;
   }
   try {
     WriteChartImage(view.chart, *format, imagePath);
   } catch (const FileAccessError& error) {
-    err << "velmor: " << image << ": " << FailureText(error.what()) << '\n';
+    err << "velmor: " << Escaped(image) << ": " << Escaped(FailureText(error.what())) << '\n';
     return 1;
   }
   if (view.runsWithResults < view.runs) {
-    err << "velmor: " << dir << ": " << view.runsWithResults << " of " << view.runs
+    err << "velmor: " << Escaped(dir) << ": " << view.runsWithResults << " of " << view.runs
         << " runs have results\n";
   }
   return 0;

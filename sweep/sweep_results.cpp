@@ -245,29 +245,27 @@ SweepResults ReadSweepResults(const std::string& dir,
   results.dir = dir;
   results.manifest = ReadSweepManifest(dir);
   results.runDirectory = SweepRunDirectory(results.manifest, runDirOption);
-  const std::string tablePath = InDirectory(dir, kTableName);
-  std::optional<SweepTable> table;
+  const SweepTable table = ReadSweepTable(dir);
   try {
-    table = ParseSweepTable(ReadWholeFile(tablePath));
-    if (table) CheckRunFilesIn(*table, results.runDirectory, dir);
+    CheckRunFilesIn(table, results.runDirectory, dir);
   } catch (const SweepFormatError& error) {
-    throw SweepFormatError(tablePath + " is a damaged sweep table: " + error.what());
+    throw SweepFormatError(InDirectory(dir, kTableName) +
+                           " is a damaged sweep table: " + error.what());
   }
-  if (!table) throw SweepFormatError(tablePath + " is no sweep table");
 
   std::vector<std::size_t> kept;  // the table's columns that tell settings apart
   std::optional<std::size_t> seedColumn;
-  for (std::size_t k = 0; k < table->keywords.size(); ++k) {
-    if (table->keywords[k] == kSeedKeyword) {
+  for (std::size_t k = 0; k < table.keywords.size(); ++k) {
+    if (table.keywords[k] == kSeedKeyword) {
       seedColumn = k;
       continue;
     }
     kept.push_back(k);
-    results.keywords.push_back(table->keywords[k]);
+    results.keywords.push_back(table.keywords[k]);
   }
   const RunPlace place{dir, results.runDirectory, &results.manifest, LogNames(dir)};
   std::map<std::vector<std::string>, std::size_t> settingOf;
-  for (const SweepTableRow& row : table->rows) {
+  for (const SweepTableRow& row : table.rows) {
     std::vector<std::string> key;
     for (const std::size_t k : kept) key.push_back(row.values[k]);
     const auto [at, added] = settingOf.emplace(key, results.settings.size());

@@ -6,8 +6,10 @@
 
 #include "params/file_system.h"
 #include "params/trenova_paths.h"
+#include "sweep/output_files.h"
 #include "sweep/shown_text.h"
 #include "sweep/sweep_failure.h"
+#include "sweep/sweep_names.h"
 #include "sweep/tsv_field.h"
 
 namespace velmor::sweep {
@@ -72,6 +74,18 @@ std::optional<SweepTable> ParseSweepTable(std::string_view text) {
 }  // namespace velmor::sweep
 
 namespace velmor::sweep {
+
+SweepTable ReadSweepTable(const std::string& dir) {
+  const std::string path = file_system::CoreName(file_system::NativePath(dir) / kTableName);
+  std::optional<SweepTable> table;
+  try {
+    table = ParseSweepTable(ReadWholeFile(path));
+  } catch (const SweepFormatError& error) {
+    throw SweepFormatError(path + " is a damaged sweep table: " + error.what());
+  }
+  if (!table) throw SweepFormatError(path + " is no sweep table");
+  return std::move(*table);
+}
 
 void CheckRunFilesIn(const SweepTable& table, const std::string& runDirectory,
                      const std::string& dir) {

@@ -27,6 +27,10 @@ std::string SweepTableLine(const SweepTableRow& row);
 // short, a run file listed twice.
 std::optional<SweepTable> ParseSweepTable(std::string_view text);
 
+// The sweep.tsv of the sweep in `dir`, read whole (to kLargestWholeFile). Throws
+// FileAccessError, or SweepFormatError naming it when it is no sweep table or a damaged one.
+SweepTable ReadSweepTable(const std::string& dir);
+
 // A sweep's run files lie in its own folder `dir`: throws SweepFormatError ("line N: ...") for
 // a row whose file is absolute, has no plain name, or, from the run directory, lies in another
 // folder. (A run directory that is gone, as for a sweep copied elsewhere, leads nowhere.)

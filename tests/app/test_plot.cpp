@@ -128,5 +128,42 @@ TEST_F(PlotCommand, DrawsTheScoreOfANumitnsSweepWithItsConvergedValue) {
     EXPECT_NE(svg.find(text), std::string::npos) << text;
 }
 
+// The image never lands on a file of the sweep it draws, by its own name or through a link
+// (a dangling one too); beside them, in the sweep's folder, it may go.
+TEST_F(PlotCommand, NeverWritesOverAFileOfTheSweepItDraws) {
+  const std::string logs = sweep_.sweep + "/logs";
+  std::filesystem::create_directory(logs);
+  WriteBytes(logs + "/a_BLM-0.log", "Annealing\n");
+  const std::string output = scratch_ / ("output/" + sweep_.scennames[0]);
+  const std::pair<std::string, std::string> linked[] = {
+      {sweep_.sweep + "/sweep.tsv", "its sweep.tsv"},
+      {sweep_.sweep + "/sweep.manifest", "its sweep.manifest"},
+      {scratch_ / sweep_.files[1], "a file it lists (BLM-1.dat)"},
+      {logs + "/a_BLM-0.log", "a log of its runs"},
+      {output + "_sum.txt", "an output of its run " + sweep_.files[0]},
+      {output + "_r00009.txt", "an output of its run " + sweep_.files[0]},
+  };
+  for (const auto& [file, what] : linked) {
+    SCOPED_TRACE(file);
+    const bool existed = std::filesystem::exists(file);
+    const std::string before = existed ? ReadBytes(file) : std::string();
+    const std::string link = scratch_ / "out.png";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(file, link);
+    const CliResult run = Plot({sweep_.sweep, link});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velmor: " + link + " is " + what + ", of the sweep " + sweep_.sweep +
+                           ": choose another IMAGE (nothing was written)\n");
+    EXPECT_EQ(std::filesystem::exists(file), existed);
+    if (existed) {
+      EXPECT_EQ(ReadBytes(file), before);
+    }
+  }
+  const CliResult named = Plot({sweep_.sweep, output + "_chart.png"});
+  EXPECT_EQ(named.status, 2);
+  EXPECT_FALSE(std::filesystem::exists(output + "_chart.png"));
+  EXPECT_EQ(Plot({sweep_.sweep, sweep_.sweep + "/curve.png"}).status, 0);
+}
+
 }  // namespace
 }  // namespace velmor::test
