@@ -18,10 +18,10 @@ std::string ShellQuoted(std::string_view text) {
   return quoted + "'";
 }
 
-std::string DoubleQuotedText(std::string_view text) {
+std::string DefaultWordText(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
-    if (c == '\\' || c == '"' || c == '$' || c == '`') escaped += '\\';
+    if (c == '\\' || c == '"' || c == '$' || c == '`' || c == '}') escaped += '\\';
     escaped += c;
   }
   return escaped;
@@ -31,7 +31,7 @@ std::string JobLine(const JobPaths& paths, const std::string& program) {
   // A shell reports a run that a signal ended as 128 + the signal's number. The last command
   // gives the line the run's status without ending a shell that runs the lines one by one.
   return "cd " + ShellQuoted(paths.runDirectory) +
-         " && { OMP_NUM_THREADS=${TRENOVA_THREADS:-1} \"${TRENOVA:-" + DoubleQuotedText(program) +
+         " && { OMP_NUM_THREADS=${TRENOVA_THREADS:-1} \"${TRENOVA:-" + DefaultWordText(program) +
          "}\" " + ShellQuoted(paths.file) + " > " + ShellQuoted(paths.logStem + ".log") +
          " 2>&1; s=$?; if [ $s -gt 128 ]; then echo \"signal $((s - 128))\"; else echo \"exit "
          "$s\"; fi > " +
@@ -93,7 +93,7 @@ std::string SbatchScript(const SbatchSettings& settings) {
          "task=${SLURM_ARRAY_TASK_ID:-}\n"
          "offset=${1:-${SWEEP_TASK_OFFSET:-0}}\n"
          "export TRENOVA=\"${2:-${TRENOVA:-" +
-         DoubleQuotedText(settings.program) +
+         DefaultWordText(settings.program) +
          "}}\"\n"
          "case $task$offset in\n"
          "  *[!0-9]*) echo \"sweep.sbatch: SLURM_ARRAY_TASK_ID '$task' or the offset "

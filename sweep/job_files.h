@@ -9,8 +9,9 @@ namespace velmor::sweep {
 
 // The text in single quotes for a POSIX shell: every byte literal, a quote as '\''.
 std::string ShellQuoted(std::string_view text);
-// The text as a POSIX shell reads it between double quotes: '\', '"', '$' and '`' escaped.
-std::string DoubleQuotedText(std::string_view text);
+// The text as a POSIX shell reads it as WORD of "${NAME:-WORD}": '\', '"', '$', '`' and the '}'
+// that would end WORD escaped.
+std::string DefaultWordText(std::string_view text);
 
 // Where one run's line of jobs.txt works, each path but the run directory relative to it.
 struct JobPaths {

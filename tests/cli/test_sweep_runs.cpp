@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using velmor::file_system::CoreName;
+using velmor::test::EntryNames;
 using velmor::test::LfLines;
 using velmor::test::ReadBytes;
 using velmor::test::ScratchDir;
@@ -165,6 +166,27 @@ TEST_F(SweepJobLines, EachRunLeavesItsScreenOutputAndHowItEnded) {
                                     "base-sweep/BLM-2.dat with 1\n"),
             std::string::npos)
       << results.err;
+}
+
+// Whatever the program's path holds, the job line and the Slurm task run that program.
+TEST_F(SweepJobLines, AnyProgramPathRunsAsGiven) {
+  const std::string odd = scratch_ / "a } b ${x} $(c) \"q\" 'q' `d` \\";
+  fs::create_directory(odd);
+  fs::copy_file(standIn_, odd + "/trenova");
+  const std::string out = scratch_ / "odd-sweep";
+  ASSERT_EQ(Sweep({"--out", out, "--trenova", odd + "/trenova", base_, "BLM=1"}).status, 0);
+  const CliResult line = RunBash("unset TRENOVA; cd / && bash " + ShellQuoted(out + "/jobs.txt"));
+  EXPECT_EQ(line.status, 0) << line.err;
+  const CliResult task = RunBash("unset TRENOVA; cd / && SLURM_ARRAY_TASK_ID=1 bash " +
+                                 ShellQuoted(out + "/sweep.sbatch"));
+  EXPECT_EQ(task.status, 0) << task.err;
+  std::size_t logs = 0;
+  for (const std::string& name : EntryNames(out + "/logs")) {
+    if (!name.ends_with(".log") || name.rfind("slurm-", 0) == 0) continue;
+    EXPECT_EQ(ReadBytes(out + "/logs/" + name), "ran odd-sweep/BLM-1.dat with 1\n");
+    ++logs;
+  }
+  EXPECT_EQ(logs, 1u);
 }
 
 TEST_F(SweepJobLines, TheSlurmTaskTakesItsOffsetAndProgramAsArguments) {
