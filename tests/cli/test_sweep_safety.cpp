@@ -113,6 +113,26 @@ TEST_F(SweepSafety, LeftoversOfInterruptedSweepsOfTheDirectoryGo) {
                                 "base-sweep.old-0123abcd", "base.dat", "other.new-0123abcd"}));
 }
 
+// The lock is never made through a link; one that a killed sweep left is taken over.
+TEST_F(SweepSafety, ALinkInTheLocksPlaceIsRefusedAndALeftLockTaken) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a symbolic link needs a privilege on Windows";
+#endif
+  const fs::path lock = scratch_.path() / "base-sweep.lock";
+  fs::create_symlink("elsewhere", lock);
+  const CliResult refused = Sweep("BLM=1", dir_);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "velmor-cli: '" + dir_ +
+                             ".lock' is a symbolic link, not the lock of a sweep of '" + dir_ +
+                             "': remove it, or choose another --out\n");
+  EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep.lock", "base.dat"}));
+
+  fs::remove(lock);
+  WriteBytes(CoreName(lock), "");
+  ASSERT_EQ(Sweep("BLM=1", dir_).status, 0);
+  EXPECT_EQ(EntryNames(scratch_.path()), (std::vector<std::string>{"base-sweep", "base.dat"}));
+}
+
 TEST_F(SweepSafety, AnOutThatIsASymbolicLinkWritesIntoItsTarget) {
 #ifdef _WIN32
   GTEST_SKIP() << "a symbolic link needs a privilege on Windows";
