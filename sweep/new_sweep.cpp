@@ -11,6 +11,7 @@
 #include "params/parameter_file.h"
 #include "params/trenova_paths.h"
 #include "sweep/blm_range.h"
+#include "sweep/interrupted_sweeps.h"
 #include "sweep/job_files.h"
 #include "sweep/kept_line_refusal.h"
 #include "sweep/layer_request.h"
@@ -410,7 +411,7 @@ SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
   CheckKeptLines(read.file, request.base, axes);
   for (const std::string& line : read.notes) note(line);
   const SweepLock lock(place.dir, place.shownDir);
-  RemoveLeftovers(place.dir);
+  for (const std::string& line : RecoverInterruptedSweeps(place.dir, place.shownDir)) note(line);
   const std::optional<SweepManifest> earlier =
       CheckSweepDirectory(place.dir, place.shownDir, place.base);
   if (earlier && !request.replace) CheckEarlierResults(place);

@@ -22,7 +22,6 @@ using sweep::SweepManifest;
 
 namespace {
 
-constexpr const char* kStagingKind = "new";
 constexpr std::size_t kSuffixDigits = 8;
 
 FileAccessError Failure(const std::error_code& error, const fs::path& path) {
@@ -43,19 +42,6 @@ fs::path NewSibling(const fs::path& dir, const char* kind) {
     if (error) throw Failure(error, candidate);
   }
   throw Failure(std::make_error_code(std::errc::file_exists), dir);
-}
-
-// Whether `name` is that of a sibling NewSibling made for `dirName`.
-bool IsSiblingName(const std::string& name, const std::string& dirName, const char* kind) {
-  const std::string prefix = dirName + '.' + kind + '-';
-  if (name.size() != prefix.size() + kSuffixDigits || name.compare(0, prefix.size(), prefix) != 0) {
-    return false;
-  }
-  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-    const char c = name[i];
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return true;
 }
 
 std::string Quoted(const std::string& text) {
@@ -131,19 +117,16 @@ std::optional<SweepManifest> CheckSweepDirectory(const fs::path& dir, const std:
   return manifest;
 }
 
-void RemoveLeftovers(const fs::path& dir) {
-  const std::string dirName = file_system::CoreName(dir.filename());
-  std::error_code error;
-  for (fs::directory_iterator it(dir.parent_path(), error), end; !error && it != end;
-       it.increment(error)) {
-    const std::string name = file_system::CoreName(it->path().filename());
-    if (!IsSiblingName(name, dirName, kStagingKind)) continue;
-    std::error_code typeError;
-    if (!fs::is_directory(it->symlink_status(typeError))) continue;
-    std::error_code removeError;
-    fs::remove_all(it->path(), removeError);
-    if (removeError) throw Failure(removeError, it->path());
+bool IsSiblingName(const std::string& name, const std::string& dirName, const char* kind) {
+  const std::string prefix = dirName + '.' + kind + '-';
+  if (name.size() != prefix.size() + kSuffixDigits || name.compare(0, prefix.size(), prefix) != 0) {
+    return false;
   }
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
 }
 
 SweepStaging::SweepStaging(const fs::path& dir)
@@ -189,7 +172,7 @@ std::optional<fs::path> SweepStaging::PutInPlace(const std::string& shownDir,
   };
   if (existed) {
     // Moved aside first, so that nothing lands in it while it is checked.
-    earlier = NewSibling(dir_, "old");
+    earlier = NewSibling(dir_, kEarlierKind);
     fs::remove(earlier, error);
     fs::rename(dir_, earlier, error);
     if (error) throw Failure(error, dir_);

@@ -23,9 +23,12 @@ std::optional<sweep::SweepManifest> CheckSweepDirectory(const std::filesystem::p
                                                         const std::string& shownDir,
                                                         const std::string& base);
 
-// Removes what interrupted sweeps of `dir` left beside it: directories DIR.new-XXXXXXXX. Only
-// while the sweep's lock is held.
-void RemoveLeftovers(const std::filesystem::path& dir);
+// The directories a sweep of DIR makes beside it: DIR.new-XXXXXXXX, the new sweep as it is
+// written (staging), and DIR.old-XXXXXXXX, the earlier sweep moved aside while it is replaced.
+inline constexpr const char* kStagingKind = "new";
+inline constexpr const char* kEarlierKind = "old";
+// Whether `name` is that of such a directory of `dirName` (eight hexadecimal digits).
+bool IsSiblingName(const std::string& name, const std::string& dirName, const char* kind);
 
 // A new directory beside the sweep's, filled file by file and then put in the sweep's place
 // whole; removed with what it holds unless it was put in place. It has an empty logs/ folder

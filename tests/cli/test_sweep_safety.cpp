@@ -95,22 +95,59 @@ TEST_F(SweepSafety, WhatAppearsInTheDirectoryMeanwhileIsKept) {
   }
 }
 
-TEST_F(SweepSafety, LeftoversOfInterruptedSweepsOfTheDirectoryGo) {
+// What an interrupted sweep left is kept and named; only the sweep's own staging goes.
+TEST_F(SweepSafety, LeftoversOfInterruptedSweepsAreKeptAndNamed) {
   for (const char* leftover : {"base-sweep.new-0123abcd", "base-sweep.new-ffffffff"}) {
     fs::create_directories(scratch_.path() / leftover / "logs");
     WriteBytes(scratch_ / (std::string(leftover) + "/BLM-1.dat"), "BLM 1\n");
   }
   // Not a sweep's leftover of this directory.
-  for (const char* other :
-       {"base-sweep.new-0123", "other.new-0123abcd", "base-sweep.old-0123abcd"}) {
+  for (const char* other : {"base-sweep.new-0123", "other.new-0123abcd"}) {
     fs::create_directories(scratch_.path() / other);
   }
   WriteBytes(scratch_ / "base-sweep.new-89abcdef", "a file of the user's");
-  ASSERT_EQ(Sweep("BLM=1", dir_).status, 0);
-  EXPECT_EQ(
-      EntryNames(scratch_.path()),
-      (std::vector<std::string>{"base-sweep", "base-sweep.new-0123", "base-sweep.new-89abcdef",
-                                "base-sweep.old-0123abcd", "base.dat", "other.new-0123abcd"}));
+  const auto before = EntryNames(scratch_.path());
+  const CliResult result = Sweep("BLM=1", dir_);
+  ASSERT_EQ(result.status, 0) << result.err;
+  for (const char* leftover : {"base-sweep.new-0123abcd", "base-sweep.new-ffffffff"}) {
+    EXPECT_NE(result.err.find("velmor-cli: warning: '" + (scratch_ / leftover) +
+                              "' is left from an interrupted sweep of '" + dir_ +
+                              "' and is kept as it is: look into it, and remove it when "
+                              "nothing in it is needed\n"),
+              std::string::npos)
+        << result.err;
+  }
+  auto after = before;
+  after.insert(after.begin(), "base-sweep");
+  EXPECT_EQ(EntryNames(scratch_.path()), after);
+}
+
+// Killed once it had moved the earlier sweep aside (and maybe its logs into the new one): the
+// next sweep puts both back first, says so, and replaces the earlier sweep as ever.
+TEST_F(SweepSafety, AnEarlierSweepAnInterruptedOneMovedAsideIsPutBack) {
+  for (const bool logsMoved : {false, true}) {
+    SCOPED_TRACE(logsMoved ? "killed at the third rename" : "killed at the second rename");
+    ASSERT_EQ(Sweep("BLM=1", dir_).status, 0);
+    WriteBytes(dir_ + "/logs/run.log", "the earlier runs' log");
+    const std::string old = dir_ + ".old-0123abcd";
+    const std::string staging = dir_ + ".new-89abcdef";
+    fs::rename(dir_, old);
+    fs::create_directory(staging);
+    if (logsMoved) fs::rename(old + "/logs", staging + "/logs");
+
+    const CliResult result = Sweep("BLM=2", dir_);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("velmor-cli: an interrupted sweep had moved the earlier sweep of '" +
+                              dir_ + "' aside to '" + old + "'" +
+                              (logsMoved ? ", and its logs/ into '" + staging + "'" : "") +
+                              ": it is back in '" + dir_ + "'\n"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.out.find("in place of the earlier sweep"), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir_ + "/logs/run.log"), "the earlier runs' log");
+    EXPECT_FALSE(fs::exists(old));
+    fs::remove_all(staging);
+  }
 }
 
 // The lock is never made through a link; one that a killed sweep left is taken over.
