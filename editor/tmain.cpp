@@ -13,6 +13,7 @@
 
 #include "editor/controls/control_builders.h"
 #include "editor/run_check_state.h"
+#include "editor/sweep_run/sweep_runner.h"
 #include "ui/main_window_style.h"
 #include "ui/window_fonts.h"
 
@@ -74,6 +75,8 @@ Tmain::Tmain(Interaction& interaction, QWidget* parent)
 }
 
 Tmain::~Tmain() {
+  // The runs end, marked cancelled, before the windows that show them go.
+  sweepRunner_.reset();
   // A running check stops before the controls it reports on go.
   runCheck_.reset();
   // The controls go before the style they are drawn with; the pages' wrappers, which hold

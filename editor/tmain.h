@@ -38,6 +38,8 @@ namespace velmor {
 class RunCheckRunner;
 class SweepResultsWindow;
 struct ChartValue;
+class SweepRunDialog;
+class SweepRunner;
 class TFdir;
 class TfrmWarning;
 struct RunCheckState;
@@ -149,6 +151,11 @@ class Tmain : public QWidget {
   void showSweepResultsWindow();
   QString useSweepValue(const ChartValue& value);
 
+  // Sweeps run here (tmain_sweep_run.cpp): F7 or the Sweep Results window's Run Sweep opens
+  // the Run Sweep dialog; the runner lasts as long as the window.
+  void showSweepRunDialog();
+  SweepRunner& sweepRunner();
+
   // The seven Browse buttons (tmain_browse.cpp).
   void Button4Click();
   void Button5Click();
@@ -246,6 +253,12 @@ class Tmain : public QWidget {
   void browseInputFile(FieldControl& field);
   // An open Sweep Results window lists the sweeps of the file that became current.
   void sweepResultsFollowFile();
+  // Start in the Run Sweep dialog: the questions, the sweep made as the companion makes it, its
+  // runs started; true once they are.
+  bool startSweep(SweepRunDialog& dialog);
+  void runMissingOf(const QString& sweepDir);
+  // With runs going, asks whether to stop them for the exit; true goes on.
+  bool mayStopSweepRuns();
 
   Interaction& interaction_;
   EventBoundary boundary_;
@@ -279,6 +292,7 @@ class Tmain : public QWidget {
   QString diskFileName_;  // the file diskFile_ was taken of
   std::unique_ptr<RunCheckState> runCheck_;
   SweepResultsWindow* sweepResults_ = nullptr;  // made on first use
+  std::unique_ptr<SweepRunner> sweepRunner_;    // made on first use
 };
 
 }  // namespace velmor

@@ -104,8 +104,9 @@ void Tmain::RadioGroup1Click() {
 
 // The close box asks as Exit does, so that unsaved changes are never dropped unasked.
 bool Tmain::FormCloseQuery() {
-  if (exitConfirmed_ || !hasUnsavedChanges()) return true;
-  return interaction_.confirmBox(kExitQuestion);
+  if (!exitConfirmed_ && hasUnsavedChanges() && !interaction_.confirmBox(kExitQuestion))
+    return false;
+  return mayStopSweepRuns();
 }
 
 }  // namespace velmor

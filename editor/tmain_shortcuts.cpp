@@ -25,6 +25,7 @@ void Tmain::bindShortcuts() {
   bind(Qt::CTRL | Qt::Key_Q, "ShortcutExit", run(&Tmain::Button3Click));
   bind(Qt::Key_F5, "ShortcutRunCheck", [this] { emit runCheckWindowRequested(); });
   bind(Qt::Key_F6, "ShortcutSweepResults", run(&Tmain::showSweepResultsWindow));
+  bind(Qt::Key_F7, "ShortcutRunSweep", run(&Tmain::showSweepRunDialog));
 }
 
 }  // namespace velmor

@@ -2,6 +2,7 @@
 
 #include "editor/results/sweep_results_view.h"
 #include "editor/results/sweep_results_window.h"
+#include "editor/sweep_run/sweep_run_panel.h"
 #include "editor/tmain.h"
 #include "params/value_text.h"
 
@@ -12,6 +13,11 @@ void Tmain::showSweepResultsWindow() {
     sweepResults_ = new SweepResultsWindow(
         interaction_, boundary_, [](const QString& dir) { return ReadSweepView(dir); },
         [this](const ChartValue& value) { return useSweepValue(value); }, this);
+    sweepResults_->addRunPanel(new SweepRunPanel(
+        sweepRunner(), boundary_,
+        {[this] { showSweepRunDialog(); }, [this] { return sweepResults_->shownSweep(); },
+         [this](const QString& dir) { runMissingOf(dir); }, [this] { sweepResults_->readAgain(); }},
+        sweepResults_));
   }
   sweepResults_->showSweepsOf(filename);
   sweepResults_->show();

@@ -336,6 +336,7 @@ SweepManifest WriteContents(const SweepContents& sweep, SweepStaging& staging,
   if (sweep.request.layer) {
     manifest.layer = RecordedLayer(ParseLayerRequest(*sweep.request.layer), sweep.place.dir);
   }
+  manifest.program = sweep.request.program;
   const auto write = [&](const std::string& name, std::string_view content) {
     staging.Write(name, content);
     if (name != kManifestName) manifest.files.push_back(name);

@@ -32,6 +32,14 @@ class Interaction {
   virtual void errorBox(const QString& text) = 0;
   // Confirmation box: caption "Confirm", question icon, Yes (default) and No; Escape is No.
   virtual bool confirmBox(const QString& text) = 0;
+  // Question box: caption "Confirm", question icon, Yes (default), No and Cancel; Escape is
+  // Cancel. An interaction that never meets one (a benchmark's, a tool's) answers Cancel, which
+  // does nothing.
+  enum class Answer { Yes, No, Cancel };
+  virtual Answer questionBox(const QString& text) {
+    (void)text;
+    return Answer::Cancel;
+  }
   // Runs a file dialog; on acceptance updates `state` and returns the full path chosen.
   virtual std::optional<QString> runFileDialog(FileDialogState& state) = 0;
   // Shows a window modally and returns when it has closed.

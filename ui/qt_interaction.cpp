@@ -88,6 +88,14 @@ std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& text) {
   return box;
 }
 
+std::unique_ptr<QMessageBox> MakeQuestionBox(const QString& text) {
+  auto box = MakeConfirmBox(text);
+  box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  box->setDefaultButton(QMessageBox::Yes);
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box;
+}
+
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogState& state) {
   auto dialog = std::make_unique<QFileDialog>();
   dialog->setObjectName(state.objectName);
@@ -140,6 +148,14 @@ bool QtInteraction::confirmBox(const QString& text) {
   const auto box = MakeConfirmBox(text);
   box->exec();
   return box->clickedButton() == box->button(QMessageBox::Yes);
+}
+
+Interaction::Answer QtInteraction::questionBox(const QString& text) {
+  const auto box = MakeQuestionBox(text);
+  box->exec();
+  if (box->clickedButton() == box->button(QMessageBox::Yes)) return Answer::Yes;
+  if (box->clickedButton() == box->button(QMessageBox::No)) return Answer::No;
+  return Answer::Cancel;
 }
 
 std::optional<QString> QtInteraction::runFileDialog(FileDialogState& state) {

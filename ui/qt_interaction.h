@@ -25,7 +25,8 @@ QString QtDefaultSuffix(const QString& defaultSuffix);
 // Every text is shown as plain text.
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text);  // centred on the screen
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& text);
-std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& text);  // centred on the screen
+std::unique_ptr<QMessageBox> MakeConfirmBox(const QString& text);   // centred on the screen
+std::unique_ptr<QMessageBox> MakeQuestionBox(const QString& text);  // centred on the screen
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogState& state);
 // Takes the answer of an accepted dialog into `state` (the full path and the file type chosen)
 // and returns the path.
@@ -39,6 +40,7 @@ class QtInteraction : public Interaction {
   void messageBox(const QString& text) override;
   void errorBox(const QString& text) override;
   bool confirmBox(const QString& text) override;
+  Answer questionBox(const QString& text) override;
   std::optional<QString> runFileDialog(FileDialogState& state) override;
   void runModal(QDialog& dialog) override;
 };

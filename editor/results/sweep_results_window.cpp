@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "editor/map/map_panel.h"
 #include "editor/results/chart_image.h"
@@ -162,6 +163,14 @@ void SweepResultsWindow::layOut() {
   layout->addLayout(footer_);
 }
 
+void SweepResultsWindow::addRunPanel(QWidget* panel) {
+  qobject_cast<QVBoxLayout*>(layout())->insertWidget(1, panel);
+}
+
+void SweepResultsWindow::readAgain() {
+  if (!shownSweep_.isEmpty()) reader_.read(shownSweep_);
+}
+
 std::function<void()> SweepResultsWindow::entry(std::function<void()> handler) {
   return [this, handler = std::move(handler)] { boundary_.run(handler); };
 }
@@ -205,7 +214,7 @@ void SweepResultsWindow::showSweepsOf(const QString& parameterFile) {
 void SweepResultsWindow::showSweepList(const QString& parameterFile,
                                        const std::vector<ListedSweep>& sweeps) {
   if (parameterFile != parameterFile_) return;  // another file since
-  const QString before = chosenSweep();
+  const QString before = wantedSweep_.isEmpty() ? chosenSweep() : std::exchange(wantedSweep_, {});
   const QSignalBlocker quiet(SweepList);
   SweepList->clear();
   int chosen = 0;

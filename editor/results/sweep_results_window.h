@@ -59,6 +59,13 @@ class SweepResultsWindow : public QWidget {
   // The chart as drawn: its series and where it draws each point.
   const TradeoffChart& chart() const { return chart_; }
 
+  // For the main window's sweep runner: its panel goes above the foot; the sweep shown; a sweep
+  // to choose when the list next comes, while it is listed; a read of the shown sweep now.
+  void addRunPanel(QWidget* panel);
+  const QString& shownSweep() const { return shownSweep_; }
+  void chooseSweep(const QString& dir) { wantedSweep_ = dir; }
+  void readAgain();
+
   QListWidget* SweepList;
   QTabWidget* ResultsTabs;
   QWidget* TradeoffPage;
@@ -106,6 +113,7 @@ class SweepResultsWindow : public QWidget {
   int failedReads_ = 0;  // in a row, of the sweep shown
   QString parameterFile_;
   QString shownSweep_;
+  QString wantedSweep_;
   SweepResultsView view_;
   TradeoffChart chart_;
   FileDialogState imageDialog_;

@@ -32,6 +32,17 @@ bool ScriptedInteraction::confirmBox(const QString& text) {
   return yes;
 }
 
+Interaction::Answer ScriptedInteraction::questionBox(const QString& text) {
+  boxes_.push_back({RecordedBox::Kind::Question, QStringLiteral("Confirm"), text});
+  if (questionAnswers_.empty()) {
+    ADD_FAILURE() << "question without a queued answer: " << text.toStdString();
+    return Answer::Cancel;
+  }
+  const Answer answer = questionAnswers_.front();
+  questionAnswers_.pop_front();
+  return answer;
+}
+
 std::optional<QString> ScriptedInteraction::runFileDialog(FileDialogState& state) {
   dialogsRun_.push_back(state);
   if (fileAnswers_.empty()) {
@@ -77,7 +88,8 @@ void ScriptedInteraction::clearRecord() {
 }
 
 bool ScriptedInteraction::allAnswersUsed() const {
-  return confirmAnswers_.empty() && fileAnswers_.empty() && modalCallbacks_.empty();
+  return confirmAnswers_.empty() && questionAnswers_.empty() && fileAnswers_.empty() &&
+         modalCallbacks_.empty();
 }
 
 }  // namespace velmor::test

@@ -12,7 +12,7 @@ namespace velmor::test {
 
 // One box that the window showed, in the order shown.
 struct RecordedBox {
-  enum class Kind { Message, Error, Confirm };
+  enum class Kind { Message, Error, Confirm, Question };
   Kind kind;
   QString caption;
   QString text;
@@ -35,11 +35,13 @@ class ScriptedInteraction : public Interaction {
   void messageBox(const QString& text) override;
   void errorBox(const QString& text) override;
   bool confirmBox(const QString& text) override;
+  Answer questionBox(const QString& text) override;
   std::optional<QString> runFileDialog(FileDialogState& state) override;
   void runModal(QDialog& dialog) override;
 
   // Answers, used in the order queued.
   void answerConfirm(bool yes) { confirmAnswers_.push_back(yes); }
+  void answerQuestion(Answer answer) { questionAnswers_.push_back(answer); }
   void answerFileDialog(FileDialogAnswer answer) { fileAnswers_.push_back(std::move(answer)); }
   void answerFileDialog(std::optional<QString> path) { answerFileDialog({std::move(path), -1}); }
   void onModal(std::function<void(QDialog&)> callback) {
@@ -63,6 +65,7 @@ class ScriptedInteraction : public Interaction {
   std::vector<RecordedBox> boxes_;
   std::vector<FileDialogState> dialogsRun_;
   std::deque<bool> confirmAnswers_;
+  std::deque<Answer> questionAnswers_;
   std::deque<FileDialogAnswer> fileAnswers_;
   std::deque<std::function<void(QDialog&)>> modalCallbacks_;
   int modalRuns_ = 0;

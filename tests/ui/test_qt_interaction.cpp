@@ -65,6 +65,14 @@ TEST(QtInteractionBoxes, CarryTheirCaptionsIconsAndButtons) {
   EXPECT_EQ(static_cast<QAbstractButton*>(confirm->defaultButton()),
             confirm->button(QMessageBox::Yes));
   EXPECT_EQ(confirm->escapeButton(), confirm->button(QMessageBox::No));
+
+  const auto question = MakeQuestionBox("Save the changes?");
+  EXPECT_EQ(question->windowTitle(), "Confirm");
+  EXPECT_EQ(question->icon(), QMessageBox::Question);
+  EXPECT_EQ(question->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(static_cast<QAbstractButton*>(question->defaultButton()),
+            question->button(QMessageBox::Yes));
+  EXPECT_EQ(question->escapeButton(), question->button(QMessageBox::Cancel));
 }
 
 TEST(QtInteractionBoxes, PlainAndConfirmationBoxesAreCentredOnTheScreen) {

@@ -1,0 +1,364 @@
+// Sweeps run from the editor, worked as a person works them: F7 or Run Sweep, the dialog's
+// fields, Start and its questions, then real runs of the stand-in for Trenova, cancelled,
+// resumed, failing, and the exit while they go.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+#include <filesystem>
+
+#include "editor/results/sweep_results_window.h"
+#include "editor/sweep_run/sweep_run_dialog.h"
+#include "editor/sweep_run/sweep_run_panel.h"
+#include "editor/sweep_run/sweep_runner.h"
+#include "params/value_text.h"
+#include "sweep/sweep_manifest.h"
+#include "tests/support/program_test.h"
+
+namespace velmor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Long enough for runs and reads on a busy machine.
+constexpr int kPatience = 30000;
+
+// The example with its input files, two repeat runs a file, SCENNAME coast.
+class SweepRunTest : public ProgramRun {
+ protected:
+  void SetUp() override {
+    ProgramRun::SetUp();
+    fs::copy(VELMOR_SOURCE_DIR "/examples/input", dir().toStdString() + "/input");
+    fs::create_directory(dir().toStdString() + "/output");
+    write("input.dat",
+          WithLine(WithLine(ExampleFile(), "NUMREPS", "NUMREPS 2"), "SCENNAME", "SCENNAME coast"));
+    for (const char* name : {"TRENOVA", "TRENOVA_STANDIN_WAIT", "TRENOVA_STANDIN_FAIL"})
+      qunsetenv(name);
+  }
+  void TearDown() override {
+    ProgramRun::TearDown();
+    for (const char* name : {"TRENOVA_STANDIN_WAIT", "TRENOVA_STANDIN_FAIL"}) qunsetenv(name);
+  }
+
+  static void typeInto(QWidget* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+
+  // Opens the dialog with F7 (or the Sweep Results window's Run Sweep) and works it with `work`,
+  // which ends with Start or Close.
+  void withDialog(const std::function<void(SweepRunDialog&)>& work, bool byButton = false) {
+    interaction_.onModal([work](QDialog& shown) {
+      auto* dialog = qobject_cast<SweepRunDialog*>(&shown);
+      ASSERT_NE(dialog, nullptr);
+      dialog->show();
+      work(*dialog);
+    });
+    if (byButton)
+      QTest::mouseClick(panel().ButtonRunSweep, Qt::LeftButton);
+    else {
+      // The main window in front again, as a person brings it.
+      QApplication::setActiveWindow(&main());
+      QTest::keyClick(&main(), Qt::Key_F7);
+    }
+  }
+
+  // Fills the dialog for a BLM sweep of `values` with the stand-in, and starts it.
+  void startSweep(const QString& values, int jobs = 2, const QString& folder = {}) {
+    withDialog([&](SweepRunDialog& dialog) {
+      typeInto(dialog.SweepValues, values);
+      typeInto(dialog.SweepProgram, QStringLiteral(VELMOR_TRENOVA_STANDIN));
+      typeInto(dialog.SweepJobs, QString::number(jobs));
+      if (!folder.isEmpty()) typeInto(dialog.SweepFolder, folder);
+      QTest::mouseClick(dialog.ButtonStartSweep, Qt::LeftButton);
+    });
+  }
+
+  SweepRunner& runner() { return main().sweepRunner(); }
+
+  void waitUntilStopped() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !runner().isRunning(); }, kPatience));
+  }
+
+  SweepResultsWindow& results() {
+    auto* window = main().findChild<SweepResultsWindow*>(QStringLiteral("SweepResults"));
+    if (!window) throw std::runtime_error("no Sweep Results window");
+    return *window;
+  }
+  SweepRunPanel& panel() { return *results().findChild<SweepRunPanel*>(); }
+
+  // The run's file of BLM `value` in the sweep, its log and status, by its tag.
+  QString sweepDir() const { return path(QStringLiteral("input-sweep")); }
+  QString logStem(const QString& blm) const {
+    const sweep::SweepManifest manifest = sweep::ReadSweepManifest(sweepDir().toStdString());
+    return sweepDir() + QStringLiteral("/logs/") + QString::fromStdString(manifest.id) +
+           QStringLiteral("_BLM-") + blm;
+  }
+  std::string status(const QString& blm) const {
+    return read(logStem(blm) + QStringLiteral(".status"));
+  }
+  std::string log(const QString& blm) const { return read(logStem(blm) + QStringLiteral(".log")); }
+  bool waiting(const QString& blm) const {
+    return log(blm).find("Parameter file") != std::string::npos;
+  }
+
+  QString cell(int row, const QString& column) {
+    QTableWidget* table = results().ResultsTable;
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (table->horizontalHeaderItem(c)->text() == column && table->item(row, c))
+        return table->item(row, c)->text();
+    }
+    return {};
+  }
+  void waitForCell(int row, const QString& column, const QString& text) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell(row, column) == text; }, kPatience))
+        << row << " " << column.toStdString() << ": " << cell(row, column).toStdString();
+  }
+};
+
+TEST_F(SweepRunTest, F7OpensTheDialogWithTheCompanionsDefaultsAndStartRunsTheSweepHere) {
+  qputenv("TRENOVA", VELMOR_TRENOVA_STANDIN);
+  start();
+  withDialog([&](SweepRunDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Run Sweep");
+    ASSERT_GE(dialog.SweepKeyword->count(), 3);
+    EXPECT_EQ(dialog.SweepKeyword->itemText(0), "BLM");
+    EXPECT_EQ(dialog.SweepKeyword->itemText(1), "NUMITNS");
+    EXPECT_EQ(dialog.SweepKeyword->findText("SCENNAME"), -1);
+    EXPECT_EQ(dialog.SweepValues->text(), "auto");
+    EXPECT_EQ(dialog.SweepReplicates->minimum(), 1);
+    EXPECT_EQ(dialog.SweepReplicates->maximum(), 100);
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.SweepFolder->text()), sweepDir());
+    EXPECT_EQ(dialog.SweepProgram->text(), VELMOR_TRENOVA_STANDIN) << "TRENOVA comes first";
+    EXPECT_EQ(dialog.SweepJobs->maximum(), std::max(1, QThread::idealThreadCount()));
+    EXPECT_EQ(dialog.SweepJobs->value(), std::max(1, QThread::idealThreadCount() - 1));
+    EXPECT_TRUE(dialog.ButtonStartSweep->isEnabled());
+
+    typeInto(dialog.SweepValues, "lin:0:10:3");
+    EXPECT_EQ(dialog.SweepPlan->text(), "0, 5, 10");
+    typeInto(dialog.SweepReplicates, "2");
+    typeInto(dialog.SweepJobs, "2");
+    QTest::mouseClick(dialog.ButtonStartSweep, Qt::LeftButton);
+  });
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_TRUE(interaction_.texts().empty()) << interaction_.texts().front().toStdString();
+
+  const sweep::SweepManifest manifest = sweep::ReadSweepManifest(sweepDir().toStdString());
+  EXPECT_EQ(manifest.program, VELMOR_TRENOVA_STANDIN) << "the choice lasts in the manifest";
+  for (const char* blm : {"0", "5", "10"}) {
+    for (const char* seed : {"1", "2"}) {
+      const QString tag = QStringLiteral("%1_RANDSEED-%2").arg(blm, seed);
+      SCOPED_TRACE(tag.toStdString());
+      EXPECT_EQ(status(tag), "exit 0\n");
+      EXPECT_NE(log(tag).find("Trenova stand-in"), std::string::npos) << log(tag);
+    }
+  }
+  ASSERT_TRUE(results().isVisible());
+  EXPECT_EQ(panel().SweepProgress->text(), "6 of 6 runs");
+  for (int row = 0; row < 3; ++row) ASSERT_NO_FATAL_FAILURE(waitForCell(row, "status", "ok"));
+  EXPECT_EQ(cell(2, "BLM"), "10");
+}
+
+TEST_F(SweepRunTest, CancelEndsTheRunsGoingAndRunMissingStartsWhatHasNoResults) {
+  const QString go = path("go");
+  qputenv("TRENOVA_STANDIN_WAIT", go.toLocal8Bit());
+  start();
+  startSweep("1,2,3,4");
+  // Two runs wait; one is let go, and the third starts in its place.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waiting("1") && waiting("2"); }, kPatience));
+  EXPECT_EQ(runner().processIds().size(), 2u);
+  EXPECT_FALSE(exists(logStem("3") + ".log"));
+  write("go", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waiting("3"); }, kPatience));
+  EXPECT_EQ(panel().SweepProgress->text(), "1 of 4 runs");
+  const QString finished = status("1") == "exit 0\n" ? "1" : "2";
+  const QString held = finished == "1" ? "2" : "1";
+  ASSERT_EQ(status(finished), "exit 0\n");
+
+  QTest::mouseClick(panel().ButtonCancelSweep, Qt::LeftButton);
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_EQ(status(held), "cancelled\n");
+  EXPECT_EQ(status("3"), "cancelled\n");
+  EXPECT_FALSE(exists(logStem("4") + ".log")) << "no more runs start";
+  EXPECT_EQ(panel().SweepProgress->text(), "1 of 4 runs");
+  EXPECT_TRUE(panel().ButtonRunMissing->isEnabled());
+  ASSERT_NO_FATAL_FAILURE(waitForCell(2, "status", "missing"));
+
+  // A run with a log and no status may be going elsewhere: it is left alone.
+  qunsetenv("TRENOVA_STANDIN_WAIT");
+  write("input-sweep/logs/" + QFileInfo(logStem("4")).fileName() + ".log", "started elsewhere\n");
+  QTest::mouseClick(panel().ButtonRunMissing, Qt::LeftButton);
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_EQ(status(held), "exit 0\n");
+  EXPECT_EQ(status("3"), "exit 0\n");
+  EXPECT_FALSE(exists(logStem("4") + ".status"));
+  EXPECT_EQ(panel().SweepProgress->text(), "3 of 4 runs");
+
+  QFile::remove(logStem("4") + ".log");
+  QTest::mouseClick(panel().ButtonRunMissing, Qt::LeftButton);
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_EQ(status("4"), "exit 0\n");
+  EXPECT_EQ(panel().SweepProgress->text(), "4 of 4 runs");
+  for (int row = 0; row < 4; ++row) ASSERT_NO_FATAL_FAILURE(waitForCell(row, "status", "ok"));
+  EXPECT_TRUE(interaction_.texts().empty()) << interaction_.texts().front().toStdString();
+
+  QTest::mouseClick(panel().ButtonRunMissing, Qt::LeftButton);
+  EXPECT_EQ(interaction_.texts(),
+            std::vector<QString>{"No run of the sweep is missing, cancelled or failed."});
+}
+
+TEST_F(SweepRunTest, AFailedRunShowsFailedWithItsLogAndAProgramThatDoesNotStartIsOneMessage) {
+  qputenv("TRENOVA_STANDIN_FAIL", "exit:blm-10");
+  start();
+  startSweep("1,10");
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_EQ(status("1"), "exit 0\n");
+  EXPECT_EQ(status("10"), "exit 1\n");
+  ASSERT_NO_FATAL_FAILURE(waitForCell(1, "status", "failed"));
+  EXPECT_NE(results().ResultsTable->item(1, 0)->toolTip().indexOf(
+                "Stopped as TRENOVA_STANDIN_FAIL=exit:blm-10 asks."),
+            -1)
+      << results().ResultsTable->item(1, 0)->toolTip().toStdString();
+
+  // Run Missing starts the failed run again; a signal ends it this time.
+  qputenv("TRENOVA_STANDIN_FAIL", "crash:blm-10");
+  QTest::mouseClick(panel().ButtonRunMissing, Qt::LeftButton);
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_EQ(status("1"), "exit 0\n") << "not run again";
+  EXPECT_EQ(status("10"), "signal 11\n");
+
+  // Two runs at a time of a program that is not there: one message, and no run has begun.
+  qunsetenv("TRENOVA_STANDIN_FAIL");
+  withDialog(
+      [&](SweepRunDialog& dialog) {
+        typeInto(dialog.SweepValues, "1,2,3");
+        typeInto(dialog.SweepProgram, path("nowhere/trenova"));
+        typeInto(dialog.SweepJobs, "2");
+        typeInto(dialog.SweepFolder, path("second"));
+        QTest::mouseClick(dialog.ButtonStartSweep, Qt::LeftButton);
+      },
+      true);
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  ASSERT_EQ(interaction_.texts(RecordedBox::Kind::Error).size(), 1u);
+  EXPECT_TRUE(interaction_.texts(RecordedBox::Kind::Error)[0].startsWith(
+      QDir::toNativeSeparators(path("nowhere/trenova")) + " cannot be started: "))
+      << interaction_.texts(RecordedBox::Kind::Error)[0].toStdString();
+  EXPECT_TRUE(QDir(path("second/logs")).isEmpty());
+  EXPECT_EQ(panel().SweepProgress->text(), "0 of 3 runs");
+}
+
+TEST_F(SweepRunTest, StartAsksAboutUnsavedChangesCheckErrorsAndResultsItWouldReplace) {
+  qputenv("TRENOVA", VELMOR_TRENOVA_STANDIN);
+  start();
+  const QString saveQuestion =
+      QStringLiteral("Save the changes before the sweep? The sweep starts from the file as saved.");
+  type(main().problem().Edit3, "7");
+  // Cancel does nothing; No starts from the file as it is on disk.
+  interaction_.answerQuestion(Interaction::Answer::Cancel);
+  startSweep("1");
+  EXPECT_FALSE(exists(sweepDir()));
+  interaction_.answerQuestion(Interaction::Answer::No);
+  startSweep("1");
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_EQ(status("1"), "exit 0\n");
+  EXPECT_TRUE(main().ButtonSave->isEnabled());
+  const std::string saved = "\r\nBLM " + RealToFileText(7) + "\r\n";
+  EXPECT_EQ(read(path("input.dat")).find(saved), std::string::npos);
+  const std::string firstId = sweep::ReadSweepManifest(sweepDir().toStdString()).id;
+
+  // Yes saves as Save does; the folder's runs have results, and No to replacing them keeps it.
+  interaction_.answerQuestion(Interaction::Answer::Yes);
+  interaction_.answerConfirm(false);
+  startSweep("1");
+  EXPECT_FALSE(main().ButtonSave->isEnabled());
+  EXPECT_NE(read(path("input.dat")).find(saved), std::string::npos);
+  EXPECT_EQ(sweep::ReadSweepManifest(sweepDir().toStdString()).id, firstId);
+  const QString replace = QStringLiteral("Replace the sweep in %1 (1 runs have results)?")
+                              .arg(QDir::toNativeSeparators(sweepDir()));
+  EXPECT_EQ(interaction_.texts(),
+            (std::vector<QString>{saveQuestion, saveQuestion, saveQuestion, replace}));
+  interaction_.answerConfirm(true);
+  startSweep("1");
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_NE(sweep::ReadSweepManifest(sweepDir().toStdString()).id, firstId);
+
+  // What the run check finds wrong is asked about; No writes nothing.
+  interaction_.clearRecord();
+  QFile::remove(path("input/spec.dat"));
+  interaction_.answerConfirm(false);
+  startSweep("2", 1, path("checked"));
+  ASSERT_EQ(interaction_.texts().size(), 1u);
+  EXPECT_TRUE(interaction_.texts()[0].startsWith("The run check found "));
+  EXPECT_TRUE(interaction_.texts()[0].endsWith(" errors. Start the sweep anyway?"));
+  EXPECT_FALSE(exists(path("checked")));
+}
+
+TEST_F(SweepRunTest, TheFormattedStyleAndARefusedListAreRefusedInTheDialog) {
+  qputenv("TRENOVA", VELMOR_TRENOVA_STANDIN);
+  start();
+  withDialog([&](SweepRunDialog& dialog) {
+    typeInto(dialog.SweepValues, "lin:1:2");
+    QTest::mouseClick(dialog.ButtonStartSweep, Qt::LeftButton);
+    EXPECT_EQ(dialog.SweepMessage->text(), "BLM: a range is lin:START:STOP:N or log:START:STOP:N");
+    EXPECT_TRUE(dialog.isVisible());
+  });
+  EXPECT_FALSE(exists(sweepDir()));
+
+  click(static_cast<QWidget*>(main().problem().RadioGroup1Formatted));
+  interaction_.clearRecord();
+  startSweep("1");
+  EXPECT_EQ(interaction_.texts(),
+            std::vector<QString>{"Trenova 4 cannot read the formatted style."});
+  EXPECT_FALSE(exists(sweepDir()));
+}
+
+TEST_F(SweepRunTest, ANewWindowWithNoFileOnDiskCannotStart) {
+  start(QStringLiteral("new.dat"));
+  interaction_.clearRecord();
+  withDialog([&](SweepRunDialog& dialog) {
+    EXPECT_FALSE(dialog.ButtonStartSweep->isEnabled());
+    QTest::mouseClick(dialog.ButtonCloseSweep, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+  });
+}
+
+TEST_F(SweepRunTest, RunsGoOnWithoutTheResultsWindowAndTheExitAsksToStopThem) {
+  qputenv("TRENOVA_STANDIN_WAIT", path("go").toLocal8Bit());
+  start();
+  startSweep("1", 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waiting("1"); }, kPatience));
+  results().close();
+  EXPECT_TRUE(runner().isRunning());
+  QApplication::setActiveWindow(&main());
+  QTest::keyClick(&main(), Qt::Key_F6);
+  ASSERT_TRUE(results().isVisible());
+  EXPECT_EQ(panel().SweepProgress->text(), "0 of 1 runs");
+  EXPECT_TRUE(panel().ButtonCancelSweep->isEnabled());
+
+  const QString question = QStringLiteral("Runs of the sweep are still going. Stop them and exit?");
+  interaction_.clearRecord();
+  interaction_.answerConfirm(false);
+  click(main().Button3);
+  EXPECT_EQ(interaction_.texts(), std::vector<QString>{question});
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_TRUE(runner().isRunning());
+  interaction_.answerConfirm(true);
+  click(main().Button3);
+  EXPECT_FALSE(main().isVisible());
+  EXPECT_FALSE(runner().isRunning());
+  EXPECT_EQ(status("1"), "cancelled\n");
+}
+
+}  // namespace
+}  // namespace velmor::test
