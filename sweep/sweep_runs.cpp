@@ -50,7 +50,9 @@ SweepRuns RunsToStart(const std::string& dir) {
 std::optional<std::string> LatestSweepProgram(const fs::path& parameterFile) {
   std::optional<std::string> program;
   fs::file_time_type newest = fs::file_time_type::min();
-  for (const fs::path& dir : SweepsOfFile(parameterFile)) {
+  for (const SweepOfFile& sweep : SweepsOfFile(parameterFile)) {
+    if (!sweep.damage.empty()) continue;
+    const fs::path& dir = sweep.dir;
     std::error_code error;
     const fs::file_time_type time = fs::last_write_time(dir / kManifestName, error);
     if (error || (program && time < newest)) continue;

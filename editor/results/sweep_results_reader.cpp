@@ -10,7 +10,10 @@ namespace velmor {
 SweepResultsReader::SweepResultsReader(ReadFunction read, QObject* parent)
     : QObject(parent), read_(std::move(read)) {}
 
-SweepResultsReader::~SweepResultsReader() = default;  // the thread is joined first
+// The thread uses the members declared after it, which go first: it is joined before them.
+SweepResultsReader::~SweepResultsReader() {
+  if (thread_.joinable()) thread_.join();
+}
 
 void SweepResultsReader::list(const QString& parameterFile) {
   nextList_ = parameterFile;
