@@ -409,6 +409,7 @@ TEST_F(SweepTest, TheManifestNamesTheBaseAndEveryFile) {
                 TsvField(CoreName(fs::canonical(base_))) + "\nid\t" + SweepId(dir_) +
                 "\nrun_dir\t" + TsvField(CoreName(fs::canonical(scratch_.path()))) +
                 "\n"
+                "program\ttrenova\n"
                 "file\tBLM-1.dat\n"
                 "file\tBLM-2.dat\n"
                 "file\tsweep.tsv\n"
