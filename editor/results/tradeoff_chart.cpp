@@ -108,7 +108,8 @@ Frame MakeFrame(const TradeoffChartData& data) {
                                       : data.title.toHtmlEscaped() + QStringLiteral("<br><i>") +
                                             data.note.toHtmlEscaped() + QStringLiteral("</i>"));
   chart->setAnimationOptions(QChart::NoAnimation);
-  chart->legend()->setAlignment(Qt::AlignBottom);
+  // At the side, a line each: the names of the knee, the band and the slope are long.
+  chart->legend()->setAlignment(Qt::AlignRight);
   // The lines as lines and the knee as its ring, not as plain boxes.
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   chart->setLocalizeNumbers(true);
