@@ -38,17 +38,31 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series) {
   for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
 }
 
-// Room around the points so that no marker or label sits on an axis; the tick numbers with as
-// many decimals as their step needs, grouped as the locale groups digits.
-void FitAxis(QValueAxis& axis, double low, double high) {
+// A round step (1, 2, 2.5 or 5 times a power of ten) that cuts `span` into at most `parts`.
+double RoundStep(double span, int parts) {
+  const double rough = span / parts;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    if (factor * power >= rough) return factor * power;
+  }
+  return 10 * power;
+}
+
+// Room around the points so that no marker or label sits on an axis, at most `ticks` round
+// numbers along it, with as many decimals as their step needs, grouped as the locale groups
+// digits.
+void FitAxis(QValueAxis& axis, double low, double high, int ticks) {
   double margin = (high - low) * 0.08;
   if (margin <= 0) margin = std::max(std::abs(high) * 0.1, 1.0);
   // Costs and lengths are never below 0: neither is the axis.
-  axis.setRange(low >= 0 ? std::max(0.0, low - margin) : low - margin, high + margin);
-  axis.applyNiceNumbers();
-  const double step = (axis.max() - axis.min()) / std::max(1, axis.tickCount() - 1);
-  const int decimals =
-      step > 0 ? std::clamp(-static_cast<int>(std::floor(std::log10(step))), 0, 12) : 0;
+  const double from = low >= 0 ? std::max(0.0, low - margin) : low - margin;
+  const double to = high + margin;
+  const double step = RoundStep(to - from, ticks - 1);
+  const double first = std::floor(from / step) * step;
+  const double last = std::ceil(to / step) * step;
+  axis.setRange(first, last);
+  axis.setTickCount(static_cast<int>(std::lround((last - first) / step)) + 1);
+  const int decimals = std::clamp(-static_cast<int>(std::floor(std::log10(step))), 0, 12);
   axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
@@ -126,8 +140,9 @@ Frame MakeFrame(const TradeoffChartData& data) {
     const auto [low, high] = std::minmax_element(
         data.points.begin(), data.points.end(),
         [](const TradeoffChartPoint& a, const TradeoffChartPoint& b) { return a.y < b.y; });
-    FitAxis(*frame.x, left->x, right->x);
-    FitAxis(*frame.y, low->y, high->y);
+    // Fewer numbers along x, where they stand side by side and large ones would not fit.
+    FitAxis(*frame.x, left->x, right->x, 5);
+    FitAxis(*frame.y, low->y, high->y, 7);
   }
   return frame;
 }

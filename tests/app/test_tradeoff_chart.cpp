@@ -102,7 +102,7 @@ TEST_F(TradeoffChartLabels, OfPointsCloseTogetherTheKneeThenTheLowestKeepsItsLab
        {{1000, 900}, {1003, 905}, {1006, 910}, {3000, 100}},
        std::nullopt,
        {1, 2},
-       "bllb"},
+       "bblb"},
       {"apart", {{1000, 900}, {1040, 600}, {1150, 200}, {2600, 170}}, 2, {}, "bbbb"},
   };
   for (const auto& c : cases) {
@@ -157,10 +157,11 @@ TEST(TradeoffChartAxes, NumbersAreGroupedAsTheLocaleGroupsDigitsAndTheAxesNamed)
     if (separator.trimmed().isEmpty() || locale == QLocale::c()) separator = QStringLiteral(" ");
     if (locale == QLocale::c()) separator = QStringLiteral(",");
     const QString group = QRegularExpression::escape(separator);
-    const QString thousands = group + QStringLiteral("000");
-    EXPECT_TRUE(svg.contains(
-        QRegularExpression(QStringLiteral(">1\\d") + thousands + thousands + thousands)));
+    const QString thousands = QStringLiteral("(") + group + QStringLiteral("\\d{3}){3}<");
+    EXPECT_TRUE(svg.contains(QRegularExpression(QStringLiteral(">1\\d") + thousands)))
+        << svg.toStdString();
     EXPECT_FALSE(svg.contains(QStringLiteral("e+10")));
+    EXPECT_FALSE(svg.contains(QStringLiteral("...")) || svg.contains(QChar(0x2026))) << "cut short";
     EXPECT_TRUE(svg.contains(QStringLiteral("Boundary length")));
     EXPECT_TRUE(svg.contains(QStringLiteral("Cost")));
   }
