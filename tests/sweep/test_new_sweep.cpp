@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sweep/new_sweep.h"
+#include "sweep/request_error.h"
+#include "sweep/sweep_failure.h"
+#include "tests/support/scratch_files.h"
+
+namespace {
+
+using velmor::sweep::MakeSweep;
+using velmor::sweep::RequestError;
+using velmor::sweep::SweepRefusal;
+using velmor::sweep::SweepRequest;
+using velmor::test::ScratchDir;
+using velmor::test::WriteBytes;
+
+// What a window's run dialog sees: what was written, the notes as lines, the refusals as
+// messages, none of them in the companion's words.
+TEST(NewSweep, ADialogGetsWhatWasWrittenTheNotesAndEachRefusalAsAMessage) {
+  const ScratchDir scratch;
+  WriteBytes(scratch / "base.dat", "SCENNAME run\r\nNUMREPS 2\r\nINPUTDIR in\r\n");
+  SweepRequest request;
+  request.base = scratch / "base.dat";
+  request.lists = {"BLM=1,2"};
+  std::vector<std::string> notes;
+  const auto made = MakeSweep(request, [&](const std::string& note) { notes.push_back(note); });
+  EXPECT_EQ(made.runs, 2u);
+  EXPECT_EQ(made.written.back(), scratch / "base-sweep/sweep.manifest");
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.front().rfind("warning: SAVESUMMARY is 0", 0), 0u) << notes.front();
+
+  request.lists = {"BLM=auto"};
+  try {
+    MakeSweep(request, [](const std::string&) {});
+    ADD_FAILURE() << "no refusal";
+  } catch (const SweepRefusal& refusal) {
+    EXPECT_EQ(std::string(refusal.what()),
+              "BLM=auto finds no range: the run names no boundary file (BOUNDNAME), so BLM "
+              "changes nothing");
+  }
+  request.lists = {"SCENNAME=a"};
+  EXPECT_THROW(MakeSweep(request, [](const std::string&) {}), RequestError);
+}
+
+}  // namespace
