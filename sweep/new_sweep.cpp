@@ -11,6 +11,7 @@
 #include "params/parameter_file.h"
 #include "params/trenova_paths.h"
 #include "sweep/blm_range.h"
+#include "sweep/earlier_results.h"
 #include "sweep/interrupted_sweeps.h"
 #include "sweep/job_files.h"
 #include "sweep/kept_line_refusal.h"
@@ -26,7 +27,6 @@
 #include "sweep/sweep_manifest.h"
 #include "sweep/sweep_names.h"
 #include "sweep/sweep_plan.h"
-#include "sweep/sweep_results.h"
 #include "sweep/sweep_table.h"
 
 namespace velmor::sweep {
@@ -207,14 +207,13 @@ SweepPlace PlaceSweep(const SweepRequest& request) {
 
 // An earlier sweep whose runs have results is replaced only when asked: they would be out of
 // reach.
-void CheckEarlierResults(const SweepPlace& place) {
+void CheckEarlierResults(const SweepPlace& place, const SweepManifest& earlier,
+                         const TRunParameters& base) {
   const std::string shown = "'" + Escaped(place.shownDir) + "'";
-  std::size_t withResults = 0;
   std::size_t runs = 0;
+  std::size_t withResults = 0;
   try {
-    const SweepResults results = ReadSweepResults(file_system::CoreName(place.dir), std::nullopt);
-    withResults = results.filesWithResults;
-    runs = results.files;
+    withResults = RunsWithSummaries(earlier, file_system::CoreName(place.dir), base.outdir, runs);
   } catch (const std::runtime_error& error) {
     throw SweepRefusal(shown + " holds a sweep whose results do not read (" +
                        FailureText(error.what()) +
@@ -415,7 +414,7 @@ SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
   for (const std::string& line : RecoverInterruptedSweeps(place.dir, place.shownDir)) note(line);
   const std::optional<SweepManifest> earlier =
       CheckSweepDirectory(place.dir, place.shownDir, place.base);
-  if (earlier && !request.replace) CheckEarlierResults(place);
+  if (earlier && !request.replace) CheckEarlierResults(place, *earlier, read.file.params);
   const TRunParameters& params = read.file.params;
   const std::string id = NewSweepId(
       place.dir, earlier, params.savename,
