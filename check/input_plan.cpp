@@ -1,7 +1,7 @@
 #include "check/input_plan.h"
 
 #include "check/trenova_paths.h"
-#include "check/trenova_run_modes_p.h"
+#include "params/trenova_run_modes.h"
 
 namespace velmor::check {
 

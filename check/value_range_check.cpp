@@ -3,9 +3,10 @@
 #include <string>
 
 #include "check/parameter_file_parts_p.h"
-#include "check/trenova_run_modes_p.h"
+#include "params/algorithm_switches.h"
 #include "params/parameter_fields.h"
 #include "params/trenova_keywords.h"
+#include "params/trenova_run_modes.h"
 
 namespace velmor::check::detail {
 
@@ -131,17 +132,19 @@ class ValueCheck {
           "problems. Choose a run mode with annealing (0 or 2 run the heuristic too).",
           Code::TrenovaFault);
     }
-    if (*mode >= 0 && *mode <= 6) return;
-    if (*mode >= 7 && *mode <= 18) {
+    const std::string shownModes = "0 to " + std::to_string(kLastShownRunMode);
+    if (*mode >= 0 && *mode <= kLastShownRunMode) return;
+    if (*mode > kLastShownRunMode && *mode <= kLastTrenovaRunMode) {
       Out(Severity::Warning, "RUNMODE",
-          "RUNMODE " + shown +
-              " is beyond the modes Velmor shows (0 to 6): Trenova 4 runs it, and Velmor's "
-              "window shows no algorithm for it. Check that it is the mode you mean.");
+          "RUNMODE " + shown + " is beyond the modes Velmor shows (" + shownModes +
+              "): Trenova 4 runs it, and Velmor's window shows no algorithm for it. Check that "
+              "it is the mode you mean.");
       return;
     }
     Out(Severity::Error, "RUNMODE",
-        "RUNMODE " + shown + " is no run mode Trenova knows (0 to 18): it runs no algorithm. " +
-            "Choose the algorithms on the Run Options page (0 to 6).");
+        "RUNMODE " + shown + " is no run mode Trenova knows (0 to " +
+            std::to_string(kLastTrenovaRunMode) + "): it runs no algorithm. " +
+            "Choose the algorithms on the Run Options page (" + shownModes + ").");
   }
 
   void InRange(std::string_view keyword, const TrenovaRange& range) {

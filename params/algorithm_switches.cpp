@@ -1,41 +1,20 @@
 #include "params/algorithm_switches.h"
 
-#include <array>
+#include "params/trenova_run_modes.h"
 
 namespace velmor {
-namespace {
-
-struct ModeRow {
-  std::int32_t mode;
-  AlgorithmSwitches switches;
-};
-
-// Each combination of the switches, with the run mode it stands for.
-constexpr std::array<ModeRow, 8> kModes = {{
-    {0, {true, true, false}},
-    {1, {true, false, true}},
-    {2, {true, true, true}},
-    {3, {false, true, false}},
-    {4, {false, false, true}},
-    {5, {false, true, true}},
-    {6, {true, false, false}},
-    {-1, {false, false, false}},
-}};
-
-}  // namespace
 
 AlgorithmSwitches SwitchesOfRunMode(std::int32_t mode) {
-  for (const ModeRow& row : kModes) {
-    if (row.mode == mode) return row.switches;
-  }
-  return {};
+  if (mode < 0 || mode > kLastShownRunMode) return {};
+  const TrenovaRunMode algorithms = *RunModeOf(mode);
+  return {algorithms.annealing, algorithms.heuristic, algorithms.iterativeImprovement};
 }
 
 std::int32_t RunModeOfSwitches(AlgorithmSwitches switches) {
-  for (const ModeRow& row : kModes) {
-    if (row.switches == switches) return row.mode;
+  for (std::int32_t mode = 0; mode <= kLastShownRunMode; ++mode) {
+    if (switches != AlgorithmSwitches{} && SwitchesOfRunMode(mode) == switches) return mode;
   }
-  return -1;  // not reached: the table holds every combination
+  return -1;
 }
 
 }  // namespace velmor

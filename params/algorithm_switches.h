@@ -13,7 +13,11 @@ struct AlgorithmSwitches {
   bool operator==(const AlgorithmSwitches&) const = default;
 };
 
-// The switches a run mode turns on; a mode outside the table turns all three off.
+// The run modes the window shows, 0 to this: those whose algorithms the three switches name.
+inline constexpr std::int32_t kLastShownRunMode = 6;
+
+// The switches of Trenova's algorithms in a run mode; a mode the window does not show turns
+// all three off.
 AlgorithmSwitches SwitchesOfRunMode(std::int32_t mode);
 
 // The run mode of the switches; all three off is -1.

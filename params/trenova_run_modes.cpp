@@ -1,14 +1,14 @@
-#include "check/trenova_run_modes_p.h"
+#include "params/trenova_run_modes.h"
 
 #include <array>
 
-namespace velmor::check {
+namespace velmor {
 
 namespace {
 
 // By mode, 0 to 18: annealing, heuristic, iterative improvement, hill climbing, two-step hill
 // climbing, penalties from a file.
-constexpr std::array<TrenovaRunMode, 19> kModes = {{
+constexpr std::array<TrenovaRunMode, kLastTrenovaRunMode + 1> kModes = {{
     {true, true, false, false, false, false},    // 0
     {true, false, true, false, false, false},    // 1
     {true, true, true, false, false, false},     // 2
@@ -40,4 +40,4 @@ std::optional<TrenovaRunMode> RunModeOf(double mode) {
   return kModes[static_cast<std::size_t>(mode)];
 }
 
-}  // namespace velmor::check
+}  // namespace velmor
