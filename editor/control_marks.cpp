@@ -47,11 +47,6 @@ void ControlMarks::show(const std::vector<Mark>& marks) {
   }
 }
 
-bool ControlMarks::isMarked(const QWidget* control) const {
-  return std::any_of(marked_.begin(), marked_.end(),
-                     [&](const Marked& marked) { return marked.control == control; });
-}
-
 void ControlMarks::unmark(const Marked& marked) {
   if (!marked.control) return;
   marked.control->setPalette(marked.ownPalette ? marked.palette : QPalette());

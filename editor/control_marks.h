@@ -21,9 +21,6 @@ class ControlMarks {
   // Replaces the marks shown by these; a control named twice takes the graver mark.
   void show(const std::vector<Mark>& marks);
 
-  // Whether `control` carries a mark now.
-  bool isMarked(const QWidget* control) const;
-
  private:
   struct Marked {
     QPointer<QWidget> control;

@@ -79,10 +79,6 @@ std::optional<int> file_system::NamedErrnoFailure(int errnoValue, const std::str
   }
 }
 
-int FileAccessCode(int systemError, const std::string& path) {
-  return file_system::NamedFailure(systemError, path).value_or(systemError);
-}
-
 namespace {
 
 // Which directory on the way to `path` is missing or no directory, where one is.

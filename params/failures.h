@@ -76,10 +76,6 @@ std::string DetailedMessage(const FileAccessError& failure);
 // The message belonging to a failure code: "File not found", "I/O error 28", ...
 std::string FileAccessMessage(int code);
 
-// The failure code for a system error number (errno; on Windows GetLastError) seen while
-// working on `path`.
-int FileAccessCode(int systemError, const std::string& path);
-
 // The failure for a system error number seen while working on `path`. A number without a named
 // failure reads "I/O error N" with its own number, also where N equals a named code, since
 // system numbers clash with the codes (EIO is 5, "File access denied").

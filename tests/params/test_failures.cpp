@@ -69,15 +69,16 @@ TEST_F(FileAccessCodeTest, MapsTheSystemsErrorNumbers) {
       {EISDIR, Path(""), EISDIR},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FileAccessCode(c.errnoValue, c.path), c.code) << c.errnoValue << " " << c.path;
+    EXPECT_EQ(FileSystemFailure(c.errnoValue, c.path).code(), c.code)
+        << c.errnoValue << " " << c.path;
   }
-  EXPECT_EQ(FileAccessMessage(FileAccessCode(ENOSPC, "/dev/full")),
+  EXPECT_EQ(std::string(FileSystemFailure(ENOSPC, "/dev/full").what()),
             "I/O error " + std::to_string(ENOSPC));
 }
 
 TEST_F(FileAccessCodeTest, ABareNameIsLookedForInTheWorkingDirectory) {
-  EXPECT_EQ(FileAccessCode(ENOENT, "velmor-surely-missing.dat"), kFileNotFound);
-  EXPECT_EQ(FileAccessCode(ENOENT, "/velmor-surely-missing.dat"), kFileNotFound);
+  EXPECT_EQ(FileSystemFailure(ENOENT, "velmor-surely-missing.dat").code(), kFileNotFound);
+  EXPECT_EQ(FileSystemFailure(ENOENT, "/velmor-surely-missing.dat").code(), kFileNotFound);
 }
 
 TEST_F(FileAccessCodeTest, AgreesWithARealFailedOpen) {
@@ -90,7 +91,7 @@ TEST_F(FileAccessCodeTest, AgreesWithARealFailedOpen) {
     errno = 0;
     std::FILE* file = std::fopen(paths[i].c_str(), "rb");
     ASSERT_EQ(file, nullptr);
-    EXPECT_EQ(FileAccessCode(errno, paths[i]), expected[i]) << paths[i];
+    EXPECT_EQ(FileSystemFailure(errno, paths[i]).code(), expected[i]) << paths[i];
   }
 }
 

@@ -93,7 +93,7 @@ TEST(WindowsFailures, TheNamedCodesAreTheSystemsOwn) {
   };
   for (const auto& [error, message] : cases) {
     EXPECT_STREQ(FileSystemFailure(static_cast<int>(error), "C:\\x").what(), message) << error;
-    EXPECT_EQ(FileAccessCode(static_cast<int>(error), "C:\\x"), static_cast<int>(error));
+    EXPECT_EQ(FileSystemFailure(static_cast<int>(error), "C:\\x").code(), static_cast<int>(error));
   }
 }
 
