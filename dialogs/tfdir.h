@@ -14,7 +14,7 @@ class QShowEvent;
 
 namespace velmor {
 
-// The directory chooser (module Unit1): the user opens a directory in the tree list and OK
+// The directory chooser: the user opens a directory in the tree list and OK
 // hands it to the main window's input or output directory field, as `mode` says. One instance
 // lives as long as the program and keeps its open directory between uses, also after Cancel.
 class TFdir : public QDialog {

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace velmor {
 
-// The missing-parameter warning window (module fWarning): lists the keywords that a freeform
+// The missing-parameter warning window: lists the keywords that a freeform
 // load did not find. Not modal; one instance lives as long as the program. Close and the
 // close box only hide it.
 class TfrmWarning : public QWidget {

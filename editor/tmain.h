@@ -44,7 +44,7 @@ class TFdir;
 class TfrmWarning;
 struct RunCheckState;
 
-// The main window (module velmorp): seven pages of controls over the one parameter set, the
+// The main window: seven pages of controls over the one parameter set, the
 // control rules, the annealing calculator and the transfer between window and set. Each page
 // is a class of its own (editor/pages/) whose controls carry their own names, as members and
 // as Qt object names; the rules are the window's, since they reach across pages.
