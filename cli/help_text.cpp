@@ -153,6 +153,10 @@ std::string UsageText() {
   return text;
 }
 
+std::string UsageText(const CommandEntry& entry) {
+  return "usage: " + Synopsis(entry) + '\n';
+}
+
 std::string VersionText() {
   return std::string(kProgram) + ' ' + VELMOR_VERSION + '\n';
 }

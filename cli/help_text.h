@@ -12,8 +12,10 @@ std::string FullHelp();
 // `help COMMAND` and `COMMAND --help`.
 std::string CommandHelp(const CommandEntry& entry);
 
-// What a usage error prints after its message.
+// What a usage error prints after its message: every command's usage, or where the command is
+// known, its own.
 std::string UsageText();
+std::string UsageText(const CommandEntry& entry);
 
 // `--version`: "velmor-cli VERSION".
 std::string VersionText();

@@ -17,6 +17,7 @@
 #include "params/file_system.h"
 #include "sweep/feature_results.h"
 #include "sweep/judgement_notes.h"
+#include "sweep/no_sweep.h"
 #include "sweep/results_table.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_results.h"
@@ -157,6 +158,10 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
   std::error_code error;
   if (!std::filesystem::is_directory(file_system::NativePath(dir), error)) {
     err << "velmor-cli: " << Escaped(dir) << " is no directory\n";
+    return 1;
+  }
+  if (const std::optional<std::string> noSweep = sweep::NoSweepMessage(dir)) {
+    err << "velmor-cli: " << *noSweep << '\n';
     return 1;
   }
   try {

@@ -68,7 +68,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   try {
     status = Dispatch(args, buffered, err, entry);
   } catch (const UsageError& error) {
-    err << "velmor-cli: " << error.what() << '\n' << UsageText();
+    err << "velmor-cli: " << error.what() << '\n' << (entry ? UsageText(*entry) : UsageText());
     return 2;
   } catch (const ConversionError& error) {
     err << FailureLine(error) << '\n';

@@ -1,7 +1,11 @@
 #include "sweep/field_values.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
 #include <type_traits>
 
+#include "params/edit_distance.h"
 #include "params/file_values.h"
 #include "params/trenova_keywords.h"
 #include "params/trenova_line_scan.h"
@@ -66,6 +70,35 @@ std::string FieldText(const TRunParameters& params, const FieldInfo& field) {
   return FieldValueText(FieldValueOf(params, field));
 }
 
+namespace {
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// The keyword or field name nearest to a misspelt one, as the field table writes it.
+std::optional<std::string> NearestName(const std::string& name) {
+  const std::string upper = Upper(name);
+  const std::size_t limit = std::clamp<std::size_t>(name.size() / 4, 1, 2);
+  std::optional<std::string> nearest;
+  std::size_t nearestEdits = limit + 1;
+  for (const bool keywords : {true, false}) {
+    for (const FieldInfo& field : DeclaredFields()) {
+      const std::string_view candidate = keywords ? field.keyword : field.name;
+      const std::size_t edits = EditDistance(upper, Upper(candidate), limit);
+      if (edits < nearestEdits) {
+        nearest = std::string(candidate);
+        nearestEdits = edits;
+      }
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
 const FieldInfo* FieldByName(const std::string& name) {
   if (const FieldInfo* field = FieldByKeyword(name)) return field;
   for (const FieldInfo& field : DeclaredFields()) {
@@ -76,7 +109,12 @@ const FieldInfo* FieldByName(const std::string& name) {
 
 const FieldInfo& KnownField(const std::string& name) {
   const FieldInfo* field = FieldByName(name);
-  if (field == nullptr) throw RequestError("unknown keyword '" + ShownValue(name) + "'");
+  if (field == nullptr) {
+    std::string message = "unknown keyword '" + ShownValue(name) + "'";
+    if (const std::optional<std::string> meant = NearestName(name))
+      message += ": did you mean " + *meant + "?";
+    throw RequestError(message);
+  }
   return *field;
 }
 

@@ -221,10 +221,12 @@ TEST(CliCheck, UsageErrorsExitWithTwo) {
     const CliResult result = RunCli(args);
     EXPECT_EQ(result.status, 2) << args.back();
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("velmor-cli check   [--formatted] [--separator C] [--run-dir DIR] "
-                              "[--json] FILE"),
+    // The command's own usage, not every command's.
+    EXPECT_NE(result.err.find("\nusage: velmor-cli check [--formatted] [--separator C] [--run-dir "
+                              "DIR] [--json] FILE\n"),
               std::string::npos)
         << result.err;
+    EXPECT_EQ(result.err.find("velmor-cli show"), std::string::npos) << result.err;
   }
 }
 

@@ -254,7 +254,15 @@ TEST_P(CliUsage, PrintsUsageAndExitsTwo) {
   const CliResult result = RunCli(GetParam());
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find("usage: velmor-cli show"), std::string::npos);
+  // A known command's own usage alone; every command's where none is known.
+  const std::vector<std::string>& args = GetParam();
+  if (args.empty() || args[0] == "print") {
+    EXPECT_NE(result.err.find("usage: velmor-cli show"), std::string::npos) << result.err;
+    return;
+  }
+  EXPECT_NE(result.err.find("\nusage: velmor-cli " + args[0] + " ["), std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find("\n       velmor-cli"), std::string::npos) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -50,7 +50,32 @@ TEST(CliMessages, QuotedValuesAreEscapedAndCut) {
 
   result = RunCli({"set", file, "BL\rM=1"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err.rfind("velmor-cli: unknown keyword 'BL\\rM'\n", 0), 0u) << result.err;
+  EXPECT_EQ(result.err.rfind("velmor-cli: unknown keyword 'BL\\rM': did you mean BLM?\n", 0), 0u)
+      << result.err;
+}
+
+// A misspelt keyword is answered with the nearest keyword or field name, as the table writes
+// it, and the command's own usage.
+TEST(CliMessages, AMisspeltKeywordSuggestsTheNearestName) {
+  ScratchDir dir;
+  const std::string file = dir / "input.dat";
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"set", file, "BLN=1"}, "unknown keyword 'BLN': did you mean BLM?"},
+      {{"set", file, "numitn=5"}, "unknown keyword 'numitn': did you mean NUMITNS?"},
+      {{"set", file, "iteratons=5"}, "unknown keyword 'iteratons': did you mean iterations?"},
+      {{"set", file, "ZZZZ=1"}, "unknown keyword 'ZZZZ'"},
+      {{"sweep", file, "BLN=1,2"}, "unknown keyword 'BLN': did you mean BLM?"},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = RunCli(c.args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "velmor-cli: " + c.message);
+    EXPECT_EQ(result.err.find("usage: velmor-cli " + c.args[0] + " ["), result.err.find('\n') + 1)
+        << result.err;
+  }
 }
 
 // Every failure names its file, and says which directory on the way is missing.

@@ -268,6 +268,18 @@ TEST_F(ResultsCommand, WhatIsNoSweepFailsAndAWrongCallIsAUsageError) {
   CliResult result = Results();
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "velmor-cli: " + dir_ + " is no directory\n");
+  // The run directory or a folder beside the sweep: the sweep's folder is named.
+  SweepOf({"BLM=1,2"});
+  result = RunCli({"results", scratch_.path().string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "velmor-cli: " + scratch_.path().string() +
+                            " is no sweep: it has no sweep.manifest; the sweeps in it: " + dir_ +
+                            "\n");
+  result = RunCli({"results", scratch_ / "output"});
+  EXPECT_EQ(result.err,
+            "velmor-cli: " + scratch_ / "output" +
+                " is no sweep: it has no sweep.manifest; the sweeps beside it: " + dir_ + "\n");
+  fs::remove_all(dir_);
   fs::create_directory(dir_);
   WriteBytes(dir_ + "/sweep.manifest", "notes\n");
   result = Results();

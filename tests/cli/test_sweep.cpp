@@ -259,7 +259,8 @@ TEST_P(SweepUsage, IsRefusedWithExitTwoAndWritesNothing) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err.rfind("velmor-cli: " + GetParam().message + "\n", 0), 0u) << result.err;
-  EXPECT_NE(result.err.find("usage: velmor-cli show"), std::string::npos);
+  EXPECT_NE(result.err.find("\nusage: velmor-cli sweep ["), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("velmor-cli show"), std::string::npos) << result.err;
   EXPECT_EQ(EntryNames(scratch_.path()), std::vector<std::string>{"base.dat"});
 }
 
