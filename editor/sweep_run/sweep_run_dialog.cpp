@@ -41,7 +41,7 @@ int DefaultSweepJobs() {
 }
 
 QStringList SweepKeywords() {
-  QStringList keywords{QStringLiteral("BLM"), QStringLiteral("NUMITNS")};
+  QStringList keywords{QStringLiteral("BLM"), QStringLiteral("NUMITNS"), QStringLiteral("SPF")};
   for (const FieldInfo& field : DeclaredFields()) {
     const QString keyword = QString::fromLatin1(field.keyword);
     // Each run's SCENNAME is the sweep's own.

@@ -6,9 +6,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
 
-#include "params/text_file.h"
+#include "params/failures.h"
 #include "sweep/run_log.h"
 #include "sweep/sweep_names.h"
 #include "ui/core_file_name.h"
@@ -34,6 +37,16 @@ QString ProgramPath(const QString& program) {
     return QFileInfo(program).absoluteFilePath();
   const QString found = QStandardPaths::findExecutable(program);
   return found.isEmpty() ? program : found;
+}
+
+// As a job line's `echo` writes it: a short write, not flushed to the disk, which would hold up
+// the window for a status.
+void WriteStatus(const QString& path, const std::string& status) {
+  errno = 0;
+  std::ofstream out(FileSystemPath(path), std::ios::binary | std::ios::trunc);
+  if (out) out << status << '\n';
+  if (out) out.close();
+  if (!out) throw FileSystemFailure(errno == 0 ? EIO : errno, CoreFileName(path));
 }
 
 QProcessEnvironment RunEnvironment() {
@@ -70,8 +83,10 @@ void SweepRunner::start(const QString& sweepDir, const sweep::SweepRuns& runs,
   if (going_.empty()) emit stopped();
 }
 
+// One run at a time, each from the event loop, so that starting many holds the window up no
+// longer than starting one.
 void SweepRunner::startMore() {
-  while (!queued_.empty() && static_cast<int>(going_.size()) < jobs_) {
+  if (!queued_.empty() && static_cast<int>(going_.size()) < jobs_) {
     const sweep::RunStart run = queued_.front();
     queued_.pop_front();
     const QString stem = FromCoreFileName(run.logStem);
@@ -91,6 +106,7 @@ void SweepRunner::startMore() {
     });
     going_.push_back({process, stem});
     process->start();
+    QTimer::singleShot(0, this, [this] { startMore(); });
   }
 }
 
@@ -109,9 +125,7 @@ void SweepRunner::ended(QProcess* process) {
   if (!run) return;
   const bool crashed = process->exitStatus() == QProcess::CrashExit;
   const sweep::RunStatus status{crashed, process->exitCode(), run->cancelled};
-  boundary_.run([&] {
-    ReplaceFileContent(CoreFileName(StatusPath(run->logStem)), sweep::RunStatusText(status) + '\n');
-  });
+  boundary_.run([&] { WriteStatus(StatusPath(run->logStem), sweep::RunStatusText(status)); });
   if (!run->cancelled) ++ended_;
   startMore();
   emit progressed();

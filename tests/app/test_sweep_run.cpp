@@ -135,6 +135,7 @@ TEST_F(SweepRunTest, F7OpensTheDialogWithTheCompanionsDefaultsAndStartRunsTheSwe
     ASSERT_GE(dialog.SweepKeyword->count(), 3);
     EXPECT_EQ(dialog.SweepKeyword->itemText(0), "BLM");
     EXPECT_EQ(dialog.SweepKeyword->itemText(1), "NUMITNS");
+    EXPECT_EQ(dialog.SweepKeyword->itemText(2), "SPF");
     EXPECT_EQ(dialog.SweepKeyword->findText("SCENNAME"), -1);
     EXPECT_EQ(dialog.SweepValues->text(), "auto");
     EXPECT_EQ(dialog.SweepReplicates->minimum(), 1);
