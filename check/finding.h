@@ -58,7 +58,8 @@ struct Finding {
   // an input file the keyword that names the file. Empty when none is.
   std::string concerns;
   // One finding stands for one cause: the lines of the file that give the same message. How
-  // many there are, and the first kLinesKept of them in order (`line` is the first).
+  // many there are, and for a cause of more than one line, the first kLinesKept of them in
+  // order (`line` is the first).
   std::uint64_t count = 1;
   std::vector<std::uint64_t> lines;
   // On the line that stands for findings left out of the report: how many of this code in

@@ -4,29 +4,50 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <span>
 
 namespace velmor::check {
 
 namespace {
 
-// The lines of both, in order, the first kLinesKept of them.
-void MergeLines(std::vector<std::uint64_t>& into, const std::vector<std::uint64_t>& from) {
-  if (into.size() >= kLinesKept && !from.empty() && from.front() > into.back()) return;
-  std::vector<std::uint64_t> merged;
-  merged.reserve(into.size() + from.size());
-  std::merge(into.begin(), into.end(), from.begin(), from.end(), std::back_inserter(merged));
-  if (merged.size() > kLinesKept) merged.resize(kLinesKept);
-  into = std::move(merged);
+// The lines of a cause as held: its kept lines, or where it has one line only, that line (in
+// `one`), so that a cause of one line needs no list of its own.
+std::span<const std::uint64_t> LinesHeld(const std::vector<std::uint64_t>& lines,
+                                         const std::optional<std::uint64_t>& line,
+                                         std::uint64_t& one) {
+  if (!lines.empty() || !line) return lines;
+  one = *line;
+  return {&one, 1};
 }
 
-// Adds the lines of a cause, the last of them `end` (0 for none), to the same cause's, whose
-// last is `last`. A line counted already counts once.
-void MergeCause(std::uint64_t& count, std::vector<std::uint64_t>& lines, std::uint64_t& last,
-                std::uint64_t moreCount, const std::vector<std::uint64_t>& moreLines,
-                std::uint64_t end) {
+// Adds `more` (in order) to the lines of a cause whose first is `line`: the first kLinesKept of
+// both, in order.
+void MergeLines(std::vector<std::uint64_t>& lines, std::optional<std::uint64_t>& line,
+                std::span<const std::uint64_t> more) {
+  if (more.empty()) return;
+  if (lines.empty() && line) lines.push_back(*line);
+  if (lines.empty() || more.front() > lines.back()) {
+    for (std::size_t i = 0; i < more.size() && lines.size() < kLinesKept; ++i) {
+      lines.push_back(more[i]);
+    }
+  } else {
+    std::vector<std::uint64_t> merged;
+    merged.reserve(lines.size() + more.size());
+    std::merge(lines.begin(), lines.end(), more.begin(), more.end(), std::back_inserter(merged));
+    if (merged.size() > kLinesKept) merged.resize(kLinesKept);
+    lines = std::move(merged);
+  }
+  line = lines.front();
+}
+
+// Adds a cause of `moreCount` lines, the first of them `more` and the last `end` (0 for none),
+// to the same cause's, whose last is `last`. A line counted already counts once.
+void MergeCause(std::uint64_t& count, std::vector<std::uint64_t>& lines,
+                std::optional<std::uint64_t>& line, std::uint64_t& last, std::uint64_t moreCount,
+                std::span<const std::uint64_t> more, std::uint64_t end) {
   if (moreCount == 1 && end != 0 && end == last) return;
   count += moreCount;
-  MergeLines(lines, moreLines);
+  MergeLines(lines, line, more);
   last = std::max(last, end);
 }
 
@@ -39,30 +60,42 @@ std::uint64_t FindingList::KeyOf(const Finding& finding) {
 }
 
 void FindingList::Add(Finding finding) {
-  if (finding.lines.empty() && finding.line) finding.lines.push_back(*finding.line);
-  const std::uint64_t last = finding.lines.empty() ? 0 : finding.lines.back();
+  std::uint64_t last = finding.lines.empty() ? finding.line.value_or(0) : finding.lines.back();
+  if (finding.count > 1 && finding.lines.empty()) last = 0;
   AddCause(std::move(finding), last);
+}
+
+std::size_t* FindingList::ShownOf(Code code, std::uint64_t key) {
+  const std::size_t i = Index(code);
+  for (std::size_t k = 0; k < shown_[i]; ++k) {
+    if (shownKeys_[i][k] == key) return &shownIndex_[i][k];
+  }
+  return nullptr;
 }
 
 void FindingList::AddCause(Finding finding, std::uint64_t last) {
   if (finding.count == 0) finding.count = 1;
   const std::uint64_t key = KeyOf(finding);
-  if (const auto at = shownAt_.find(key); at != shownAt_.end()) {
-    Finding& known = findings_[at->second];
-    MergeCause(known.count, known.lines, lastOf_[at->second], finding.count, finding.lines, last);
-    if (!known.lines.empty()) known.line = known.lines.front();
+  std::uint64_t one = 0;
+  if (const std::size_t* at = ShownOf(finding.code, key)) {
+    Finding& known = findings_[*at];
+    MergeCause(known.count, known.lines, known.line, lastOf_[*at], finding.count,
+               LinesHeld(finding.lines, finding.line, one), last);
     return;
   }
   const std::size_t i = Index(finding.code);
   if (shown_[i] < kShownPerCode && hiddenAt_.find(key) == hiddenAt_.end()) {
+    shownKeys_[i][shown_[i]] = key;
+    shownIndex_[i][shown_[i]] = findings_.size();
     ++shown_[i];
     if (finding.file.empty()) finding.file = file_;
-    shownAt_.emplace(key, findings_.size());
     findings_.push_back(std::move(finding));
     lastOf_.push_back(last);
     return;
   }
-  AddHidden({key, finding.code, finding.severity, finding.count, std::move(finding.lines), last});
+  std::vector<std::uint64_t> lines = std::move(finding.lines);
+  if (lines.empty() && finding.line) lines.push_back(*finding.line);
+  AddHidden({key, finding.code, finding.severity, finding.count, std::move(lines), last});
 }
 
 void FindingList::Add(Severity severity, Code code, std::optional<std::uint64_t> line,
@@ -77,16 +110,18 @@ void FindingList::Add(Severity severity, Code code, std::optional<std::uint64_t>
 }
 
 void FindingList::AddHidden(Hidden hidden) {
-  if (const auto at = shownAt_.find(hidden.key); at != shownAt_.end()) {
-    Finding& known = findings_[at->second];
-    MergeCause(known.count, known.lines, lastOf_[at->second], hidden.count, hidden.lines,
+  if (const std::size_t* at = ShownOf(hidden.code, hidden.key)) {
+    Finding& known = findings_[*at];
+    MergeCause(known.count, known.lines, known.line, lastOf_[*at], hidden.count, hidden.lines,
                hidden.last);
-    if (!known.lines.empty()) known.line = known.lines.front();
     return;
   }
   if (const auto at = hiddenAt_.find(hidden.key); at != hiddenAt_.end()) {
     Hidden& known = hidden_[at->second];
-    MergeCause(known.count, known.lines, known.last, hidden.count, hidden.lines, hidden.last);
+    std::optional<std::uint64_t> first;
+    if (!known.lines.empty()) first = known.lines.front();
+    MergeCause(known.count, known.lines, first, known.last, hidden.count, hidden.lines,
+               hidden.last);
     return;
   }
   const std::size_t i = Index(hidden.code);
@@ -153,7 +188,6 @@ void FindingList::MergeByLine(FindingList&& other) {
                      });
   findings_.clear();
   lastOf_.clear();
-  shownAt_.clear();
   shown_.fill(0);
   // Each list shows the first causes of each code it found; of both, the first in line order
   // show.

@@ -67,6 +67,8 @@ class FindingList {
   };
   static std::size_t Index(Code code) { return static_cast<std::size_t>(code); }
   static std::uint64_t KeyOf(const Finding& finding);
+  // The place in findings_ of the shown cause of `code` with `key`, or nullptr.
+  std::size_t* ShownOf(Code code, std::uint64_t key);
   // A cause whose last line is `last` (0 for none).
   void AddCause(Finding finding, std::uint64_t last);
   void AddHidden(Hidden hidden);
@@ -76,9 +78,11 @@ class FindingList {
   std::vector<Finding> findings_;
   std::vector<std::uint64_t> lastOf_;  // by finding: its last line, 0 for none
   std::vector<Hidden> hidden_;
-  std::unordered_map<std::uint64_t, std::size_t> shownAt_;   // by key, into findings_
-  std::unordered_map<std::uint64_t, std::size_t> hiddenAt_;  // by key, into hidden_
+  // The shown causes of each code by key, and where they are in findings_.
   std::array<std::size_t, kCodeCount> shown_{};
+  std::array<std::array<std::uint64_t, kShownPerCode>, kCodeCount> shownKeys_{};
+  std::array<std::array<std::size_t, kShownPerCode>, kCodeCount> shownIndex_{};
+  std::unordered_map<std::uint64_t, std::size_t> hiddenAt_;  // by key, into hidden_
   std::array<std::size_t, kCodeCount> hiddenKept_{};
   std::array<std::uint64_t, kCodeCount> overflowErrors_{};
   std::array<std::uint64_t, kCodeCount> overflowWarnings_{};

@@ -10,4 +10,10 @@ TRunParameters ReadVelmorSet(const std::string& path) {
   return params;
 }
 
+TRunParameters VelmorSetOf(std::string_view bytes) {
+  TRunParameters params;
+  ReadFreeformBytes(params, bytes, nullptr, BadValue::Skip);
+  return params;
+}
+
 }  // namespace velmor::check

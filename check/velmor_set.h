@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "params/run_parameters.h"
 
@@ -10,5 +11,7 @@ namespace velmor::check {
 // reader refuses a value, its field keeps its initial value and the others are still read,
 // so that the check can say what each program makes of the file. Throws FileAccessError.
 TRunParameters ReadVelmorSet(const std::string& path);
+// The same of a file's bytes held in memory (a seam for fuzzing the check).
+TRunParameters VelmorSetOf(std::string_view bytes);
 
 }  // namespace velmor::check

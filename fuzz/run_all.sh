@@ -4,8 +4,9 @@
 # Usage: fuzz/run_all.sh BUILD_DIR SECONDS_PER_TARGET
 # A target fuzz_<name> starts from the seeds in fuzz/corpus/<name>/, or, when there is no
 # such folder, fuzz/corpus/<first word of name>/ (fuzz_freeform_reader: corpus/freeform/).
-# The reader targets (fuzz_*_reader) also start from every file of the tests' fixtures, so
-# that a fixture added for a test seeds the fuzzers too; fuzz/corpus holds only the seeds that
+# The reader targets (fuzz_*_reader) and the check's of a parameter file also start from every
+# file of the tests' parameter-file fixtures, so that a fixture added for a test seeds the
+# fuzzers too; fuzz/corpus holds only the seeds that
 # are no fixture. The seeds are copied into fuzz-corpus-work/<name>/, so what a run finds is
 # never committed.
 set -euo pipefail
@@ -26,6 +27,10 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 1
 fi
 
+# Allocation stacks cost the most under AddressSanitizer; a crash input run again without
+# this option gives them.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}malloc_context_size=0"
+
 # Each target on a core of its own, side by side; then each one's outcome in turn.
 pids=()
 names=()
@@ -40,7 +45,7 @@ for target in "${targets[@]}"; do
   if [ -d "$seeds" ]; then
     for seed in "$seeds"/*; do cp "$seed" "$dir/corpus/"; done
   fi
-  if [[ $name == *_reader ]]; then
+  if [[ $name == *_reader || $name == check_parameter_file ]]; then
     for fixture in "$fixtures"/*; do
       [ -f "$fixture" ] && cp "$fixture" "$dir/corpus/fixture-$(basename "$fixture")"
     done
