@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sweep/output_table.h"
+#include "sweep/shown_text.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/tsv_field.h"
 
@@ -24,7 +25,7 @@ bool ReadsAsInteger(std::string_view field, std::int64_t& value) {
 std::int64_t Integer(std::string_view field, std::size_t number, std::string_view what) {
   std::int64_t value = 0;
   if (!ReadsAsInteger(field, value)) {
-    throw SweepFormatError(LineText(number) + ": '" + std::string(field) + "' is no " +
+    throw SweepFormatError(LineText(number) + ": '" + ShownValue(field) + "' is no " +
                            std::string(what));
   }
   return value;

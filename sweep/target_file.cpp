@@ -2,6 +2,7 @@
 
 #include "sweep/output_lines.h"
 #include "sweep/output_table.h"
+#include "sweep/shown_text.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/tsv_field.h"
 
@@ -42,7 +43,7 @@ std::vector<FeatureTarget> ParseTargets(std::string_view text) {
     const std::string_view met = fields[metColumn];
     if (met != "yes" && met != "no" && !met.empty()) {
       throw SweepFormatError("line " + std::to_string(i + 1) + ": Target Met is '" +
-                             std::string(met) + "', not yes, no or empty");
+                             ShownValue(met) + "', not yes, no or empty");
     }
     FeatureTarget target{std::string(fields[idColumn]), std::string(fields[nameColumn]),
                          OutputNumber(fields[targetColumn], i + 1, "Target"), std::nullopt};
