@@ -249,6 +249,7 @@ void SweepResultsWindow::readChosenSweep() {
   }
   if (dir != shownSweep_) {
     shownSweep_ = dir;
+    readId_.clear();
     failedReads_ = 0;
     ResultsNote->clear();
     showView(dir, {});
@@ -269,11 +270,13 @@ void SweepResultsWindow::pollLater() {
 void SweepResultsWindow::showView(const QString& dir, const SweepResultsView& view) {
   if (dir != shownSweep_) return;  // another sweep has been chosen since
   failedReads_ = view.failure.isEmpty() ? 0 : failedReads_ + 1;
-  const bool replaced = !dir.isEmpty() && !view_.sweepId.isEmpty() && !view.sweepId.isEmpty() &&
-                        view.sweepId != view_.sweepId;
+  // Another id in the same folder is another sweep, though a read that failed came between.
+  const bool replaced =
+      !dir.isEmpty() && !readId_.isEmpty() && !view.sweepId.isEmpty() && view.sweepId != readId_;
   if (replaced)
     ResultsNote->setText(QStringLiteral("%1 was replaced: sweep %2 is now sweep %3")
-                             .arg(QFileInfo(dir).fileName(), view_.sweepId, view.sweepId));
+                             .arg(QFileInfo(dir).fileName(), readId_, view.sweepId));
+  if (!view.sweepId.isEmpty()) readId_ = view.sweepId;
   const bool sameTable = view.sameTable(view_);
   view_ = view;
   ResultsProgress->setText(!view.failure.isEmpty() ? view.failure

@@ -113,6 +113,7 @@ class SweepResultsWindow : public QWidget {
   int failedReads_ = 0;  // in a row, of the sweep shown
   QString parameterFile_;
   QString shownSweep_;
+  QString readId_;  // the id of the shown sweep as last read
   QString wantedSweep_;
   SweepResultsView view_;
   TradeoffChart chart_;

@@ -372,8 +372,9 @@ TEST_F(SweepResults, ASweepWhoseEveryRunFailedSaysSoAndWhy) {
 }
 
 // While open it keeps reading the sweep, finished or not: a damaged manifest shows as such
-// and offers no value to use, the mended one comes back, a new sweep in its place is named.
-TEST_F(SweepResults, KeepsWatchingASweepThatIsDamagedMendedOrReplaced) {
+// and offers no value to use; a new sweep in its place, once it reads, is named, and the row
+// chosen in the old one is not chosen in it.
+TEST_F(SweepResults, KeepsWatchingASweepThatIsDamagedThenReplaced) {
   makeFinishedSweep();
   start();
   SweepResultsWindow& window = open();
@@ -390,17 +391,17 @@ TEST_F(SweepResults, KeepsWatchingASweepThatIsDamagedMendedOrReplaced) {
       << window.ResultsProgress->text().toStdString();
   EXPECT_FALSE(window.ButtonUseValue->isEnabled());
 
-  WriteBytes(manifest, sound);
-  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "4 of 4 runs have results"));
-
-  const CliResult again =
-      RunCli({"sweep", "--replace", path("input.dat").toStdString(), "BLM=1,2,3"});
-  ASSERT_EQ(again.status, 0) << again.err;
-  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "0 of 3 runs have results"));
-  EXPECT_NE(window.view().sweepId, id);
+  // Another sweep's manifest in its place (its id is all that differs).
+  const std::string idLine = "\nid\t" + id.toStdString() + "\n";
+  ASSERT_NE(sound.find(idLine), std::string::npos);
+  std::string other = sound;
+  other.replace(sound.find(idLine), idLine.size(), "\nid\tzzzz\n");
+  WriteBytes(manifest, other);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.view().sweepId == "zzzz"; }, kPatience));
   EXPECT_EQ(window.ResultsNote->text(),
-            "input-sweep was replaced: sweep " + id + " is now sweep " + window.view().sweepId);
-  EXPECT_FALSE(window.ButtonUseValue->isEnabled()) << "no point of the new sweep chosen";
+            "input-sweep was replaced: sweep " + id + " is now sweep zzzz");
+  EXPECT_TRUE(window.ResultsTable->selectedItems().isEmpty()) << "no row of the new sweep chosen";
+  EXPECT_FALSE(window.ButtonUseValue->isEnabled());
 }
 
 TEST_F(SweepResults, ASweepWhoseManifestDoesNotReadIsListedAsDamagedWithTheReason) {
