@@ -72,7 +72,8 @@ std::string LogTail(const std::string& logPath) {
 // the few keywords needed, as the reader takes each (it opens the file anew for each of its 37).
 TRunParameters RunFileParameters(const std::string& path, FileStyle style) {
   if (style == FileStyle::Formatted) return LoadParameterFile(path, style).params;
-  const std::string content = ReadTextFile(path);
+  // Read whole within the sweep's bound, up to its Ctrl-Z as the parameter file reader does.
+  const std::string content = SplitAtCtrlZ(ReadWholeFile(path)).text;
   TRunParameters params;
   for (const char* keyword : {"SCENNAME", "OUTPUTDIR", "NUMREPS", "SAVERUN", "SAVESUMMARY",
                               "SAVETARGMET", "INPUTDIR", "BOUNDNAME"}) {
