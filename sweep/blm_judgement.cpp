@@ -146,8 +146,7 @@ double ValueBetween(double a, double b) {
 }
 
 std::optional<NoEffect> NoEffectOf(const SweepResults& results) {
-  const auto& keywords = results.keywords;
-  if (std::find(keywords.begin(), keywords.end(), kBlm) == keywords.end()) return std::nullopt;
+  if (!Varies(results, kBlm)) return std::nullopt;
   // Best runs that differ in boundary length show that BLM weighed a boundary, even where its
   // file is no longer there (a sweep copied back without its inputs).
   std::optional<double> boundary;
@@ -176,9 +175,7 @@ void FlagSettings(SweepResults& results) {
     if (setting.best && setting.best->row.missingValues > 0)
       setting.flags.push_back(SettingFlag::TargetsMissed);
   }
-  const auto& keywords = results.keywords;
-  if (results.noEffect || std::find(keywords.begin(), keywords.end(), kBlm) == keywords.end())
-    return;
+  if (results.noEffect || !Varies(results, kBlm)) return;
   for (const SettingGroup& group : GroupsAcross(results, kBlm)) {
     for (const std::size_t s : group.settings) {
       SettingResults& setting = results.settings[s];

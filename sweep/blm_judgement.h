@@ -10,8 +10,8 @@ namespace velmor::sweep {
 std::optional<NoEffect> NoEffectOf(const SweepResults& results);
 
 // Each setting's flags: `targets-missed` where its best run misses targets; where BLM is swept
-// and has an effect, `not-converged` where another setting's best run (with the same values of
-// the other keywords) would score lower at this setting's BLM than its own does.
+// (two values or more) and has an effect, `not-converged` where another setting's best run (with
+// the same values of the other keywords) would score lower at this setting's BLM than its own does.
 void FlagSettings(SweepResults& results);
 
 // For a sweep over BLM alone: the trade-off of every setting's best run, its knee over the

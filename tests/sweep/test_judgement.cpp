@@ -242,6 +242,17 @@ TEST(Judgement, BlmHasNoEffectWithoutABoundaryOrWhereEveryBoundaryIsTheSame) {
   }
 }
 
+TEST(Judgement, ABlmOfOneValueIsNoBlmSweep) {
+  // An SPF sweep at one BLM: the same boundary everywhere says nothing of BLM.
+  Sweep sweep({"BLM", "SPF"});
+  for (const char* spf : {"1", "2"})
+    sweep.Add({{"BLM", "100"}, {"SPF", spf}}, {{"", {{1000, 500}}}});
+  const SweepResults& results = sweep.Judged();
+  EXPECT_FALSE(results.noEffect);
+  EXPECT_FALSE(results.blm);
+  EXPECT_TRUE(results.iterations.empty());
+}
+
 TEST(Judgement, IterationsConvergeWhereEveryLaterStepGainsLessThanHalfAPercent) {
   Sweep sweep({"BLM", "NUMITNS"});
   const struct {
