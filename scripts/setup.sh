@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev help2man groff-base
   g++-mingw-w64-x86-64-posix wine wine64 googletest
   dpkg-dev file lintian desktop-file-utils
-  qt6-charts-dev qt6-svg-dev parallel time
+  qt6-charts-dev qt6-svg-dev parallel time libgdal-dev
 )
 
 missing=()

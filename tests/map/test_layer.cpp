@@ -10,6 +10,7 @@
 #include "map/map_loader.h"
 #include "map/unit_join.h"
 #include "tests/map/grid_layer.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -171,6 +172,17 @@ TEST(PlanningUnitLayer, ALayerWithoutIntegerFieldsIsRefused) {
                  "units.gpkg has no integer field to hold the planning unit ids (fields: name, "
                  "area)");
   }
+}
+
+// GDAL comes with the module, when a map is first asked for: the programs do not load it at
+// start-up.
+TEST(PlanningUnitLayer, OnlyTheMapModuleLinksGdal) {
+  const CliResult programs = RunBash("ldd " + ShellQuoted(VELMOR_CLI) + " " +
+                                     ShellQuoted(VELMOR_BINARY_DIR "/app/velmor") + " 2>&1");
+  EXPECT_EQ(programs.out.find("libgdal"), std::string::npos) << programs.out;
+  const CliResult module =
+      RunBash("ldd " + ShellQuoted(VELMOR_BINARY_DIR "/lib/velmor/velmor-map.so"));
+  EXPECT_NE(module.out.find("libgdal"), std::string::npos) << module.out;
 }
 
 }  // namespace
