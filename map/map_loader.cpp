@@ -24,7 +24,7 @@ std::filesystem::path ModulePath() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) throw MapError("the map module cannot be found: " + error.message());
-  return program.parent_path().parent_path() / "lib" / "velmor" / VELMOR_MAP_MODULE_NAME;
+  return program.parent_path().parent_path() / "libexec" / "velmor" / VELMOR_MAP_MODULE_NAME;
 }
 
 }  // namespace

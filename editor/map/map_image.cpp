@@ -1,9 +1,6 @@
 #include "editor/map/map_image.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <cmath>
 
 #include "editor/map/map_painter.h"
@@ -40,27 +37,10 @@ void Paint(QPainter& painter, const MapData& data, QSize size) {
 
 QByteArray MapImageBytes(const MapData& data, ChartImageFormat format) {
   const QSize size = ImageSize(data.settings.size());
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (format == ChartImageFormat::Png) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    {
-      QPainter painter(&image);
-      Paint(painter, data, size);
-    }
-    image.save(&buffer, "PNG");
-  } else {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Best solutions"));
-    svg.setDescription(QStringLiteral("The best solution of each setting on the planning units"));
-    QPainter painter(&svg);
-    Paint(painter, data, size);
-  }
-  return bytes;
+  return PaintedImageBytes(
+      format, size, QStringLiteral("Best solutions"),
+      QStringLiteral("The best solution of each setting on the planning units"),
+      [&](QPainter& painter) { Paint(painter, data, size); });
 }
 
 void WriteMapImage(const MapData& data, ChartImageFormat format, const QString& path) {

@@ -34,32 +34,42 @@ std::optional<ChartImageFormat> ChartImageFormatOf(const QString& path) {
   return std::nullopt;
 }
 
-QByteArray ChartImageBytes(const TradeoffChartData& data, ChartImageFormat format, QSize size) {
+QByteArray PaintedImageBytes(ChartImageFormat format, QSize size, const QString& title,
+                             const QString& description,
+                             const std::function<void(QPainter&)>& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  DrawChart(data, size, [&](QGraphicsScene& scene) {
-    if (format == ChartImageFormat::Png) {
-      QImage image(size, QImage::Format_ARGB32_Premultiplied);
-      image.fill(Qt::white);
-      {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        scene.render(&painter);
-      }
-      image.save(&buffer, "PNG");
-    } else {
-      QSvgGenerator svg;
-      svg.setOutputDevice(&buffer);
-      svg.setSize(size);
-      svg.setViewBox(QRect(QPoint(0, 0), size));
-      svg.setTitle(data.title);
-      svg.setDescription(QStringLiteral("Cost against boundary length, one point a BLM value"));
-      QPainter painter(&svg);
+  if (format == ChartImageFormat::Png) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
       painter.setRenderHint(QPainter::Antialiasing);
-      scene.render(&painter);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+      paint(painter);
     }
+    image.save(&buffer, "PNG");
+  } else {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(title);
+    svg.setDescription(description);
+    QPainter painter(&svg);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter);
+  }
+  return bytes;
+}
+
+QByteArray ChartImageBytes(const TradeoffChartData& data, ChartImageFormat format, QSize size) {
+  QByteArray bytes;
+  DrawChart(data, size, [&](QGraphicsScene& scene) {
+    bytes = PaintedImageBytes(format, size, data.title,
+                              QStringLiteral("Cost against boundary length, one point a BLM value"),
+                              [&](QPainter& painter) { scene.render(&painter); });
   });
   return bytes;
 }

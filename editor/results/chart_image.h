@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPainter>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "editor/results/tradeoff_chart.h"
@@ -16,6 +18,11 @@ std::optional<ChartImageFormat> ChartImageFormatOf(const QString& path);
 
 // The size of a saved chart, in pixels (for SVG, its user units).
 inline constexpr QSize kChartImageSize{960, 680};
+
+// What `paint` draws on white at `size` as PNG or SVG (titled and described), without a window.
+QByteArray PaintedImageBytes(ChartImageFormat format, QSize size, const QString& title,
+                             const QString& description,
+                             const std::function<void(QPainter&)>& paint);
 
 // The chart of `data` drawn at `size`, without a window.
 QByteArray ChartImageBytes(const TradeoffChartData& data, ChartImageFormat format,

@@ -181,7 +181,7 @@ TEST(PlanningUnitLayer, OnlyTheMapModuleLinksGdal) {
                                      ShellQuoted(VELMOR_BINARY_DIR "/app/velmor") + " 2>&1");
   EXPECT_EQ(programs.out.find("libgdal"), std::string::npos) << programs.out;
   const CliResult module =
-      RunBash("ldd " + ShellQuoted(VELMOR_BINARY_DIR "/lib/velmor/velmor-map.so"));
+      RunBash("ldd " + ShellQuoted(VELMOR_BINARY_DIR "/libexec/velmor/velmor-map.so"));
   EXPECT_NE(module.out.find("libgdal"), std::string::npos) << module.out;
 }
 

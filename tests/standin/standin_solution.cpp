@@ -11,6 +11,7 @@
 
 #include "check/table_layout_p.h"
 #include "tests/standin/standin_outputs.h"
+#include "tests/standin/standin_table.h"
 
 namespace velmor::standin {
 
@@ -56,13 +57,8 @@ std::vector<PlanningUnit> ReadPlanningUnits(const std::string& path) {
   if (!in) throw RunStop("Cannot open planning unit file " + path);
   std::string line;
   std::getline(in, line);
-  const char delimiter = check::GuessDelimiter(line);
-  const std::vector<std::string> names = check::HeaderNames(line, delimiter);
-  auto column = [&](std::string_view name) -> std::optional<std::size_t> {
-    const auto at = std::find(names.begin(), names.end(), name);
-    if (at == names.end()) return std::nullopt;
-    return static_cast<std::size_t>(at - names.begin());
-  };
+  const TableHeader header(line);
+  auto column = [&](std::string_view name) { return header.column(name); };
   const auto id = column("id");
   if (!id) throw RunStop("The planning unit file " + path + " has no id column");
   const auto status = column("status");
@@ -73,10 +69,8 @@ std::vector<PlanningUnit> ReadPlanningUnits(const std::string& path) {
   std::vector<std::string_view> fields;
   while (std::getline(in, line)) {
     if (check::IsEmptyLine(line)) continue;
-    check::SplitFields(line, delimiter, fields);
-    auto field = [&](std::optional<std::size_t> at) -> std::string {
-      return at && *at < fields.size() ? std::string(fields[*at]) : std::string();
-    };
+    check::SplitFields(line, header.delimiter(), fields);
+    auto field = [&](std::optional<std::size_t> at) { return FieldAt(fields, at); };
     PlanningUnit unit;
     unit.id = std::strtoll(field(id).c_str(), nullptr, 10);
     unit.status = static_cast<int>(std::strtol(field(status).c_str(), nullptr, 10));

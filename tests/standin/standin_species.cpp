@@ -8,6 +8,7 @@
 
 #include "check/table_layout_p.h"
 #include "tests/standin/standin_parameters.h"
+#include "tests/standin/standin_table.h"
 
 namespace velmor::standin {
 
@@ -16,13 +17,8 @@ std::vector<Feature> ReadFeatures(const std::string& path) {
   if (!in) throw RunStop("Cannot open species file " + path);
   std::string line;
   std::getline(in, line);
-  const char delimiter = check::GuessDelimiter(line);
-  const std::vector<std::string> names = check::HeaderNames(line, delimiter);
-  auto column = [&](std::string_view name) -> std::optional<std::size_t> {
-    const auto at = std::find(names.begin(), names.end(), name);
-    if (at == names.end()) return std::nullopt;
-    return static_cast<std::size_t>(at - names.begin());
-  };
+  const TableHeader header(line);
+  auto column = [&](std::string_view name) { return header.column(name); };
   const auto id = column("id");
   if (!id) throw RunStop("The species file " + path + " has no id column");
   const auto name = column("name");
@@ -34,10 +30,8 @@ std::vector<Feature> ReadFeatures(const std::string& path) {
   std::vector<std::string_view> fields;
   while (std::getline(in, line)) {
     if (check::IsEmptyLine(line)) continue;
-    check::SplitFields(line, delimiter, fields);
-    auto field = [&](std::optional<std::size_t> at) -> std::string {
-      return at && *at < fields.size() ? std::string(fields[*at]) : std::string();
-    };
+    check::SplitFields(line, header.delimiter(), fields);
+    auto field = [&](std::optional<std::size_t> at) { return FieldAt(fields, at); };
     auto real = [&](std::optional<std::size_t> at, double otherwise) {
       const std::string text = field(at);
       return text.empty() ? otherwise : std::strtod(text.c_str(), nullptr);
