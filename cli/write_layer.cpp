@@ -124,6 +124,13 @@ int WriteSweepLayer(const sweep::SweepResults& results, const std::string& out, 
       write.columns.push_back(std::move(freq));
     }
     module->WriteLayer(write);
+    for (const map::SettingSolutions& setting : solutions.settings) {
+      if (!setting.fromTrenovasBest) continue;
+      err << "velmor-cli: where the runs have no solution files of their own, best_TAG is from "
+             "the _best file, Trenova's own best run, which may not be the lowest score: turn "
+             "SAVERUN on for each run's\n";
+      break;
+    }
     return empty ? 1 : 0;
   } catch (const map::MapError& error) {
     err << "velmor-cli: " << error.what() << '\n';

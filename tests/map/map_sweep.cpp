@@ -11,7 +11,7 @@ using check::test::SetLine;
 using check::test::ValidSet;
 using check::test::WrittenLines;
 
-MapSweep::MapSweep(const std::vector<std::string>& sweepArgs, const std::string& blms)
+MapSweep::MapSweep(const std::vector<std::string>& sweepArgs, const std::vector<std::string>& lists)
     : sweep_(run_ / "sweep") {
   grid_.columns = grid_.rows = kSide;
   grid_.realIds = grid_.shuffled = true;
@@ -37,7 +37,7 @@ MapSweep::MapSweep(const std::vector<std::string>& sweepArgs, const std::string&
   std::vector<std::string> args = {"sweep", "--out", sweep_, "--trenova", VELMOR_TRENOVA_STANDIN};
   for (const std::string& arg : sweepArgs) args.push_back(arg == "LAYER" ? layer() : arg);
   args.push_back(run_ / "input.dat");
-  args.push_back(blms);
+  args.insert(args.end(), lists.begin(), lists.end());
   const CliResult made = RunCli(args);
   EXPECT_EQ(made.status, 0) << made.err;
 }

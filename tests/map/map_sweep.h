@@ -17,9 +17,9 @@ class MapSweep {
 
   // The run directory with input/pu.dat of the grid and input/units.gpkg, its layer (ids as
   // Real, shuffled, unit 36 without a feature, a feature 99 without a unit). `sweepArgs` go
-  // to the companion's sweep before BASE.
+  // to the companion's sweep before BASE, `lists` after it.
   explicit MapSweep(const std::vector<std::string>& sweepArgs = {"--layer", "LAYER"},
-                    const std::string& blms = "BLM=0,100000");
+                    const std::vector<std::string>& lists = {"BLM=0,100000"});
 
   // Runs every job, or those whose line holds `only`.
   void RunJobs(const std::string& only = "") const;

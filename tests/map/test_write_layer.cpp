@@ -139,6 +139,27 @@ TEST(WriteLayer, RefusesTheSweepsFilesAndLeavesUnrunSettingsEmpty) {
   EXPECT_FALSE(rows.at(5).at("best_BLM-100000"));
 }
 
+TEST(WriteLayer, WithoutEachRunsSolutionTakesTrenovasBestAndSaysSo) {
+  const MapSweep sweep({"--layer", "LAYER"}, {"BLM=100000", "SAVERUN=0"});
+  sweep.RunJobs();
+  const std::string out = sweep.run() / "best.gpkg";
+  const CliResult written = RunCli({"results", "--write-layer", out, sweep.sweep()});
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_NE(written.err.find("best_TAG is from the _best file, Trenova's own best run"),
+            std::string::npos)
+      << written.err;
+  const auto results = velmor::sweep::ReadSweepResults(sweep.sweep());
+  const std::string best = velmor::test::ReadBytes(
+      sweep.run() / ("output/" + results.settings.at(0).files.at(0).scenname + "_best.csv"));
+  std::vector<std::string> columns;
+  std::string system;
+  const Rows rows = ReadRows(out, columns, system);
+  for (const auto& unit : velmor::sweep::ParseSolution(best)) {
+    if (unit.id == 36) continue;  // no feature
+    EXPECT_EQ(*rows.at(unit.id).at(columns.at(1)), unit.selected ? 1 : 0) << unit.id;
+  }
+}
+
 TEST(WriteLayer, FindsTheLayerBesideTheBaseWhenNoneIsRecorded) {
   const MapSweep sweep(std::vector<std::string>{});
   sweep.RunJobs();
