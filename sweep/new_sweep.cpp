@@ -89,7 +89,8 @@ std::vector<SweepAxis> ParseAxes(const SweepRequest& request,
       throw RequestError("SCENNAME is not swept: each run's is BASE's, '_' and its tag");
     }
     // Its runs would differ in their names alone.
-    if (axis.field != nullptr && !StyleHolds(*axis.field, request.style)) {
+    // An SPF value is the run's SPECNAME.
+    if (!StyleHolds(axis.field ? *axis.field : KnownField("SPECNAME"), request.style)) {
       throw RequestError(keyword + " is not in the formatted style");
     }
     for (const SweepAxis& earlier : axes) {

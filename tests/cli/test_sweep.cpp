@@ -290,9 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--outdir", "x", "BLM=1"}, "unknown option '--outdir'"}));
 
 TEST_F(SweepTest, AFormattedSweepTakesOnlyWhatTheStyleHolds) {
-  const CliResult result = Sweep({"SPECNAME=a.dat,b.dat"}, {"--formatted"});
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err.rfind("velmor-cli: SPECNAME is not in the formatted style\n", 0), 0u);
+  for (const char* list : {"SPECNAME=a.dat,b.dat", "SPF=2"}) {
+    const CliResult result = Sweep({list}, {"--formatted"});
+    EXPECT_EQ(result.status, 2);
+    const std::string keyword(list, std::string_view(list).find('='));
+    EXPECT_EQ(result.err.rfind("velmor-cli: " + keyword + " is not in the formatted style\n", 0),
+              0u)
+        << result.err;
+  }
 }
 
 TEST_F(SweepTest, AMissingBaseFailsAsSetWould) {
