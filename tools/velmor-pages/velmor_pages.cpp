@@ -1,13 +1,21 @@
 // velmor-pages DIR: draws the main window once per page, with an example parameter set on show,
-// into DIR/<n>-<page caption>.png, so that every page can be looked at without a display.
+// into DIR/<n>-<page caption>.png, and the Run Sweep dialog as it opens on the shipped example
+// into DIR/run-sweep.png, so that every page can be looked at without a display.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
+#include "editor/sweep_run/sweep_run_dialog.h"
 #include "editor/tmain.h"
+#include "ui/core_file_name.h"
 #include "ui/interaction.h"
 
 namespace {
@@ -107,6 +115,32 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "velmor-pages: cannot write %s\n", qPrintable(path));
       ++failures;
     }
+  }
+
+  // A copy of the shipped example plans its BLM range from its own files.
+  QTemporaryDir copy;
+  const std::filesystem::path reserve = velmor::FileSystemPath(copy.path()) / "reserve";
+  std::error_code copied;
+  std::filesystem::create_directory(reserve, copied);
+  std::filesystem::copy(VELMOR_SOURCE_DIR "/examples", reserve,
+                        std::filesystem::copy_options::recursive, copied);
+  if (!copy.isValid() || copied) {
+    std::fprintf(stderr, "velmor-pages: cannot copy the example\n");
+    return EXIT_FAILURE;
+  }
+  velmor::SweepRunDialog sweepRun(interaction, window.boundary(), &window);
+  sweepRun.prepare(velmor::FromFileSystemPath(reserve / "input.dat"), true,
+                   QStringLiteral("/usr/local/bin/trenova"));
+  sweepRun.SweepJobs->setValue(std::min(sweepRun.SweepJobs->maximum(), 7));
+  sweepRun.show();
+  sweepRun.resize(sweepRun.width(), sweepRun.heightForWidth(sweepRun.width()) > 0
+                                        ? sweepRun.heightForWidth(sweepRun.width())
+                                        : sweepRun.sizeHint().height());
+  QApplication::processEvents();
+  const QString sweepRunPath = QDir(dir).filePath(QStringLiteral("run-sweep.png"));
+  if (!sweepRun.grab().save(sweepRunPath)) {
+    std::fprintf(stderr, "velmor-pages: cannot write %s\n", qPrintable(sweepRunPath));
+    ++failures;
   }
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
