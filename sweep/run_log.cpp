@@ -62,12 +62,18 @@ std::string RunStatusText(const RunStatus& status) {
 }
 
 std::string LastLogLine(std::string_view log, std::size_t most) {
+  const std::vector<std::string> last = LastLogLines(log, 1, most);
+  return last.empty() ? std::string() : last.front();
+}
+
+std::vector<std::string> LastLogLines(std::string_view log, std::size_t count, std::size_t most) {
   const std::vector<std::string_view> lines = TextLines(log);
-  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+  std::vector<std::string> last;
+  for (auto it = lines.rbegin(); it != lines.rend() && last.size() < count; ++it) {
     const std::string_view line = Trimmed(*it);
-    if (!line.empty()) return Escaped(line.substr(0, most));
+    if (!line.empty()) last.insert(last.begin(), Escaped(line.substr(0, most)));
   }
-  return {};
+  return last;
 }
 
 }  // namespace velmor::sweep

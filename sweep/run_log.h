@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmor::sweep {
 
@@ -32,5 +33,8 @@ std::string RunStatusText(const RunStatus& status);
 // The last line of a screen output that is not blank, for a reason to show; at most `most`
 // characters of it, escaped.
 std::string LastLogLine(std::string_view log, std::size_t most = 200);
+// The last `count` lines of it that are not blank, in order, each as LastLogLine gives it.
+std::vector<std::string> LastLogLines(std::string_view log, std::size_t count,
+                                      std::size_t most = 200);
 
 }  // namespace velmor::sweep

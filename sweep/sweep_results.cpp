@@ -55,12 +55,14 @@ double Median(std::vector<double> values) {
   return lower + (upper - lower) / 2;
 }
 
-// The last line of a run's screen output, when it has one, for a reason.
-std::string LogTail(const std::string& logPath) {
+// The last line of a failed run's screen output, when it has one, for a reason; its last few
+// lines kept in `run` for the window.
+std::string LogTail(const std::string& logPath, RunFileResults& run) {
+  constexpr std::size_t kShownLines = 5;
   try {
     if (const std::optional<std::string> log = ReadFilePart(logPath, FilePart::End, kLogEndRead)) {
-      const std::string line = LastLogLine(*log);
-      if (!line.empty()) return ": " + line;
+      run.logEnd = LastLogLines(*log, kShownLines);
+      if (!run.logEnd.empty()) return ": " + run.logEnd.back();
     }
   } catch (const FileAccessError&) {
     // The status says enough.
@@ -158,7 +160,7 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
   }
   if (status && status->cancelled) return std::nullopt;  // as if never run
   if (status && !status->Succeeded()) {
-    return "its run ended with " + RunStatusText(*status) + LogTail(logPath);
+    return "its run ended with " + RunStatusText(*status) + LogTail(logPath, run);
   }
 
   const std::optional<std::string> suffix = OutputSuffix(saveSummary);

@@ -51,6 +51,7 @@ struct RunFileResults {
   std::size_t expectedRuns = 0;  // NUMREPS
   bool read = false;             // its summary read
   std::vector<SummaryRow> rows;
+  std::vector<std::string> logEnd;  // a failed run's last lines of screen output
 };
 
 // One setting of a sweep: the runs that differ only in RANDSEED (its replicates).

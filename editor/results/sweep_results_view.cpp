@@ -31,8 +31,14 @@ QStringList Cells(const std::vector<std::string>& cells) {
 
 QString Problems(const sweep::SettingResults& setting) {
   QStringList lines;
-  for (const sweep::RunProblem& problem : setting.problems)
+  for (const sweep::RunProblem& problem : setting.problems) {
     lines.append(Text(problem.file) + QStringLiteral(": ") + Text(problem.reason));
+    // With the end of a failed run's screen output.
+    for (const sweep::RunFileResults& run : setting.files) {
+      if (run.file != problem.file) continue;
+      for (const std::string& line : run.logEnd) lines.append(QStringLiteral("    ") + Text(line));
+    }
+  }
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -227,10 +227,13 @@ TEST_F(SweepRunTest, AFailedRunShowsFailedWithItsLogAndAProgramThatDoesNotStartI
   EXPECT_EQ(status("1"), "exit 0\n");
   EXPECT_EQ(status("10"), "exit 1\n");
   ASSERT_NO_FATAL_FAILURE(waitForCell(1, "status", "failed"));
-  EXPECT_NE(results().ResultsTable->item(1, 0)->toolTip().indexOf(
-                "Stopped as TRENOVA_STANDIN_FAIL=exit:blm-10 asks."),
-            -1)
-      << results().ResultsTable->item(1, 0)->toolTip().toStdString();
+  // The reason, then the end of the run's screen output.
+  const QString tip = results().ResultsTable->item(1, 0)->toolTip();
+  EXPECT_NE(
+      tip.indexOf("its run ended with exit 1: Stopped as TRENOVA_STANDIN_FAIL=exit:blm-10 "
+                  "asks.\n    Trenova stand-in: made-up results for tests\n    Parameter file"),
+      -1)
+      << tip.toStdString();
 
   // Run Missing starts the failed run again; a signal ends it this time.
   qputenv("TRENOVA_STANDIN_FAIL", "crash:blm-10");
