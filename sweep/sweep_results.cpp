@@ -18,6 +18,7 @@
 #include "sweep/output_files.h"
 #include "sweep/run_directory.h"
 #include "sweep/run_log.h"
+#include "sweep/shown_text.h"
 #include "sweep/spf_calibration.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_names.h"
@@ -139,6 +140,9 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
       run.boundaryFound =
           std::filesystem::is_regular_file(file_system::NativePath(*run.boundaryFile), error);
     }
+  } catch (const ConversionError& error) {
+    // The file's bytes quoted; what() would end at a NUL among them.
+    return "it does not read: " + FailureText(Escaped(error.message()));
   } catch (const std::runtime_error& error) {
     return "it does not read: " + FailureText(error.what());
   }

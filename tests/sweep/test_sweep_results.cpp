@@ -253,6 +253,16 @@ TEST_F(SweepResultsTest, AFailedRunsReasonIsTheEscapedLastLineOfItsLog) {
             "its run ended with exit 3: stopped \\x1b]0;t\\x07\\0here");
 }
 
+// A run file's bytes in its reason are quoted: an escape sequence stays text, a NUL ends nothing.
+TEST_F(SweepResultsTest, ARunFilesBytesAreQuotedInItsReason) {
+  WriteBytes(scratch_ / "run/base-sweep/BLM-1_RANDSEED-1.dat",
+             std::string("SCENNAME x\nNUMREPS ab\x1b]0;t\a\0cd\n", 31));
+  const SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
+  ASSERT_EQ(results.settings[0].problems.size(), 1u);
+  EXPECT_EQ(results.settings[0].problems[0].reason,
+            "it does not read: ' ab\\x1b]0;t\\x07\\0cd' is not a valid integer value.");
+}
+
 // A damaged manifest or sweep.tsv is an error that names the file and the line; a row whose
 // run file lies outside the sweep's folder is refused, never opened.
 TEST_F(SweepResultsTest, ADamagedManifestOrTableNamesItsFileAndLine) {
