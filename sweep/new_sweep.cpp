@@ -410,6 +410,7 @@ SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
   const std::vector<SweepAxis>& axes = read.axes;
   const SweepPlace& place = read.place;
   CheckKeptLines(read.file, request.base, axes);
+  if (read.planned) note("BLM=auto: " + read.planned->how);
   for (const std::string& line : read.notes) note(line);
   const SweepLock lock(place.dir, place.shownDir);
   for (const std::string& line : RecoverInterruptedSweeps(place.dir, place.shownDir)) note(line);

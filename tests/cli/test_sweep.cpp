@@ -497,7 +497,11 @@ TEST_F(PlannedBlm, PlanPrintsTheRangeFromTheRunsFilesAndWritesNothing) {
   EXPECT_EQ(plan.err, "");
   EXPECT_FALSE(fs::exists(dir_));
 
-  ASSERT_EQ(Sweep({"blm=auto"}).status, 0);
+  const CliResult made = Sweep({"blm=auto"});
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.err.rfind("velmor-cli: BLM=auto: R = 10, the total planning unit cost 100 (", 0),
+            0u)
+      << made.err;
   std::vector<std::string> values;
   for (const auto& row : TableRows(dir_)) values.push_back(row[2]);
   EXPECT_EQ(values, (std::vector<std::string>{"0", "0.1", "0.32", "1", "3.2", "10", "32", "100",
