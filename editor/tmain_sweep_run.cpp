@@ -142,6 +142,14 @@ void Tmain::runMissingOf(const QString& sweepDir) {
     interaction_.messageBox(QStringLiteral("No run of the sweep is missing, cancelled or failed."));
     return;
   }
+  // A sweep's folder may come from elsewhere: the program its manifest names runs only once the
+  // user has seen it.
+  if (qEnvironmentVariableIsEmpty("TRENOVA") &&
+      !interaction_.confirmBox(QStringLiteral("Start %1 runs with %2, the program the sweep "
+                                              "records?")
+                                   .arg(runs.toStart.size())
+                                   .arg(program)))
+    return;
   sweepRunner().start(sweepDir, runs, program, DefaultSweepJobs());
 }
 

@@ -199,7 +199,13 @@ TEST_F(SweepRunTest, CancelEndsTheRunsGoingAndRunMissingStartsWhatHasNoResults) 
   // A run with a log and no status may be going elsewhere: it is left alone.
   qunsetenv("TRENOVA_STANDIN_WAIT");
   write("input-sweep/logs/" + QFileInfo(logStem("4")).fileName() + ".log", "started elsewhere\n");
+  interaction_.answerConfirm(true);
   QTest::mouseClick(panel().ButtonRunMissing, Qt::LeftButton);
+  EXPECT_EQ(
+      interaction_.texts(),
+      std::vector<QString>{QStringLiteral("Start 2 runs with %1, the program the sweep records?")
+                               .arg(VELMOR_TRENOVA_STANDIN)});
+  interaction_.clearRecord();
   ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
   EXPECT_EQ(status(held), "exit 0\n");
   EXPECT_EQ(status("3"), "exit 0\n");
@@ -207,13 +213,13 @@ TEST_F(SweepRunTest, CancelEndsTheRunsGoingAndRunMissingStartsWhatHasNoResults) 
   EXPECT_EQ(panel().SweepProgress->text(), "3 of 4 runs");
 
   QFile::remove(logStem("4") + ".log");
+  interaction_.answerConfirm(true);
   QTest::mouseClick(panel().ButtonRunMissing, Qt::LeftButton);
   ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
   EXPECT_EQ(status("4"), "exit 0\n");
   EXPECT_EQ(panel().SweepProgress->text(), "4 of 4 runs");
   for (int row = 0; row < 4; ++row) ASSERT_NO_FATAL_FAILURE(waitForCell(row, "status", "ok"));
-  EXPECT_TRUE(interaction_.texts().empty()) << interaction_.texts().front().toStdString();
-
+  interaction_.clearRecord();
   QTest::mouseClick(panel().ButtonRunMissing, Qt::LeftButton);
   EXPECT_EQ(interaction_.texts(),
             std::vector<QString>{"No run of the sweep is missing, cancelled or failed."});
@@ -237,6 +243,7 @@ TEST_F(SweepRunTest, AFailedRunShowsFailedWithItsLogAndAProgramThatDoesNotStartI
 
   // Run Missing starts the failed run again; a signal ends it this time.
   qputenv("TRENOVA_STANDIN_FAIL", "crash:blm-10");
+  interaction_.answerConfirm(true);
   QTest::mouseClick(panel().ButtonRunMissing, Qt::LeftButton);
   ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
   EXPECT_EQ(status("1"), "exit 0\n") << "not run again";
