@@ -27,8 +27,8 @@
 #include <fstream>
 #include <vector>
 
-#include "bench/app_typical_file.h"
 #include "bench/check_run_files.h"
+#include "bench/typical_file.h"
 #include "editor/run_check_runner.h"
 #include "editor/tmain.h"
 #include "params/freeform_file.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/program.h"
-#include "bench/app_typical_file.h"
+#include "bench/typical_file.h"
 #include "params/freeform_file.h"
 
 namespace {

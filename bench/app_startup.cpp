@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/app_typical_file.h"
+#include "bench/typical_file.h"
 
 extern char** environ;
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bench/app_typical_file.h"
+#include "bench/typical_file.h"
 #include "check/input_plan.h"
 #include "check/parameter_file_check.h"
 #include "params/freeform_file.h"

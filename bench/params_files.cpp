@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/typical_file.h"
 #include "params/formatted_file.h"
 #include "params/freeform_file.h"
 
@@ -39,27 +40,6 @@ const BenchDir& Dir() {
   return dir;
 }
 
-velmor::TRunParameters TypicalSet() {
-  velmor::TRunParameters p;
-  p.blm = 1;
-  p.prop = 0.5;
-  p.iseed = -1;
-  p.outbest = -1;
-  p.repeats = 10;
-  p.iterations = 1000000;
-  p.Tinit = -1;
-  p.Tcool = 6;
-  p.Titns = 10000;
-  p.indir = "input";
-  p.outdir = "output";
-  p.savename = "coast";
-  p.saverun = p.savebest = p.savesummary = p.savesen = p.savespecies = p.savesumsoln = 2;
-  p.runopts = 1;
-  p.misslevel = 0.95;
-  p.verbose = 2;
-  return p;
-}
-
 // About `bytes` of notes, in lines of ordinary length.
 std::string AdditionalText(std::size_t bytes) {
   std::string text;
@@ -79,7 +59,7 @@ std::string FreeformFile(bool large, bool switches) {
                            (switches ? "" : "-no-optional") + ".dat";
   const std::string path = Dir().File(name);
   if (!std::filesystem::exists(path)) {
-    velmor::TRunParameters p = TypicalSet();
+    velmor::TRunParameters p = velmor::bench::TypicalSet();
     const std::string notes = large ? AdditionalText(10 << 20) : "coastal scenario";
     velmor::WriteFreeformFile(p, {0, 14, 1}, path, notes, switches, switches);
   }
@@ -101,7 +81,7 @@ std::string LfFile(const std::string& path) {
 std::string FormattedFile() {
   const std::string path = Dir().File("formatted.dat");
   if (!std::filesystem::exists(path)) {
-    velmor::TRunParameters p = TypicalSet();
+    velmor::TRunParameters p = velmor::bench::TypicalSet();
     velmor::WriteFormattedFile(p, {0, 14, 1}, path);
   }
   return path;
@@ -184,7 +164,7 @@ BENCHMARK(BM_FreeformKeptLines)->ArgName("large")->Arg(0)->Arg(1)->Unit(benchmar
 void BM_FreeformWrite(benchmark::State& state) {
   const std::string path = Dir().File("freeform-written.dat");
   for (auto _ : state) {
-    velmor::TRunParameters p = TypicalSet();
+    velmor::TRunParameters p = velmor::bench::TypicalSet();
     velmor::WriteFreeformFile(p, {0, 14, 1}, path, "coastal scenario", true, true);
   }
 }
@@ -203,7 +183,7 @@ BENCHMARK(BM_FormattedRead)->Unit(benchmark::kMicrosecond);
 void BM_FormattedWrite(benchmark::State& state) {
   const std::string path = Dir().File("formatted-written.dat");
   for (auto _ : state) {
-    velmor::TRunParameters p = TypicalSet();
+    velmor::TRunParameters p = velmor::bench::TypicalSet();
     velmor::WriteFormattedFile(p, {0, 14, 1}, path);
   }
 }

@@ -1,6 +1,6 @@
-// velmor-pages DIR: draws the main window once per page, with an example parameter set on show,
-// into DIR/<n>-<page caption>.png, and the Run Sweep dialog as it opens on the shipped example
-// into DIR/run-sweep.png, so that every page can be looked at without a display.
+// velmor-pages DIR: draws the main window once per page, with the shipped example's parameter set
+// on show, into DIR/<n>-<page caption>.png, and the Run Sweep dialog as it opens on the shipped
+// example into DIR/run-sweep.png, so that every page can be looked at without a display.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -15,6 +15,7 @@
 
 #include "editor/sweep_run/sweep_run_dialog.h"
 #include "editor/tmain.h"
+#include "params/parameter_file.h"
 #include "ui/core_file_name.h"
 #include "ui/interaction.h"
 
@@ -41,48 +42,6 @@ class ReportingInteraction : public velmor::Interaction {
   }
 };
 
-velmor::TRunParameters ExampleSet() {
-  velmor::TRunParameters p;
-  p.version = 0.1;
-  p.blm = 0.5;
-  p.prop = 0.2;
-  p.iterations = 1000000;
-  p.Titns = 100;
-  p.Tinit = 1000;
-  p.Tcool = 0.9;
-  p.iseed = 7;
-  p.repeats = 10;
-  p.verbose = 2;
-  p.misslevel = 0.95;
-  p.outbest = 0;
-  p.runopts = 1;
-  p.itimptype = 1;
-  p.heurotype = 6;
-  p.costthresh = 250.5;
-  p.tpf1 = 14;
-  p.tpf2 = 1;
-  p.saverun = 2;
-  p.savebest = 2;
-  p.savesummary = 2;
-  p.savesen = 2;
-  p.savespecies = 0;
-  p.savesumsoln = 2;
-  p.savelog = 0;
-  p.savesnapsteps = 1;
-  p.savesnapchanges = 0;
-  p.savesnapfrequency = 5000;
-  p.clumptype = 1;
-  p.savename = "scenario1";
-  p.indir = "/home/planner/reserve/input";
-  p.outdir = "/home/planner/reserve/output";
-  p.specname = "spec.dat";
-  p.puname = "pu.dat";
-  p.puvsprname = "puvspr2.dat";
-  p.boundaryname = "bound.dat";
-  p.blockdefname = "";
-  return p;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +59,9 @@ int main(int argc, char** argv) {
 
   ReportingInteraction interaction;
   velmor::Tmain window(interaction);
-  window.parameters() = ExampleSet();
+  window.parameters() = velmor::LoadParameterFile(VELMOR_SOURCE_DIR "/examples/input.dat",
+                                                  velmor::FileStyle::Freeform)
+                            .params;
   window.boundary().run([&] { window.ShowParameters(velmor::FileStyle::Freeform); });
   window.clearUnsavedChanges();
   window.setStatusText(QStringLiteral("/home/planner/reserve/input.dat"));
