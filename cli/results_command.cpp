@@ -209,7 +209,8 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
 const CommandEntry kResultsCommand = {
     .name = "results",
     .options = {{.name = "--json",
-                 .help = "print one JSON object: \"sweep\", \"keywords\", \"settings\" (each\n"
+                 .help = "print one JSON object: \"sweep\", \"keywords\", \"flags\"\n"
+                         "([\"no-effect\"] where BLM has none), \"settings\" (each\n"
                          "with \"values\", \"files\" and the columns' keys: \"runs\",\n"
                          "\"best\" and \"median\" objects, \"status\", \"flags\", ...),\n"
                          "\"tradeoff\" (\"points\", \"front\", \"knee\" with \"medians_blm\",\n"

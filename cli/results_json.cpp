@@ -194,8 +194,11 @@ Json ResultsJson(const SweepResults& results) {
   Json settings = Json::array();
   for (std::size_t s = 0; s < results.settings.size(); ++s)
     settings.push_back(SettingJson(results, s));
+  Json flags = Json::array();
+  if (results.noEffect) flags.push_back(sweep::kNoEffectFlag);
   return Json{{"sweep", BytesJson(results.dir)},
               {"keywords", results.keywords},
+              {"flags", flags},
               {"settings", settings},
               {"tradeoff", TradeoffJson(results)},
               {"iterations", IterationsJson(results)},

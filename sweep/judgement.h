@@ -25,6 +25,9 @@ const char* SettingFlagAdvice(SettingFlag flag);  // "calibrate the SPF first", 
 // calibrated keyword is the only one swept.
 using OtherValues = std::vector<std::pair<std::string, std::string>>;
 
+// The flag of a whole sweep where BLM changes nothing.
+inline constexpr const char* kNoEffectFlag = "no-effect";
+
 // Why BLM changes nothing in a sweep: there is nothing to calibrate.
 struct NoEffect {
   enum class Reason {

@@ -28,7 +28,7 @@ std::vector<std::string> SweepFoldersIn(const std::string& dir) {
        it.increment(error)) {
     std::error_code probe;
     if (it->is_directory(probe) && fs::is_regular_file(it->path() / kManifestName, probe))
-      folders.push_back(file_system::CoreName(it->path()));
+      folders.push_back(file_system::CoreName(it->path().lexically_normal()));
   }
   std::sort(folders.begin(), folders.end());
   return folders;

@@ -181,10 +181,11 @@ TEST_F(ResultsCommand, AFlatRangeSaysToWidenItAndOneWithoutEffectSaysSo) {
   // The same boundary everywhere, and the runs' files name no boundary file.
   for (std::size_t i = 0; i < 3; ++i) Summary(i, {{1000, 500, 800}, {1000, 500, 800}});
   const CliResult same = Results();
-  EXPECT_EQ(same.err, "velmor-cli: BLM has no effect here: " + dir_ +
-                          "/BLM-0.01.dat names no boundary file (BOUNDNAME)\n");
+  EXPECT_EQ(Slashed(same.err), "velmor-cli: BLM has no effect here: " + Slashed(dir_) +
+                                   "/BLM-0.01.dat names no boundary file (BOUNDNAME)\n");
   json = nlohmann::json::parse(Results({"--json"}).out);
   EXPECT_EQ(json["tradeoff"]["advice"], same.err.substr(12, same.err.size() - 13));
+  EXPECT_EQ(json["flags"], nlohmann::json::array({"no-effect"}));
 
   // Two keywords swept: no trade-off.
   fs::remove_all(dir_);
@@ -270,15 +271,17 @@ TEST_F(ResultsCommand, WhatIsNoSweepFailsAndAWrongCallIsAUsageError) {
   EXPECT_EQ(result.err, "velmor-cli: " + dir_ + " is no directory\n");
   // The run directory or a folder beside the sweep: the sweep's folder is named.
   SweepOf({"BLM=1,2"});
-  result = RunCli({"results", scratch_.path().string()});
+  const std::string run = scratch_ / ".";
+  result = RunCli({"results", run});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "velmor-cli: " + scratch_.path().string() +
-                            " is no sweep: it has no sweep.manifest; the sweeps in it: " + dir_ +
-                            "\n");
+  EXPECT_EQ(Slashed(result.err), "velmor-cli: " + Slashed(run) +
+                                     " is no sweep: it has no sweep.manifest; the sweeps in it: " +
+                                     Slashed(dir_) + "\n");
   result = RunCli({"results", scratch_ / "output"});
-  EXPECT_EQ(result.err,
-            "velmor-cli: " + scratch_ / "output" +
-                " is no sweep: it has no sweep.manifest; the sweeps beside it: " + dir_ + "\n");
+  EXPECT_EQ(Slashed(result.err),
+            "velmor-cli: " + Slashed(scratch_ / "output") +
+                " is no sweep: it has no sweep.manifest; the sweeps beside it: " + Slashed(dir_) +
+                "\n");
   fs::remove_all(dir_);
   fs::create_directory(dir_);
   WriteBytes(dir_ + "/sweep.manifest", "notes\n");
