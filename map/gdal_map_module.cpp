@@ -219,7 +219,7 @@ class GdalMapModule final : public MapModule {
 
     const std::filesystem::path out(write.out);
     const std::filesystem::path partial =
-        out.parent_path() / ("." + out.filename().string() + ".partial");
+        out.parent_path() / ("." + out.stem().string() + ".partial" + out.extension().string());
     std::error_code error;
     std::filesystem::remove(partial, error);
     try {

@@ -1,5 +1,6 @@
 // Planning unit layers read through the map module and joined to the planning units.
 
+#include <gdal_priv.h>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -124,6 +125,10 @@ TEST(PlanningUnitLayer, SaysWhatIsWrongWithABadLayer) {
   WriteGridLayer(dir / "two.gpkg", GridLayer{});
   WriteGridLayer(dir / "two.gpkg", second);
 
+  GDALDriver* tiff = GetGDALDriverManager()->GetDriverByName("GTiff");
+  ASSERT_NE(tiff, nullptr);
+  GDALClose(tiff->Create((dir / "elevation.tif").c_str(), 4, 4, 1, GDT_Byte, nullptr));
+
   const auto module = velmor::map::LoadMapModule();
   const struct {
     std::string file, layer;
@@ -131,6 +136,7 @@ TEST(PlanningUnitLayer, SaysWhatIsWrongWithABadLayer) {
   } cases[] = {
       {dir / "absent.gpkg", "", dir / "absent.gpkg" + " does not exist"},
       {dir / "notes.gpkg", "", "GDAL cannot open " + dir / "notes.gpkg" + " as a vector file"},
+      {dir / "elevation.tif", "", dir / "elevation.tif" + " is a raster, not a vector file"},
       {dir / "two.gpkg", "", dir / "two.gpkg" + " holds several layers (units, more): name one"},
       {dir / "two.gpkg", "other", dir / "two.gpkg" + " has no layer other"},
   };
