@@ -70,7 +70,10 @@ std::optional<JoinedLayer> SweepLayer(const MapModule& module, const sweep::Swee
   }
   if (!results.manifest.layer.empty()) {
     LayerRequest recorded = sweep::ParseLayerRequest(results.manifest.layer);
-    recorded.file = PathFromRunDirectory(file_system::NativePath(results.dir), recorded.file);
+    recorded.file = file_system::CoreName(
+        file_system::NativePath(
+            PathFromRunDirectory(file_system::NativePath(results.dir), recorded.file))
+            .lexically_normal());
     JoinedLayer joined = JoinLayer(module, recorded, unitIds);
     joined.origin = "recorded in the sweep";
     return joined;

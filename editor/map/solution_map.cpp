@@ -28,21 +28,30 @@ QRectF SingleMapArea(QSize size) {
                 std::max(10, size.height() - 8));
 }
 
+QRectF MultiplesArea(QSize size) {
+  return QRectF(0, 0, std::max(10, size.width() - kLegendWidth), size.height());
+}
+
 }  // namespace
 
 QImage DrawMapImage(const MapData& data, std::optional<std::size_t> setting, MapModeKind mode,
-                    bool all, const QRectF& view, QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+                    bool all, const QRectF& view, QSize size, qreal ratio) {
+  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  // The painter works in the widget's own pixels.
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   if (!data.scene) return image;
   QPainter painter(&image);
-  if (all) {
-    PaintSmallMultiples(painter, data, QRectF(QPointF(0, 0), QSizeF(size)), setting);
-    return image;
-  }
   const QRectF area = SingleMapArea(size);
-  PaintMap(painter, *data.scene, FeatureClasses(data, setting.value_or(data.settings.size()), mode),
-           MapClasses(mode), view, area);
+  if (all) {
+    // The small multiples are the best solutions, whatever the mode.
+    mode = MapModeKind::BestSolution;
+    PaintSmallMultiples(painter, data, MultiplesArea(size), setting);
+  } else {
+    PaintMap(painter, *data.scene,
+             FeatureClasses(data, setting.value_or(data.settings.size()), mode), MapClasses(mode),
+             view, area);
+  }
   painter.setPen(Qt::black);
   const QPointF legend(area.right() + 8, 8);
   painter.drawText(legend + QPointF(0, painter.fontMetrics().ascent()), MapModeName(mode));
@@ -127,7 +136,7 @@ QString SolutionMap::hoverText(QPoint place) const {
 
 std::optional<std::size_t> SolutionMap::multipleAt(QPoint place) const {
   if (!data_ || !all_) return std::nullopt;
-  const std::vector<QRectF> cells = MultipleCells(data_->settings.size(), QRectF(rect()));
+  const std::vector<QRectF> cells = MultipleCells(data_->settings.size(), MultiplesArea(size()));
   for (std::size_t s = 0; s < cells.size(); ++s) {
     if (cells[s].contains(place)) return s;
   }
@@ -135,7 +144,7 @@ std::optional<std::size_t> SolutionMap::multipleAt(QPoint place) const {
 }
 
 SolutionMap::Request SolutionMap::request() const {
-  return {data_, setting_, mode_, all_, view_, size() * devicePixelRatioF(), devicePixelRatioF()};
+  return {data_, setting_, mode_, all_, view_, size(), devicePixelRatioF()};
 }
 
 void SolutionMap::redraw() {

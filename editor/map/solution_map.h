@@ -91,9 +91,9 @@ class SolutionMap : public QWidget {
   std::jthread thread_;
 };
 
-// Draws what a request asks for into an image of `size` device pixels: the map of one setting
-// with its legend, or the small multiples.
+// Draws what a request asks for into an image of `size` (the widget's pixels, `ratio` device
+// pixels each): the map of one setting, or the small multiples, with the legend.
 QImage DrawMapImage(const MapData& data, std::optional<std::size_t> setting, MapModeKind mode,
-                    bool all, const QRectF& view, QSize size);
+                    bool all, const QRectF& view, QSize size, qreal ratio = 1);
 
 }  // namespace velmor
