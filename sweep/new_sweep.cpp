@@ -35,7 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSeedKeyword = "RANDSEED";
 constexpr const char* kScenarioKeyword = "SCENNAME";  // each run's is written
 
 // The SPF copies are named from INPUTDIR and take SPECNAME's place.
@@ -106,7 +105,7 @@ std::vector<SweepAxis> ParseAxes(const SweepRequest& request,
 // seed + k - 1 when it is above 0, else k (Trenova 4 takes a negative seed as the seed itself,
 // so -1 would repeat the same runs).
 SweepAxis ReplicateAxis(int count, const std::vector<SweepAxis>& axes, std::int32_t baseSeed) {
-  const FieldInfo& seed = KnownField(kSeedKeyword);
+  const FieldInfo& seed = KnownField(std::string(kSeedKeyword));
   for (const SweepAxis& axis : axes) {
     if (axis.field == &seed) {
       throw RequestError(std::string(kSeedKeyword) +
@@ -353,7 +352,7 @@ SweepManifest WriteContents(const SweepContents& sweep, SweepStaging& staging,
   for (const SweepRun& run : sweep.runs) {
     sweep.file.params = baseParams;
     ApplyRun(sweep.file.params, sweep.axes, run);
-    const std::string name = run.tag + ".dat";
+    const std::string name = run.tag + std::string(kRunFileSuffix);
     write(name, ParameterFileText(sweep.file, sweep.request.style));
     const std::string fromRun = SlashSeparated(sweep.place.dirFromRun / name);
     SweepTableRow row{fromRun, run.scenname, {}};

@@ -28,7 +28,6 @@ namespace velmor::sweep {
 
 namespace {
 
-constexpr std::string_view kSeedKeyword = "RANDSEED";
 // What is read of a run's status file and of the end of its log.
 constexpr std::size_t kStatusRead = 64;
 constexpr std::size_t kLogEndRead = 4096;
@@ -44,7 +43,9 @@ std::string NameOf(const std::string& file) {
 }
 
 std::string TagOf(const std::string& name) {
-  return name.size() > 4 && name.ends_with(".dat") ? name.substr(0, name.size() - 4) : name;
+  return name.size() > kRunFileSuffix.size() && name.ends_with(kRunFileSuffix)
+             ? name.substr(0, name.size() - kRunFileSuffix.size())
+             : name;
 }
 
 double Median(std::vector<double> values) {
