@@ -149,6 +149,14 @@ TEST(PlanningUnitLayer, SaysWhatIsWrongWithABadLayer) {
     }
   }
   EXPECT_EQ(module->ReadLayer(dir / "two.gpkg", "more").layer, "more");
+
+  // Beside a layer of points, the one layer of polygons is the planning units'.
+  GridLayer centres;
+  centres.layer = "centres";
+  centres.points = true;
+  WriteGridLayer(dir / "mixed.gpkg", centres);
+  WriteGridLayer(dir / "mixed.gpkg", GridLayer{});
+  EXPECT_EQ(module->ReadLayer(dir / "mixed.gpkg", "").layer, "units");
 }
 
 TEST(PlanningUnitLayer, DrawsPointsAndSaysAMissingCoordinateSystem) {
