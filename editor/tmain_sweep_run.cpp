@@ -1,6 +1,8 @@
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QStringList>
+#include <thread>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,15 +30,25 @@ const QString kSaveQuestion =
 const QString kRunsGoingQuestion =
     QStringLiteral("Runs of the sweep are still going. Stop them and exit?");
 
-// The errors the run check finds in the file on disk, run where the sweep's runs run.
+// The errors the run check finds in the file on disk, run where the sweep's runs run. Large
+// input files take a while: the check runs on a thread of its own and the window goes on
+// painting, taking no input meanwhile.
 std::uint64_t CheckErrors(const QString& file, FileStyle style) {
   check::CheckJob job;
   job.request.style = style;
   job.request.runDir = FileSystemPath(QFileInfo(file).absolutePath());
   job.request.parameterFile = CoreFileName(QFileInfo(file).fileName());
   job.diskFile = CoreFileName(file);
-  check::CheckCache cache;
-  return check::RunCheckJob(std::move(job), cache, {}).tally.errors;
+  std::uint64_t errors = 0;
+  QEventLoop wait;
+  // A failure of the check is one of its findings: nothing crosses the thread.
+  std::jthread worker([&] {
+    check::CheckCache cache;
+    errors = check::RunCheckJob(std::move(job), cache, {}).tally.errors;
+    QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  wait.exec(QEventLoop::ExcludeUserInputEvents);
+  return errors;
 }
 
 // How many runs of the sweep in `dir` have results; none when it holds no sweep that reads.
