@@ -11,7 +11,10 @@ namespace velmor {
 void Tmain::showSweepResultsWindow() {
   if (!sweepResults_) {
     sweepResults_ = new SweepResultsWindow(
-        interaction_, boundary_, [](const QString& dir) { return ReadSweepView(dir); },
+        interaction_, boundary_,
+        [](const QString& dir, sweep::RunReadCache& cache) {
+          return ReadSweepView(dir, std::nullopt, &cache);
+        },
         [this](const ChartValue& value) { return useSweepValue(value); }, this);
     sweepResults_->addRunPanel(new SweepRunPanel(
         sweepRunner(), boundary_,

@@ -18,6 +18,7 @@
 #include "sweep/output_files.h"
 #include "sweep/run_directory.h"
 #include "sweep/run_log.h"
+#include "sweep/run_read_cache.h"
 #include "sweep/shown_text.h"
 #include "sweep/spf_calibration.h"
 #include "sweep/sweep_failure.h"
@@ -115,19 +116,22 @@ std::unordered_set<std::string> LogNames(const std::string& dir) {
 
 // Reads one run file of `setting` and what its run wrote. Returns the reason it failed, if it
 // did.
+// `touched` gets the paths of the files the result depends on.
 std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRow& row,
-                                       RunFileResults& run) {
+                                       RunFileResults& run, std::vector<std::string>& touched) {
   run.file = InDirectory(place.dir, NameOf(row.file));
   run.tag = TagOf(NameOf(row.file));
   const std::string logs = InDirectory(place.dir, kLogsName);
   const std::string stem = RunLogStem(place.manifest->id, run.tag);
   const std::string logPath = InDirectory(logs, stem + kLogSuffix);
+  const std::string statusPath = InDirectory(logs, stem + kStatusSuffix);
+  const std::string runFile =
+      PathFromRunDirectory(file_system::NativePath(place.runDirectory), row.file);
+  touched = {runFile, logPath, statusPath};
 
   int saveSummary = 0;
   try {
-    const TRunParameters params = RunFileParameters(
-        PathFromRunDirectory(file_system::NativePath(place.runDirectory), row.file),
-        place.manifest->style);
+    const TRunParameters params = RunFileParameters(runFile, place.manifest->style);
     run.outputDir = params.outdir;
     run.scenname = params.savename;
     run.saveRun = params.saverun;
@@ -140,6 +144,7 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
       std::error_code error;
       run.boundaryFound =
           std::filesystem::is_regular_file(file_system::NativePath(*run.boundaryFile), error);
+      touched.push_back(*run.boundaryFile);
     }
   } catch (const ConversionError& error) {
     // The file's bytes quoted; what() would end at a NUL among them.
@@ -149,7 +154,6 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
   }
 
   std::optional<RunStatus> status;
-  const std::string statusPath = InDirectory(logs, stem + kStatusSuffix);
   try {
     const std::optional<std::string> text =
         place.logs.count(stem + kStatusSuffix) != 0
@@ -173,6 +177,7 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
     return "its SAVESUMMARY is " + std::to_string(saveSummary) + ": it writes no summary";
   const std::string summaryPath =
       OutputPath(place.runDirectory, run.outputDir, run.scenname, "_sum", *suffix);
+  touched.push_back(summaryPath);
   // A run with a log and no status yet has not ended: what its summary holds so far is no
   // failure.
   const bool running = !status && place.logs.count(stem + kLogSuffix) != 0;
@@ -249,6 +254,12 @@ bool SweepResults::Complete() const {
 
 SweepResults ReadSweepResults(const std::string& dir,
                               const std::optional<std::string>& runDirOption) {
+  return ReadSweepResults(dir, runDirOption, nullptr);
+}
+
+SweepResults ReadSweepResults(const std::string& dir,
+                              const std::optional<std::string>& runDirOption, RunReadCache* cache) {
+  if (cache) cache->startRead();
   SweepResults results;
   results.dir = dir;
   results.manifest = ReadSweepManifest(dir);
@@ -286,10 +297,20 @@ SweepResults ReadSweepResults(const std::string& dir,
     }
     SettingResults& setting = results.settings[at->second];
     RunFileResults run;
-    if (seedColumn) run.seed = row.values[*seedColumn];
-    if (std::optional<std::string> reason = ReadRunFile(place, row, run)) {
-      setting.problems.push_back({run.file, std::move(*reason)});
+    std::optional<std::string> reason;
+    // The same file of another sweep in its place is another run.
+    const std::string runKey = results.manifest.id + '\n' + results.runDirectory + '\n' + row.file;
+    const RunReadCache::Kept* kept = cache ? cache->find(runKey) : nullptr;
+    if (kept) {
+      run = kept->run;
+      reason = kept->problem;
+    } else {
+      std::vector<std::string> touched;
+      reason = ReadRunFile(place, row, run, touched);
+      if (cache) cache->keep(runKey, touched, {run, reason});
     }
+    if (seedColumn) run.seed = row.values[*seedColumn];
+    if (reason) setting.problems.push_back({run.file, std::move(*reason)});
     setting.expectedRuns += run.expectedRuns;
     results.files += 1;
     if (run.read) results.filesWithResults += 1;

@@ -96,6 +96,11 @@ struct SweepResults {
 // make its setting failed.
 SweepResults ReadSweepResults(const std::string& dir,
                               const std::optional<std::string>& runDirOption = std::nullopt);
+// The same, taking from `cache` each run whose files did not change since the read that kept
+// it, and keeping what it reads there.
+class RunReadCache;
+SweepResults ReadSweepResults(const std::string& dir,
+                              const std::optional<std::string>& runDirOption, RunReadCache* cache);
 
 // What the results of a sweep say: the flags of its settings, whether BLM has an effect, the
 // trade-off and its knee, the NUMITNS and SPF calibrations (the SPF's from the runs' target

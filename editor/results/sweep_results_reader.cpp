@@ -77,7 +77,7 @@ void SweepResultsReader::startRead(const QString& dir) {
     const auto start = std::chrono::steady_clock::now();
     auto view = std::make_shared<SweepResultsView>();
     try {
-      *view = read_(dir);
+      *view = read_(dir, cache_);
     } catch (const std::exception& error) {
       view->failure = QString::fromStdString(error.what());
     }

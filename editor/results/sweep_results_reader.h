@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/results/sweep_results_view.h"
+#include "sweep/run_read_cache.h"
 
 namespace velmor {
 
@@ -23,13 +24,16 @@ struct ListedSweep {
 // Lists a file's sweeps and reads a sweep's results on a thread of its own, and hands them back
 // on the window's thread, one job at a time: a job asked for while one is at work follows it,
 // and of each kind only the newest such request is kept. A read of the sweep read last whose
-// folders have not changed since reads no file and says so. The window never waits for a job;
+// folders have not changed since reads no file and says so; one whose folders changed reads
+// only the runs whose files changed. The window never waits for a job;
 // only the destruction does.
 class SweepResultsReader : public QObject {
   Q_OBJECT
 
  public:
-  using ReadFunction = std::function<SweepResultsView(const QString& dir)>;
+  // Reads the sweep in `dir`, taking from `cache` the runs whose files did not change.
+  using ReadFunction =
+      std::function<SweepResultsView(const QString& dir, sweep::RunReadCache& cache)>;
   explicit SweepResultsReader(ReadFunction read, QObject* parent = nullptr);
   ~SweepResultsReader() override;
 
@@ -63,6 +67,7 @@ class SweepResultsReader : public QObject {
   QString stampedDir_;
   std::vector<QString> stampedFolders_;
   QByteArray stamp_;
+  sweep::RunReadCache cache_;
 };
 
 }  // namespace velmor

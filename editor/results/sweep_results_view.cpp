@@ -106,7 +106,8 @@ SweepResultsView ViewOfResults(const sweep::SweepResults& results) {
   return view;
 }
 
-SweepResultsView ReadSweepView(const QString& dir, const std::optional<std::string>& runDir) {
+SweepResultsView ReadSweepView(const QString& dir, const std::optional<std::string>& runDir,
+                               sweep::RunReadCache* cache) {
   SweepResultsView failed;
   const QString shown = QDir::toNativeSeparators(dir);
   if (!QFileInfo(QDir(dir).filePath(QString::fromLatin1(sweep::kManifestName))).isFile()) {
@@ -115,7 +116,7 @@ SweepResultsView ReadSweepView(const QString& dir, const std::optional<std::stri
     return failed;
   }
   try {
-    return ViewOfResults(sweep::ReadSweepResults(CoreFileName(dir), runDir));
+    return ViewOfResults(sweep::ReadSweepResults(CoreFileName(dir), runDir, cache));
   } catch (const FileAccessError& error) {
     failed.failure = shown + QStringLiteral(": ") + Text(FailureText(error.what()));
   } catch (const sweep::SweepFormatError& error) {

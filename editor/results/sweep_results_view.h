@@ -12,7 +12,8 @@
 namespace velmor {
 namespace sweep {
 struct SweepResults;
-}
+class RunReadCache;
+}  // namespace sweep
 
 // How a row of the table is marked: by its setting's status ("missing", "partial", "failed",
 // ...), or as flagged; none for a setting whose runs are all in and sound.
@@ -48,9 +49,11 @@ struct SweepResultsView {
 SweepResultsView ViewOfResults(const sweep::SweepResults& results);
 
 // Reads the sweep in `dir` (in `runDir` when given, else in the run directory its manifest
-// records) into a view; a sweep that does not read gives a view of its failure.
+// records) into a view, taking from `cache` the runs whose files did not change when given; a
+// sweep that does not read gives a view of its failure.
 SweepResultsView ReadSweepView(const QString& dir,
-                               const std::optional<std::string>& runDir = std::nullopt);
+                               const std::optional<std::string>& runDir = std::nullopt,
+                               sweep::RunReadCache* cache = nullptr);
 
 // The names, sizes and times of the files in `dirs`, as one value: equal while none of them
 // changed. Reads no file.

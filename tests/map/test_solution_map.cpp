@@ -101,9 +101,10 @@ class SolutionMapWindow : public ::testing::Test {
   MapSweep sweep_;
   ScriptedInteraction interaction_;
   EventBoundary boundary_{interaction_};
-  SweepResultsWindow window_{interaction_, boundary_,
-                             [](const QString& dir) { return ReadSweepView(dir); },
-                             [](const ChartValue&) { return QString(); }};
+  SweepResultsWindow window_{
+      interaction_, boundary_,
+      [](const QString& dir, sweep::RunReadCache&) { return ReadSweepView(dir); },
+      [](const ChartValue&) { return QString(); }};
 };
 
 TEST_F(SolutionMapWindow, ShowsTheChosenSettingsBestSolutionAndFrequencyUnitByUnit) {
