@@ -41,12 +41,16 @@ class SweepRunTest : public ProgramRun {
     fs::create_directory(dir().toStdString() + "/output");
     write("input.dat",
           WithLine(WithLine(ExampleFile(), "NUMREPS", "NUMREPS 2"), "SCENNAME", "SCENNAME coast"));
-    for (const char* name : {"TRENOVA", "TRENOVA_STANDIN_WAIT", "TRENOVA_STANDIN_FAIL"})
+    threads_ = qgetenv("OMP_NUM_THREADS");
+    for (const char* name :
+         {"TRENOVA", "TRENOVA_STANDIN_WAIT", "TRENOVA_STANDIN_FAIL", "OMP_NUM_THREADS"})
       qunsetenv(name);
   }
   void TearDown() override {
     ProgramRun::TearDown();
-    for (const char* name : {"TRENOVA_STANDIN_WAIT", "TRENOVA_STANDIN_FAIL"}) qunsetenv(name);
+    for (const char* name : {"TRENOVA", "TRENOVA_STANDIN_WAIT", "TRENOVA_STANDIN_FAIL"})
+      qunsetenv(name);
+    if (!threads_.isEmpty()) qputenv("OMP_NUM_THREADS", threads_);
   }
 
   static void typeInto(QWidget* field, const QString& text) {
@@ -86,6 +90,23 @@ class SweepRunTest : public ProgramRun {
   }
 
   SweepRunner& runner() { return main().sweepRunner(); }
+
+  // The first field of each row of the summaries in output/: the stand-in run on more than one
+  // thread writes its runs out of order.
+  QStringList summaryRunOrder() const {
+    QStringList order;
+    for (const QFileInfo& summary :
+         QDir(path("output")).entryInfoList({QStringLiteral("*_sum.txt")}, QDir::Files)) {
+      const QStringList lines = QString::fromStdString(read(summary.filePath())).split('\n');
+      QStringList runs;
+      for (qsizetype i = 1; i < lines.size(); ++i)
+        if (!lines[i].isEmpty()) runs << lines[i].section(QLatin1Char(','), 0, 0);
+      order << runs.join(QLatin1Char(' '));
+    }
+    return order;
+  }
+
+  QByteArray threads_;
 
   void waitUntilStopped() {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !runner().isRunning(); }, kPatience));
@@ -165,6 +186,8 @@ TEST_F(SweepRunTest, F7OpensTheDialogWithTheCompanionsDefaultsAndStartRunsTheSwe
       EXPECT_NE(log(tag).find("Trenova stand-in"), std::string::npos) << log(tag);
     }
   }
+  // One thread a run: the rows in order.
+  EXPECT_EQ(summaryRunOrder(), QStringList(6, QStringLiteral("1 2")));
   ASSERT_TRUE(results().isVisible());
   EXPECT_EQ(panel().SweepProgress->text(), "6 of 6 runs");
   for (int row = 0; row < 3; ++row) ASSERT_NO_FATAL_FAILURE(waitForCell(row, "status", "ok"));
