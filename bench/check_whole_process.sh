@@ -21,16 +21,26 @@ files=("$run/input/pu.dat" "$run/input/spec.dat" "$run/input/puvspr2.dat")
 
 : >"$run/wc.times"
 : >"$run/check.times"
+# One round of a command: its wall time in nanoseconds (time's own is in hundredths, too coarse
+# for wc), then time's user and system seconds and peak KiB.
+timed() {
+  local out=$1
+  shift
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -o "$run/round" -f '%U %S %M' "$@" >/dev/null
+  end=$(date +%s%N)
+  echo "$((end - start)) $(cat "$run/round")" >>"$out"
+}
 for _ in $(seq "$rounds"); do
-  /usr/bin/time -a -o "$run/wc.times" -f '%e %U %S %M' wc -l "${files[@]}" >/dev/null
-  /usr/bin/time -a -o "$run/check.times" -f '%e %U %S %M' \
-    "$build/cli/velmor-cli" check "$run/input.dat" >/dev/null
+  timed "$run/wc.times" wc -l "${files[@]}"
+  timed "$run/check.times" "$build/cli/velmor-cli" check "$run/input.dat"
 done
 
 # least and median of column 1 (wall seconds); CPU seconds and peak KiB of the median round
 summary() {
-  sort -n "$1" | awk '{ wall[NR] = $1; cpu[NR] = $2 + $3; mem[NR] = $4 }
-    END { m = int((NR + 1) / 2); printf "%.3f %.3f %.3f %d\n", wall[1], wall[m], cpu[m], mem[m] }'
+  sort -n "$1" | awk '{ wall[NR] = $1 / 1e9; cpu[NR] = $2 + $3; mem[NR] = $4 }
+    END { m = int((NR + 1) / 2); printf "%.4f %.4f %.3f %d\n", wall[1], wall[m], cpu[m], mem[m] }'
 }
 read -r wcLeast wcMedian _ _ < <(summary "$run/wc.times")
 read -r least median cpu peak < <(summary "$run/check.times")

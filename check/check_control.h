@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stop_token>
 #include <string>
 
@@ -30,6 +31,11 @@ struct CheckControl {
   // false reads the segments one after another on the calling thread, each as a worker would:
   // for a fuzzer that compares them with one segment, without starting threads.
   bool sideBySide = true;
+  // Takes each large table (ids, pairs, the records kept while a file was read) once the check
+  // is done with it, instead of freeing it there: a caller about to end takes the time of
+  // freeing off the check, and a serial step off the file after it. Unset, the check frees
+  // them itself.
+  std::function<void(std::shared_ptr<void>)> keep;
   // Called just before each input file is opened, with its path: a seam for tests of files
   // that change while they are checked.
   std::function<void(const std::filesystem::path&)> beforeOpen;

@@ -19,10 +19,15 @@ void ProgressPacer::Report(std::uint64_t done, bool force) {
   control_.progress(progress_);
 }
 
-unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least) {
-  if (threads == 0) threads = std::max(std::thread::hardware_concurrency(), 1u);
+unsigned ThreadCount(unsigned threads) {
+  return threads == 0 ? std::max(std::thread::hardware_concurrency(), 1u) : threads;
+}
+
+unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least,
+                      unsigned perThread) {
   return static_cast<unsigned>(
-      std::clamp<std::uint64_t>(bytes / std::max<std::uint64_t>(least, 1), 1, threads));
+      std::clamp<std::uint64_t>(bytes / std::max<std::uint64_t>(least, 1), 1,
+                                std::uint64_t{ThreadCount(threads)} * std::max(perThread, 1u)));
 }
 
 namespace {

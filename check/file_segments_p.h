@@ -33,9 +33,14 @@ class ProgressPacer {
   std::chrono::steady_clock::time_point last_;
 };
 
-// How many segments a file of `bytes` is worth: several only where each gets `least` bytes;
-// with `threads` 0, as many as the machine has cores.
-unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least);
+// The threads a check reads on: `threads`, or for 0 as many as the machine has cores.
+unsigned ThreadCount(unsigned threads);
+
+// How many segments a file of `bytes` is worth: several only where each gets `least` bytes; up
+// to `perThread` a thread of ThreadCount(threads). The threads take the segments one after
+// another from a queue, so that a thread the machine holds up leaves the rest to the others.
+unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least,
+                      unsigned perThread = 1);
 
 // The segment bounds of bytes [begin, end): `parts` + 1 offsets or fewer, each a line start,
 // the first `begin` and the last `end`.
@@ -51,9 +56,10 @@ struct SegmentRun {
 
 // Runs worker i over segment [bounds[i], bounds[i + 1]): worker.Lines(first, last) for each
 // piece of whole lines, worker.LongLine() for a line too long to read; worker.LineCount()
-// then tells how many lines it saw. One segment runs on the calling thread; several run on their
-// own threads while the calling thread reports progress (unless the control says otherwise).
-// Rethrows what a worker threw.
+// then tells how many lines it saw. One segment runs on the calling thread; several on up to
+// ThreadCount(control.threads) threads of their own, each taking the next segment not yet taken,
+// while the calling thread reports progress (unless the control says otherwise). Rethrows what
+// a worker threw.
 template <class Worker>
 std::vector<SegmentRun> RunSegments(const FileSource& source,
                                     const std::vector<std::uint64_t>& bounds,
@@ -62,7 +68,9 @@ std::vector<SegmentRun> RunSegments(const FileSource& source,
   const std::size_t count = bounds.size() - 1;
   std::vector<SegmentRun> runs(count);
   std::atomic<std::uint64_t> bytes{0};
-  const auto runOne = [&](std::size_t i, auto&& onBlock) {
+  std::uint64_t longest = 0;
+  for (std::size_t i = 0; i < count; ++i) longest = std::max(longest, bounds[i + 1] - bounds[i]);
+  const auto runOne = [&](std::size_t i, LineBuffer& buffer, auto&& onBlock) {
     BlockFile file(source);
     if (!file.IsOpen()) {
       runs[i].opened = false;
@@ -70,7 +78,6 @@ std::vector<SegmentRun> RunSegments(const FileSource& source,
       runs[i].end = RangeEnd::ReadFailed;
       return;
     }
-    LineBuffer buffer(bounds[i + 1] - bounds[i]);
     Worker& worker = workers[i];
     runs[i].end = ReadBlocks(
         file, bounds[i], bounds[i + 1], buffer, control.stop, bytes,
@@ -79,33 +86,37 @@ std::vector<SegmentRun> RunSegments(const FileSource& source,
     runs[i].lines = worker.LineCount();
     runs[i].failure = file.FailureCode();
   };
-  if (count == 1 || !control.sideBySide) {
+  const std::size_t threadCount = std::min<std::size_t>(ThreadCount(control.threads), count);
+  if (threadCount <= 1 || !control.sideBySide) {
+    LineBuffer buffer(longest);
     for (std::size_t i = 0; i < count; ++i) {
-      runOne(i, [&] { pacer.Report(doneBefore + bytes.load(std::memory_order_relaxed)); });
+      runOne(i, buffer, [&] { pacer.Report(doneBefore + bytes.load(std::memory_order_relaxed)); });
     }
     return runs;
   }
   std::mutex mutex;
   std::condition_variable finished;
-  std::size_t remaining = count;
-  std::vector<std::exception_ptr> failures(count);
+  std::size_t remaining = threadCount;
+  std::atomic<std::size_t> next{0};
+  std::vector<std::exception_ptr> failures(threadCount);
   std::vector<std::thread> threads;
-  threads.reserve(count);
+  threads.reserve(threadCount);
   // The workers begin once all are started: a thread's start waits for the memory map, which
   // workers already faulting in their pages hold up. A flag under the mutex, not std::latch,
   // whose wait can miss its wake-up where the C++ library has no futex (MinGW under Wine).
   bool go = false;
   std::condition_variable begin;
-  for (std::size_t i = 0; i < count; ++i) {
-    threads.emplace_back([&, i] {
+  for (std::size_t t = 0; t < threadCount; ++t) {
+    threads.emplace_back([&, t] {
       {
         std::unique_lock<std::mutex> lock(mutex);
         begin.wait(lock, [&] { return go; });
       }
       try {
-        runOne(i, [] {});
+        LineBuffer buffer(longest);
+        for (std::size_t i = next++; i < count; i = next++) runOne(i, buffer, [] {});
       } catch (...) {
-        failures[i] = std::current_exception();
+        failures[t] = std::current_exception();
       }
       std::lock_guard<std::mutex> lock(mutex);
       --remaining;

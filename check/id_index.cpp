@@ -1,16 +1,12 @@
 #include "check/id_index.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace velmor::check {
 
 namespace {
 
 // The largest direct table for `ids` ids: a few slots an id, or a small table in any case.
-constexpr std::size_t kManyIds = std::size_t{1} << 16;
-
 std::int64_t DirectLimit(std::size_t ids) {
   return std::min<std::int64_t>(std::max<std::int64_t>(8 * static_cast<std::int64_t>(ids), 1 << 16),
                                 std::int64_t{1} << 28);
@@ -147,41 +143,21 @@ std::vector<IdIndex::Repeat> IdIndex::Build(
   }
   base_ = low;
   table_.assign(static_cast<std::size_t>(range), kAbsent);
-  // Threads only where there is enough to share.
-  const bool sideBySide = size_ >= kManyIds;
-  const auto eachPart = [&](auto&& work) {
-    std::vector<std::jthread> threads;
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-      if (sideBySide) {
-        threads.emplace_back(work, i);
+  // One pass in file order, without threads or atomics: a slot takes its id's first position,
+  // and a later record of the id is a repeat. The ids mostly come in order, so the table fills
+  // about as fast as memory is written.
+  std::size_t position = 0;
+  for (const std::span<const std::int32_t> part : parts) {
+    for (const std::int32_t id : part) {
+      std::uint32_t& slot = table_[static_cast<std::size_t>(id - base_)];
+      if (slot == kAbsent) {
+        slot = static_cast<std::uint32_t>(position);
       } else {
-        work(i);
+        repeats.push_back({position, slot});
       }
-    }
-    work(0);
-  };
-  // Each slot ends with the least position of its id.
-  eachPart([&](std::size_t i) {
-    std::size_t position = starts[i];
-    for (const std::int32_t id : parts[i]) {
-      const std::atomic_ref<std::uint32_t> slot(table_[static_cast<std::size_t>(id - base_)]);
-      std::uint32_t seen = slot.load(std::memory_order_relaxed);
-      const auto mine = static_cast<std::uint32_t>(position++);
-      while (mine < seen && !slot.compare_exchange_weak(seen, mine, std::memory_order_relaxed)) {
-      }
-    }
-  });
-  std::vector<std::vector<Repeat>> found(parts.size());
-  eachPart([&](std::size_t i) {
-    std::size_t position = starts[i];
-    for (const std::int32_t id : parts[i]) {
-      const std::uint32_t first = table_[static_cast<std::size_t>(id - base_)];
-      if (first != position) found[i].push_back({position, first});
       ++position;
     }
-  });
-  for (const std::vector<Repeat>& part : found)
-    repeats.insert(repeats.end(), part.begin(), part.end());
+  }
   return repeats;
 }
 

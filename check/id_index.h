@@ -27,8 +27,7 @@ class IdIndex {
     std::size_t first = 0;
   };
   // Makes a frozen index at once from a file's ids, as consecutive parts in file order, each
-  // id at the position of its record (one part a thread, where the ids fill most of their
-  // range). Returns the records whose id came before, in file order.
+  // id at the position of its record. Returns the records whose id came before, in file order.
   std::vector<Repeat> Build(const std::vector<std::span<const std::int32_t>>& parts);
 
   // The id's position among the ids, or kAbsent.

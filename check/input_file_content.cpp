@@ -65,6 +65,11 @@ std::uint64_t LinesAbout(const FileSource& source, std::uint64_t begin, std::uin
   return (size - begin) / std::max<std::uint64_t>(got / lines, 1) + 1;
 }
 
+// Segments a thread of a large file, and the most species for which the planning unit versus
+// species file is read in that many.
+constexpr unsigned kPerThread = 4;
+constexpr std::size_t kSpeciesForSegments = 25000;
+
 class FileContentCheck {
  public:
   FileContentCheck(const InputFile& file, std::optional<std::string_view> memory, ReadIds& ids,
@@ -217,7 +222,7 @@ class FileContentCheck {
     // A boundary file is read in one segment, so that its repeated pairs meet in one table.
     const bool whole = file_.kind == InputKind::Boundaries;
     const unsigned parts =
-        whole ? 1 : SegmentCount(size - begin, control_.threads, control_.segmentBytes);
+        whole ? 1 : SegmentCount(size - begin, control_.threads, control_.segmentBytes, kPerThread);
     const std::vector<std::uint64_t> bounds = SegmentBounds(source_, begin, size, parts);
     std::vector<NamedTableRecords> workers;
     workers.reserve(bounds.size() - 1);
@@ -277,6 +282,7 @@ class FileContentCheck {
       }
     }
     if (complete && file_.kind == InputKind::PlanningUnits) Units(workers);
+    Release(control_, std::move(workers));
     return complete;
   }
 
@@ -332,21 +338,36 @@ class FileContentCheck {
 
   bool PuVsSpecies(std::uint64_t size, std::uint64_t begin, std::uint64_t lineBase,
                    ProgressPacer& pacer) {
+    std::vector<PuVsSpeciesRecords> workers;
+    std::optional<PairTable> pairs;
+    const bool complete = PuVsSpecies(size, begin, lineBase, pacer, workers, pairs);
+    Release(control_, std::move(workers));
+    Release(control_, std::move(pairs));
+    return complete;
+  }
+
+  // The planning unit versus species file, its workers and pairs left for the caller to free.
+  bool PuVsSpecies(std::uint64_t size, std::uint64_t begin, std::uint64_t lineBase,
+                   ProgressPacer& pacer, std::vector<PuVsSpeciesRecords>& workers,
+                   std::optional<PairTable>& pairs) {
     std::optional<IdLookup> species;
     std::optional<IdLookup> units;
     if (ids_.species) species = IdLookup{0, &*ids_.species, "species", ids_.speciesFile};
     if (ids_.units) units = IdLookup{1, &*ids_.units, "planning unit", ids_.unitsFile};
-    const unsigned parts = SegmentCount(size - begin, control_.threads, control_.segmentBytes);
+    // Each segment sums the species' records of its own: more than one a thread only where
+    // those sums stay small.
+    const unsigned perThread =
+        ids_.species && ids_.species->Size() > kSpeciesForSegments ? 1 : kPerThread;
+    const unsigned parts =
+        SegmentCount(size - begin, control_.threads, control_.segmentBytes, perThread);
     const std::vector<std::uint64_t> bounds = SegmentBounds(source_, begin, size, parts);
     const std::size_t count = bounds.size() - 1;
     // The pairs are looked at over the positions of both ids, when both their files were read.
-    std::optional<PairTable> pairs;
     if (species && units) {
       pairs.emplace(ids_.species->Size(), ids_.units->Size(), LinesAbout(source_, begin, size),
                     count);
     }
     PairTable* const table = pairs ? &*pairs : nullptr;
-    std::vector<PuVsSpeciesRecords> workers;
     workers.reserve(count);
     // Where no unit is locked out, or no species-order file follows, the sums skip that part.
     PuVsSpeciesRecords::Sums sums;

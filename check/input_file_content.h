@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "check/check_control.h"
@@ -65,6 +67,12 @@ struct ReadIds {
   std::string puVsSpeciesFile;
   bool speciesOrderFile = false;  // one follows: the records' hashes are needed
 };
+
+// Hands `table` to the control's keep, where it has one; else frees it now.
+template <class Table>
+void Release(const CheckControl& control, Table&& table) {
+  if (control.keep) control.keep(std::make_shared<std::decay_t<Table>>(std::move(table)));
+}
 
 // The content of one input file that is there: header, records, ids, with the findings
 // named after the file. A planning unit or species file leaves its ids in `ids`. Sets

@@ -108,6 +108,7 @@ InputFilesResult CheckInputFiles(const InputPlan& plan, const CheckControl& cont
     result.byFile[i] = CheckFileContent(file, ids, control, cancelled);
     if (cancelled) {
       result.cancelled = true;
+      Release(control, std::move(ids));
       return result;
     }
     if (file.kind == InputKind::Species) speciesFile = i;
@@ -115,6 +116,7 @@ InputFilesResult CheckInputFiles(const InputPlan& plan, const CheckControl& cont
   if (speciesFile) {
     for (Finding& finding : CheckTargets(ids)) result.byFile[*speciesFile].push_back(finding);
   }
+  Release(control, std::move(ids));
   return result;
 }
 

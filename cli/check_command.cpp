@@ -1,6 +1,8 @@
 #include "cli/check_command.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "check/check_input.h"
 #include "check/trenova_paths.h"
@@ -16,6 +18,19 @@
 namespace velmor::cli {
 
 namespace {
+
+namespace {
+
+// The check's large tables, kept to the end of the process: the companion ends right after a
+// check, and the system takes the memory back faster than freeing it would. Still reachable
+// at the end, so no leak to a leak checker; a check before in the same process (as tests run
+// them) gives its tables back when the next begins.
+std::vector<std::shared_ptr<void>>& KeptTables() {
+  static auto* const tables = new std::vector<std::shared_ptr<void>>;
+  return *tables;
+}
+
+}  // namespace
 
 int RunCheckCommand(const ScannedArguments& scanned, std::ostream& out, std::ostream& err) {
   if (scanned.Positional().size() != 1) throw UsageError("check takes one FILE");
@@ -35,6 +50,8 @@ int RunCheckCommand(const ScannedArguments& scanned, std::ostream& out, std::ost
   const std::string runDir = file_system::CoreName(request.runDir);
 
   check::CheckControl control;
+  KeptTables().clear();
+  control.keep = [](std::shared_ptr<void> table) { KeptTables().push_back(std::move(table)); };
   std::optional<CheckProgressLine> progress;
   if (StderrIsTerminal()) {
     progress.emplace(err);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "check/file_segments_p.h"
 #include "check/input_file_content.h"
 #include "tests/support/run_directory.h"
@@ -91,6 +93,23 @@ TEST(Segments, ThreadsFindWhatOneThreadFindsInFileOrder) {
     EXPECT_EQ(side.tally.errors, alone.tally.errors);
     EXPECT_EQ(side.tally.warnings, alone.tally.warnings);
   }
+}
+
+// A caller that takes the large tables gets them all, and the findings stay the same.
+TEST(Segments, TheTablesGoToTheKeepWithoutChangingTheFindings) {
+  RunDirectory run;
+  WriteLargeRun(run);
+  CheckControl freeing;
+  freeing.segmentBytes = 16 << 10;
+  const CheckReport freed = run.Check(test::WrittenLines(test::ValidSet()), freeing);
+  std::vector<std::shared_ptr<void>> kept;
+  CheckControl keeping = freeing;
+  keeping.keep = [&kept](std::shared_ptr<void> table) { kept.push_back(std::move(table)); };
+  const CheckReport report = run.Check(test::WrittenLines(test::ValidSet()), keeping);
+  EXPECT_TRUE(SameFindings(freed.findings, report.findings)) << Describe(report.findings);
+  // The records of each file read by name, the pairs file's records and pairs, and the ids.
+  EXPECT_GE(kept.size(), 5u);
+  for (const std::shared_ptr<void>& table : kept) EXPECT_NE(table, nullptr);
 }
 
 }  // namespace
