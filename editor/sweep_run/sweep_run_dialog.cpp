@@ -181,7 +181,10 @@ void SweepRunDialog::showPlan() {
   SweepPlan->clear();
   if (SweepValues->text().trimmed().isEmpty() || !QFileInfo(base_).isFile()) return;
   try {
-    const sweep::SweepOutline outline = sweep::OutlineSweep(request());
+    sweep::SweepRequest planned = request();
+    // The values do not depend on the program, which Start asks for when none is known.
+    if (planned.program.empty()) planned.program = "trenova";
+    const sweep::SweepOutline outline = sweep::OutlineSweep(planned);
     QStringList values;
     if (!outline.axes.empty()) {
       for (const std::string& value : outline.axes.front().second)

@@ -169,6 +169,11 @@ TEST_F(SweepRunTest, F7OpensTheDialogWithTheCompanionsDefaultsAndStartRunsTheSwe
 
     typeInto(dialog.SweepValues, "lin:0:10:3");
     EXPECT_EQ(dialog.SweepPlan->text(), "0, 5, 10");
+    typeInto(dialog.SweepProgram, "");
+    typeInto(dialog.SweepValues, "lin:0:10:2");
+    EXPECT_EQ(dialog.SweepPlan->text(), "0, 10") << "the plan needs no program";
+    typeInto(dialog.SweepProgram, VELMOR_TRENOVA_STANDIN);
+    typeInto(dialog.SweepValues, "lin:0:10:3");
     typeInto(dialog.SweepReplicates, "2");
     typeInto(dialog.SweepJobs, "2");
     QTest::mouseClick(dialog.ButtonStartSweep, Qt::LeftButton);
@@ -346,6 +351,13 @@ TEST_F(SweepRunTest, TheFormattedStyleAndARefusedListAreRefusedInTheDialog) {
     QTest::mouseClick(dialog.ButtonStartSweep, Qt::LeftButton);
     EXPECT_EQ(dialog.SweepMessage->text(), "BLM: a range is lin:START:STOP:N or log:START:STOP:N");
     EXPECT_TRUE(dialog.isVisible());
+    // With no program known, Start asks for it; Cancel there starts nothing.
+    typeInto(dialog.SweepValues, "1");
+    typeInto(dialog.SweepProgram, "");
+    interaction_.answerFileDialog(std::nullopt);
+    QTest::mouseClick(dialog.ButtonStartSweep, Qt::LeftButton);
+    ASSERT_EQ(interaction_.dialogsRun().size(), 1u);
+    EXPECT_EQ(interaction_.dialogsRun()[0].objectName, "ProgramDialog");
   });
   EXPECT_FALSE(exists(sweepDir()));
 
