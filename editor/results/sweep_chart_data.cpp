@@ -125,14 +125,22 @@ void IterationChart(SweepChart& chart, const sweep::SweepResults& results) {
   data.knee = PointOf(data, calibration.converged);
 }
 
-// The species file a setting's runs name (SPECNAME), read from its first run file.
-QString SpeciesFileOf(const sweep::SettingResults& setting, FileStyle style) {
+// The species file a setting's runs name (SPECNAME), read from its first run file: the sweep's
+// copy beside its manifest, named by the sweep's folder, where it is one.
+QString SpeciesFileOf(const sweep::SweepResults& results, const sweep::SettingResults& setting) {
   if (setting.files.empty()) return {};
+  std::string specname;
   try {
-    return Text(LoadParameterFile(setting.files.front().file, style).params.specname);
+    specname =
+        LoadParameterFile(setting.files.front().file, results.manifest.style).params.specname;
   } catch (const std::exception&) {
     return {};
   }
+  const QString name = QFileInfo(Text(specname)).fileName();
+  const std::vector<std::string>& copies = results.manifest.speciesCopies;
+  if (std::find(copies.begin(), copies.end(), name.toStdString()) != copies.end())
+    return SweepName(results) + QLatin1Char('/') + name;
+  return Text(specname);
 }
 
 void SpfChart(SweepChart& chart, const sweep::SweepResults& results, const std::string& keyword) {
@@ -141,7 +149,8 @@ void SpfChart(SweepChart& chart, const sweep::SweepResults& results, const std::
   data.title = QStringLiteral("%1: features meeting their targets by SPF").arg(SweepName(results));
   data.keyword = Text(keyword);
   data.xTitle = QStringLiteral("SPF multiplier");
-  data.yTitle = QStringLiteral("Features met in %1 % of runs").arg(sweep::kMetShare * 100);
+  data.yTitle = QStringLiteral("Features met in at least %1 % of runs").arg(sweep::kMetShare * 100);
+  data.yCounts = true;
   data.curveName = QStringLiteral("Features met");
   data.frontName.clear();
   data.kneeName = QStringLiteral("All met");
@@ -151,7 +160,7 @@ void SpfChart(SweepChart& chart, const sweep::SweepResults& results, const std::
     data.points.push_back(
         {label, step.multiplier, step.multiplier, double(step.met), true, {}, {}});
     chart.settings.push_back(step.setting);
-    chart.values.push_back({data.keyword, label, SpeciesFileOf(setting, results.manifest.style)});
+    chart.values.push_back({data.keyword, label, SpeciesFileOf(results, setting)});
   }
   if (!calibration.steps.empty()) {
     const double all = double(calibration.steps.front().withTarget);

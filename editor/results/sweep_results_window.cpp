@@ -396,7 +396,7 @@ void SweepResultsWindow::useValue() {
   const QString from = view_.sweepId.isEmpty() ? QFileInfo(shownSweep_).fileName()
                                                : QStringLiteral("sweep ") + view_.sweepId;
   if (field.isEmpty())
-    ResultsNote->setText(QStringLiteral("%1 %2 from %3: run with the species file %4")
+    ResultsNote->setText(QStringLiteral("%1 %2 from %3: use the species file %4; no field changes")
                              .arg(value.keyword, value.text, from, value.speciesFile));
   else
     ResultsNote->setText(QStringLiteral("%1 %2 from %3 is in the %4 field: Save to keep it")

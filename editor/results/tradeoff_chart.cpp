@@ -51,13 +51,14 @@ double RoundStep(double span, int parts) {
 // Room around the points so that no marker or label sits on an axis, at most `ticks` round
 // numbers along it, with as many decimals as their step needs, grouped as the locale groups
 // digits.
-void FitAxis(QValueAxis& axis, double low, double high, int ticks) {
+void FitAxis(QValueAxis& axis, double low, double high, int ticks, bool counts = false) {
   double margin = (high - low) * 0.08;
   if (margin <= 0) margin = std::max(std::abs(high) * 0.1, 1.0);
   // Costs and lengths are never below 0: neither is the axis.
-  const double from = low >= 0 ? std::max(0.0, low - margin) : low - margin;
+  const double from = counts ? 0 : low >= 0 ? std::max(0.0, low - margin) : low - margin;
   const double to = high + margin;
-  const double step = RoundStep(to - from, ticks - 1);
+  const double step = counts ? std::max(1.0, std::ceil(RoundStep(to - from, ticks - 1)))
+                             : RoundStep(to - from, ticks - 1);
   const double first = std::floor(from / step) * step;
   const double last = std::ceil(to / step) * step;
   axis.setRange(first, last);
@@ -142,7 +143,7 @@ Frame MakeFrame(const TradeoffChartData& data) {
         [](const TradeoffChartPoint& a, const TradeoffChartPoint& b) { return a.y < b.y; });
     // Fewer numbers along x, where they stand side by side and large ones would not fit.
     FitAxis(*frame.x, left->x, right->x, 5);
-    FitAxis(*frame.y, low->y, high->y, 7);
+    FitAxis(*frame.y, low->y, high->y, 7, data.yCounts);
   }
   return frame;
 }

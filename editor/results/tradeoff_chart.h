@@ -51,6 +51,7 @@ struct TradeoffChartData {
   QString keyword = QStringLiteral("BLM");  // the one swept, which labels the points
   QString xTitle = QStringLiteral("Cost");
   QString yTitle = QStringLiteral("Boundary length");
+  bool yCounts = false;                         // y counts things: whole numbers from 0
   QString curveName;                            // the line through the points; empty: "BLM order"
   QString frontName = QStringLiteral("Front");  // empty: no front line
   std::vector<TradeoffChartPoint> points;

@@ -358,6 +358,31 @@ TEST_F(SweepResults, ANumitnsSweepsValueGoesIntoEdit5) {
                 " is in the Number of Iterations field: Save to keep it");
 }
 
+// An SPF sweep of the example run by the stand-in: the features met against the multiplier, and
+// "Use This Value" names the sweep's copy of the species file without changing a field.
+TEST_F(SweepResults, AnSpfSweepsValueNamesItsSpeciesFileAndChangesNoField) {
+  std::filesystem::copy(VELMOR_SOURCE_DIR "/examples", dir().toStdString(),
+                        std::filesystem::copy_options::recursive);
+  const std::string base = path("input.dat").toStdString();
+  ASSERT_EQ(RunCli({"set", base, "SAVERUN=3", "SAVETARGMET=3", "SAVESUMMARY=3"}).status, 0);
+  const CliResult swept = RunCli({"sweep", "--trenova", VELMOR_TRENOVA_STANDIN, base, "SPF=1,2"});
+  ASSERT_EQ(swept.status, 0) << swept.err;
+  RunBash("cd " + ShellQuoted(dir().toStdString()) + " && bash input-sweep/jobs.txt");
+  start();
+  SweepResultsWindow& window = open();
+  ASSERT_NO_FATAL_FAILURE(waitForProgress(window, "2 of 2 runs have results"));
+  const TradeoffChartData& chart = window.view().chart;
+  EXPECT_EQ(chart.keyword, "SPF");
+  ASSERT_EQ(chart.points.size(), 2u);
+  EXPECT_GT(chart.points[1].y, 0) << "features met";
+  clickPoint(window, "2");
+  QTest::mouseClick(window.ButtonUseValue, Qt::LeftButton);
+  EXPECT_EQ(window.ResultsNote->text(), "SPF 2 from sweep " + window.view().sweepId +
+                                            ": use the species file input-sweep/spf_2.dat; no "
+                                            "field changes");
+  EXPECT_FALSE(main().ButtonSave->isEnabled()) << "no field changed";
+}
+
 TEST_F(SweepResults, ASweepWhoseEveryRunFailedSaysSoAndWhy) {
   sweep_ = MakeBlmSweep(dir().toStdString(), {"1", "2"});
   for (const std::string& scenname : sweep_.scennames)
