@@ -476,7 +476,11 @@ SweepOutline OutlineSweep(const SweepRequest& request) {
     for (const SweepAxis& axis : read.axes) {
       std::vector<std::string> texts;
       for (const FieldValue& value : axis.values) texts.push_back(FieldValueText(value));
-      outline.axes.emplace_back(axis.keyword, std::move(texts));
+      std::string name = axis.keyword;
+      for (std::size_t f = 0; f < axis.features.size(); ++f) {
+        name += (f == 0 ? "[" : ",") + std::to_string(axis.features[f]);
+      }
+      outline.axes.emplace_back(axis.features.empty() ? name : name + ']', std::move(texts));
     }
     if (read.planned) outline.plannedBlm = read.planned->how;
     outline.notes = read.notes;

@@ -585,6 +585,8 @@ TEST_F(SpfSweep, EachFactorGetsAByteExactCopyThatItsRunsNameAsSpecname) {
 
 TEST_F(SpfSweep, NamedFeaturesAloneOrAnAddedColumn) {
   WriteBytes(scratch_ / "in/spec.dat", "id,target,name\n1,10,a\n3,5,b,\n7,5,c");
+  const CliResult plan = Sweep({"SPF[3,7]=10"}, {"--plan"});
+  EXPECT_EQ(plan.out, "SPF[3,7]=10\n1 runs of " + CoreName(base_) + "; nothing written\n");
   const CliResult named = Sweep({"SPF[3,7]=10"});
   ASSERT_EQ(named.status, 0) << named.err;
   EXPECT_EQ(Copy("spf_10.dat"), "id,target,name,spf\n1,10,a,1\n3,5,b,10,\n7,5,c,10");
