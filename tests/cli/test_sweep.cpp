@@ -590,17 +590,17 @@ TEST_F(SpfSweep, NamedFeaturesAloneOrAnAddedColumn) {
   const CliResult named = Sweep({"SPF[3,7]=10"});
   ASSERT_EQ(named.status, 0) << named.err;
   EXPECT_EQ(Copy("spf_10.dat"), "id,target,name,spf\n1,10,a,1\n3,5,b,10,\n7,5,c,10");
-  EXPECT_NE(named.err.find("velmor-cli: warning: " + CoreName(fs::canonical(scratch_.path())) +
-                           "/in/spec.dat has no spf column: each SPF copy adds one holding the "
+  const std::string species = CoreName(fs::canonical(scratch_.path()) / "in/spec.dat");
+  EXPECT_NE(named.err.find("velmor-cli: warning: " + species +
+                           " has no spf column: each SPF copy adds one holding the "
                            "factor (1 x factor), so even SPF=1 is not the base's own run\n"),
             std::string::npos)
       << named.err;
 
   const CliResult missing = Sweep({"SPF[4]=2"}, {"--replace"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "velmor-cli: SPF[...] names feature 4, which " +
-                             CoreName(fs::canonical(scratch_.path())) +
-                             "/in/spec.dat does not hold\n");
+  EXPECT_EQ(missing.err,
+            "velmor-cli: SPF[...] names feature 4, which " + species + " does not hold\n");
 }
 
 TEST_F(SpfSweep, ASpecnameThatTrenovaWouldNotTakeWholeIsRefused) {

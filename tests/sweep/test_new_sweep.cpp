@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "params/file_system.h"
 #include "sweep/new_sweep.h"
 #include "sweep/request_error.h"
 #include "sweep/sweep_failure.h"
@@ -28,7 +29,8 @@ TEST(NewSweep, ADialogGetsWhatWasWrittenTheNotesAndEachRefusalAsAMessage) {
   std::vector<std::string> notes;
   const auto made = MakeSweep(request, [&](const std::string& note) { notes.push_back(note); });
   EXPECT_EQ(made.runs, 2u);
-  EXPECT_EQ(made.written.back(), scratch / "base-sweep/sweep.manifest");
+  EXPECT_EQ(made.written.back(),
+            velmor::file_system::CoreName(scratch.path() / "base-sweep" / "sweep.manifest"));
   ASSERT_FALSE(notes.empty());
   EXPECT_EQ(notes.front().rfind("warning: SAVESUMMARY is 0", 0), 0u) << notes.front();
 
