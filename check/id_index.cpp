@@ -19,31 +19,6 @@ std::size_t IdIndex::Slot(std::int32_t id) const {
   return hash >> (32 - bits_);
 }
 
-bool IdIndex::Cover(std::int32_t id) {
-  const std::int64_t end = base_ + static_cast<std::int64_t>(table_.size());
-  if (!table_.empty() && id >= base_ && id < end) return true;
-  std::int64_t low = table_.empty() ? id : std::min<std::int64_t>(base_, id);
-  std::int64_t high = table_.empty() ? std::int64_t{id} + 1 : std::max<std::int64_t>(end, id + 1);
-  if (high - low > DirectLimit(ids_.size() + 1)) return false;
-  // Room beyond the new id for the ids to come, in the direction the table grew.
-  const std::int64_t room = std::max<std::int64_t>(high - low, 1024);
-  if (!table_.empty() && id < base_) {
-    low = std::max<std::int64_t>(low - room, std::int64_t{INT32_MIN});
-  } else {
-    high = std::min<std::int64_t>(high + room, std::int64_t{INT32_MAX} + 1);
-  }
-  if (high - low > DirectLimit(ids_.size() + 1)) {
-    low = std::min<std::int64_t>(base_, id);
-    high = std::max<std::int64_t>(end, id + 1);
-    if (table_.empty()) low = id, high = std::int64_t{id} + 1;
-  }
-  std::vector<std::uint32_t> table(static_cast<std::size_t>(high - low), kAbsent);
-  if (!table_.empty()) std::copy(table_.begin(), table_.end(), table.begin() + (base_ - low));
-  table_ = std::move(table);
-  base_ = low;
-  return true;
-}
-
 void IdIndex::GrowHashed() {
   std::vector<std::int32_t> keys = std::move(keys_);
   std::vector<std::uint32_t> positions = std::move(positions_);
@@ -61,50 +36,6 @@ void IdIndex::InsertHashed(std::int32_t id, std::uint32_t position) {
   while (positions_[slot] != kAbsent) slot = (slot + 1) & mask;
   keys_[slot] = id;
   positions_[slot] = position;
-}
-
-void IdIndex::ToHashed() {
-  direct_ = false;
-  std::vector<std::uint32_t>().swap(table_);
-  while ((ids_.size() + 1) * 2 > keys_.size()) GrowHashed();
-  for (std::size_t i = 0; i < ids_.size(); ++i)
-    InsertHashed(ids_[i], static_cast<std::uint32_t>(i));
-}
-
-std::optional<std::uint64_t> IdIndex::Insert(std::int32_t id, std::uint64_t line) {
-  const std::uint32_t known = Find(id);
-  if (known != kAbsent) return lines_[known];
-  const auto position = static_cast<std::uint32_t>(ids_.size());
-  if (direct_ && !Cover(id)) ToHashed();
-  if (direct_) {
-    table_[static_cast<std::size_t>(std::int64_t{id} - base_)] = position;
-  } else {
-    if ((ids_.size() + 1) * 2 > keys_.size()) GrowHashed();
-    InsertHashed(id, position);
-  }
-  ids_.push_back(id);
-  lines_.push_back(line);
-  return std::nullopt;
-}
-
-void IdIndex::Freeze() {
-  size_ = ids_.size();
-  if (!direct_ && size_ > 0) {
-    const auto [low, high] = std::minmax_element(ids_.begin(), ids_.end());
-    const std::int64_t range = std::int64_t{*high} - *low + 1;
-    if (range <= DirectLimit(size_) / 2) {
-      direct_ = true;
-      base_ = *low;
-      table_.assign(static_cast<std::size_t>(range), kAbsent);
-      for (std::size_t i = 0; i < size_; ++i) {
-        table_[static_cast<std::size_t>(ids_[i] - base_)] = static_cast<std::uint32_t>(i);
-      }
-      std::vector<std::int32_t>().swap(keys_);
-      std::vector<std::uint32_t>().swap(positions_);
-    }
-  }
-  std::vector<std::uint64_t>().swap(lines_);
-  std::vector<std::int32_t>().swap(ids_);
 }
 
 std::vector<IdIndex::Repeat> IdIndex::Build(
@@ -174,8 +105,7 @@ std::uint32_t IdIndex::FindHashed(std::int32_t id) const {
 
 std::size_t IdIndex::MemoryBytes() const {
   return table_.capacity() * sizeof(std::uint32_t) + keys_.capacity() * sizeof(std::int32_t) +
-         positions_.capacity() * sizeof(std::uint32_t) + lines_.capacity() * sizeof(std::uint64_t) +
-         ids_.capacity() * sizeof(std::int32_t);
+         positions_.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace velmor::check

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "check/table_layout_p.h"
+#include "check/table_layout.h"
 #include "params/failures.h"
 #include "params/text_file.h"
 

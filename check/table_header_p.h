@@ -9,7 +9,7 @@
 
 #include "check/finding_list_p.h"
 #include "check/input_plan.h"
-#include "check/table_layout_p.h"
+#include "check/table_layout.h"
 
 namespace velmor::check {
 

@@ -1,4 +1,4 @@
-#include "check/table_layout_p.h"
+#include "check/table_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -26,18 +26,17 @@ namespace velmor::fuzz {
 // Planning units 1 to 50 and species 1 to 10, as if their files had been read.
 inline const check::ReadIds& KnownIds() {
   static const check::ReadIds ids = [] {
+    const auto oneTo = [](std::int32_t last) {
+      std::vector<std::int32_t> ids;
+      for (std::int32_t id = 1; id <= last; ++id) ids.push_back(id);
+      check::IdIndex index;
+      index.Build({ids});
+      return index;
+    };
     check::ReadIds known;
-    known.units.emplace();
-    for (std::int32_t id = 1; id <= 50; ++id) {
-      known.units->Insert(id, static_cast<std::uint64_t>(id));
-    }
-    known.units->Freeze();
+    known.units = oneTo(50);
     known.unitsFile = "pu.dat";
-    known.species.emplace();
-    for (std::int32_t id = 1; id <= 10; ++id) {
-      known.species->Insert(id, static_cast<std::uint64_t>(id));
-    }
-    known.species->Freeze();
+    known.species = oneTo(10);
     known.speciesFile = "spec.dat";
     return known;
   }();

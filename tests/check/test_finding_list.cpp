@@ -90,14 +90,17 @@ TEST(FindingList, ACauseIsOneFindingWithItsCountAndFirstLinesAcrossParts) {
 }
 
 TEST(IdIndex, FindsEachIdOnceAndTellsWhereARepeatWasFirst) {
+  // Dense ids (a direct table) and sparse ones (hashed).
   for (const std::int32_t step : {1, 7919, -3}) {
+    std::vector<std::int32_t> file;
+    for (std::int32_t i = 0; i < 5000; ++i) file.push_back(i * step + 11);
+    file.push_back(3 * step + 11);
     IdIndex ids;
-    for (std::int32_t i = 0; i < 5000; ++i) {
-      EXPECT_FALSE(ids.Insert(i * step + 11, static_cast<std::uint64_t>(i) + 2).has_value());
-    }
-    EXPECT_EQ(ids.Insert(3 * step + 11, 9999), std::optional<std::uint64_t>(5));
-    ids.Freeze();
-    EXPECT_EQ(ids.Size(), 5000u);
+    const std::vector<IdIndex::Repeat> repeats = ids.Build({file});
+    ASSERT_EQ(repeats.size(), 1u);
+    EXPECT_EQ(repeats[0].position, 5000u);
+    EXPECT_EQ(repeats[0].first, 3u);
+    EXPECT_EQ(ids.Size(), 5001u);
     EXPECT_EQ(ids.Find(3 * step + 11), 3u);
     EXPECT_EQ(ids.Find(4999 * step + 11), 4999u);
     EXPECT_EQ(ids.Find(5000 * step + 11), IdIndex::kAbsent);
@@ -106,14 +109,15 @@ TEST(IdIndex, FindsEachIdOnceAndTellsWhereARepeatWasFirst) {
   }
 }
 
-TEST(IdIndex, KeepsItsIdsWhenTheyTurnSparse) {
+TEST(IdIndex, KeepsItsIdsWhenTheyAreSparse) {
+  std::vector<std::int32_t> file;
+  for (std::int32_t id = 1; id <= 1000; ++id) file.push_back(id);
+  file.insert(file.end(), {1000000000, -1000000000, 500});
   IdIndex ids;
-  for (std::int32_t id = 1; id <= 1000; ++id) ids.Insert(id, static_cast<std::uint64_t>(id));
-  EXPECT_FALSE(ids.Insert(1000000000, 1001).has_value());
-  EXPECT_FALSE(ids.Insert(-1000000000, 1002).has_value());
-  EXPECT_EQ(ids.Insert(500, 1003), std::optional<std::uint64_t>(500));
-  ids.Freeze();
-  EXPECT_EQ(ids.Size(), 1002u);
+  const std::vector<IdIndex::Repeat> repeats = ids.Build({file});
+  ASSERT_EQ(repeats.size(), 1u);
+  EXPECT_EQ(repeats[0].position, 1002u);
+  EXPECT_EQ(repeats[0].first, 499u);
   EXPECT_EQ(ids.Find(1), 0u);
   EXPECT_EQ(ids.Find(1000), 999u);
   EXPECT_EQ(ids.Find(1000000000), 1000u);

@@ -9,7 +9,7 @@
 #include <random>
 #include <string_view>
 
-#include "check/table_layout_p.h"
+#include "check/table_layout.h"
 #include "tests/standin/standin_outputs.h"
 #include "tests/standin/standin_table.h"
 

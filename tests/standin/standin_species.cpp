@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "check/table_layout_p.h"
+#include "check/table_layout.h"
 #include "tests/standin/standin_parameters.h"
 #include "tests/standin/standin_table.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "check/table_layout_p.h"
+#include "check/table_layout.h"
 
 namespace velmor::standin {
 

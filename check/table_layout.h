@@ -1,6 +1,7 @@
 #pragma once
 
-// Inside the check: the input files' tables as Trenova reads them, their header and fields.
+// The input files' tables as Trenova reads them, their header and fields: the check's, and the
+// stand-in's, which reads and writes them as Trenova does.
 
 #include <cmath>
 #include <cstdint>
