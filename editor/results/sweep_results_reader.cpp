@@ -70,11 +70,21 @@ void SweepResultsReader::startList(const QString& parameterFile) {
 void SweepResultsReader::startRead(const QString& dir) {
   startJob([this, dir]() -> std::function<void()> {
     // Stamped before the read, so that a file that changes during it is read at the next poll.
+    // Timed from the stamp: on a sweep of many files, looking at them takes time too.
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [start] {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::steady_clock::now() - start);
+    };
     const std::vector<QString> folders =
         dir == stampedDir_ ? stampedFolders_ : std::vector<QString>();
     const QByteArray before = folders.empty() ? QByteArray() : FolderStamp(folders);
-    if (!folders.empty() && before == stamp_) return [this, dir] { emit unchanged(dir); };
-    const auto start = std::chrono::steady_clock::now();
+    if (!folders.empty() && before == stamp_) {
+      return [this, dir, took = since()] {
+        lastReadTime_ = took;
+        emit unchanged(dir);
+      };
+    }
     auto view = std::make_shared<SweepResultsView>();
     try {
       *view = read_(dir, cache_);
@@ -84,9 +94,7 @@ void SweepResultsReader::startRead(const QString& dir) {
     stampedDir_ = dir;
     stamp_ = view->watched == folders ? before : QByteArray();  // new folders: read them again
     stampedFolders_ = view->watched;
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - start);
-    return [this, dir, view, took] {
+    return [this, dir, view, took = since()] {
       lastReadTime_ = took;
       emit finished(dir, *view);
     };

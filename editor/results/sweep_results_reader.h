@@ -41,7 +41,7 @@ class SweepResultsReader : public QObject {
   void list(const QString& parameterFile);
   void read(const QString& dir);
   bool isReading() const { return working_; }
-  // How long the latest read took.
+  // How long the latest read took, or the look that found nothing changed.
   std::chrono::milliseconds lastReadTime() const { return lastReadTime_; }
 
  signals:
