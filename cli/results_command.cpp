@@ -135,11 +135,15 @@ const char* ResultsHelp() {
       "add when it lies next to an end, and the slope between the ends (the Cohon\n"
       "value) or what the sweep lacks for it; or that BLM has no effect (no boundary\n"
       "file, or the same boundary everywhere), or that the range does not bend. A\n"
-      "NUMITNS sweep says where the median score converges (less than 0.5 % gained by\n"
-      "every later step), an SPF sweep from which multiplier every feature meets its\n"
-      "target in at least 90 % of runs (from each run's own target file, SAVERUN and\n"
-      "SAVETARGMET on). Exits 0 when every run has results, 1 when some do not (the\n"
-      "table is still printed).\n";
+      "NUMITNS sweep says where the median score converges (less than " +
+      sweep::ResultsNumber(sweep::kConvergedGainPercent) +
+      " %\n"
+      "gained by every later step), an SPF sweep from which multiplier every feature\n"
+      "meets its target in at least " +
+      sweep::ResultsNumber(sweep::kMetShare * 100) +
+      " % of runs (from each run's own target file,\n"
+      "SAVERUN and SAVETARGMET on). Exits 0 when every run has results, 1 when some do\n"
+      "not (the table is still printed).\n";
   return help.c_str();
 }
 

@@ -115,8 +115,8 @@ const std::vector<ResultColumn>& ResultColumns() {
       {"targets", "targets", "where SPF is swept: the features that have a target", Targets,
        SpfSwept},
       {"targets_met", "targets_met",
-       "of them, those met in at least 90 % of the setting's runs (from each run's own target "
-       "file)",
+       "of them, those met in nearly every run of the setting (below), from each run's own "
+       "target file",
        TargetsMet, SpfSwept},
   };
   return columns;
