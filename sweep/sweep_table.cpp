@@ -89,24 +89,22 @@ SweepTable ReadSweepTable(const std::string& dir) {
 
 void CheckRunFilesIn(const SweepTable& table, const std::string& runDirectory,
                      const std::string& dir) {
-  namespace fs = std::filesystem;
-  const fs::path folder = file_system::NativePath(dir);
+  const std::filesystem::path folder = file_system::NativePath(dir);
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const std::string& file = table.rows[i].file;
-    const fs::path path = file_system::NativePath(file);
+    const std::filesystem::path path = file_system::NativePath(file);
     const std::string name = file_system::CoreName(path.filename());
     const std::size_t slash = file.find_last_of('/');
     // The name is all of the file's last part, by '/' and by the platform's separators alike.
     const bool plain = !path.has_root_path() && name != "." && name != ".." && !name.empty() &&
                        name == (slash == std::string::npos ? file : file.substr(slash + 1));
-    // From the run directory it leads into the sweep's folder; a run directory that is gone (a
-    // sweep copied elsewhere) may lead nowhere at all, where nothing can be opened either.
+    // Where the run directory still leads somewhere (a sweep copied elsewhere may have lost
+    // it), it leads into the sweep's folder.
     std::error_code error;
-    const fs::path from =
+    const std::filesystem::path from =
         file_system::NativePath(PathFromRunDirectory(file_system::NativePath(runDirectory), file));
-    const bool nowhere = !fs::exists(from.parent_path(), error) &&
-                         !fs::exists(file_system::NativePath(runDirectory), error);
-    const bool there = nowhere || fs::equivalent(from.parent_path(), folder, error);
+    const bool there = !std::filesystem::exists(from.parent_path(), error) ||
+                       std::filesystem::equivalent(from.parent_path(), folder, error);
     if (!plain || !there) {
       throw Damaged(i + 2, "'" + ShownValue(file) + "' is no file in the sweep's folder");
     }

@@ -33,7 +33,7 @@ SweepTable ReadSweepTable(const std::string& dir);
 
 // A sweep's run files lie in its own folder `dir`: throws SweepFormatError ("line N: ...") for
 // a row whose file is absolute, has no plain name, or, from the run directory, lies in another
-// folder (a run directory that is gone, as for a sweep copied elsewhere, may lead nowhere).
+// folder. (A run directory that is gone, as for a sweep copied elsewhere, leads nowhere.)
 void CheckRunFilesIn(const SweepTable& table, const std::string& runDirectory,
                      const std::string& dir);
 
