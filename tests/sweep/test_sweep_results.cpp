@@ -286,9 +286,14 @@ TEST_F(SweepResultsTest, ADamagedManifestOrTableNamesItsFileAndLine) {
       {"sweep.tsv", table + "/etc/passwd\tx\t1\t1\n",
        "/sweep.tsv is a damaged sweep table: line 10: '/etc/passwd' is no file in the sweep's "
        "folder"},
+      {"sweep.tsv", table + "output/x.dat\tx\t1\t1\n",
+       "/sweep.tsv is a damaged sweep table: line 10: 'output/x.dat' is no file in the "
+       "sweep's folder"},
+#ifndef _WIN32
       {"sweep.tsv", table + "../../../../../../../../etc/passwd\tx\t1\t1\n",
        "/sweep.tsv is a damaged sweep table: line 10: '../../../../../../../../etc/passwd' is no "
        "file in the sweep's folder"},
+#endif
   };
   for (const auto& c : cases) {
     WriteBytes(dir + "/" + c.file, c.text);
