@@ -406,5 +406,30 @@ TEST_F(SweepRunTest, RunsGoOnWithoutTheResultsWindowAndTheExitAsksToStopThem) {
   EXPECT_EQ(status("1"), "cancelled\n");
 }
 
+TEST_F(SweepRunTest, TheProgramIsTrenovaElseTheNewestSweepsElseTrenovaOnThePath) {
+  const struct SearchPath {
+    QByteArray before = qgetenv("PATH");
+    ~SearchPath() { qputenv("PATH", before); }
+  } searchPath;
+  fs::create_directory(path("bin").toStdString());
+  fs::create_symlink(VELMOR_TRENOVA_STANDIN, path("bin/trenova").toStdString());
+  qputenv("PATH", path("bin").toLocal8Bit() + ':' + searchPath.before);
+  start();
+  const auto programShown = [&] {
+    QString shown;
+    withDialog([&](SweepRunDialog& dialog) {
+      shown = dialog.SweepProgram->text();
+      QTest::mouseClick(dialog.ButtonCloseSweep, Qt::LeftButton);
+    });
+    return shown;
+  };
+  EXPECT_EQ(programShown(), path("bin/trenova"));
+  startSweep("1");
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_EQ(programShown(), VELMOR_TRENOVA_STANDIN) << "as the sweep's manifest records it";
+  qputenv("TRENOVA", "/opt/trenova/bin/trenova");
+  EXPECT_EQ(programShown(), "/opt/trenova/bin/trenova");
+}
+
 }  // namespace
 }  // namespace velmor::test
