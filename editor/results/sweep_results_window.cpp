@@ -93,6 +93,8 @@ void SweepResultsWindow::makeListAndTable() {
   ResultsTable->setSelectionMode(QAbstractItemView::SingleSelection);
   ResultsTable->verticalHeader()->setVisible(false);
   ResultsTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  // Columns fitted to their first rows and the last: a sweep of thousands stays quick to show.
+  ResultsTable->horizontalHeader()->setResizeContentsPrecision(500);
 }
 
 void SweepResultsWindow::makeChartTab() {
