@@ -418,7 +418,7 @@ SweepMade MakeSweepHere(const SweepRequest& request, const SweepNotes& note) {
   if (earlier && !request.replace) CheckEarlierResults(place, *earlier, read.file.params);
   const TRunParameters& params = read.file.params;
   const std::string id = NewSweepId(
-      place.dir, earlier, params.savename,
+      place.dir, earlier, params.savename, RunCount(axes),
       file_system::NativePath(PathFromRunDirectory(place.runDir, TrenovaDirectory(params.outdir))));
   const std::vector<SweepRun> runs = PlanSweep(axes, params.savename, id);
   CheckEveryRun(params, axes, runs);

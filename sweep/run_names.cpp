@@ -94,10 +94,7 @@ std::vector<std::string> TagNames(const std::string& prefix, const std::vector<R
 std::vector<std::string> RowNames(const std::string& baseScenname, const std::string& sweepId,
                                   std::size_t count) {
   const std::size_t width = std::to_string(count).size();
-  const std::string base =
-      HoldsTrenovaKeyword(baseScenname) ? LowerCase(baseScenname) : baseScenname;
-  const std::size_t room = kNameCapacity - sweepId.size() - width - 2;
-  const std::string prefix = ScennamePrefix(FitToCapacity(base, room), sweepId);
+  const std::string prefix = RowScennamePrefix(baseScenname, sweepId, count);
   std::vector<std::string> names;
   names.reserve(count);
   for (std::size_t row = 1; row <= count; ++row) {
@@ -111,6 +108,14 @@ std::vector<std::string> RowNames(const std::string& baseScenname, const std::st
 
 std::string ScennamePrefix(const std::string& baseScenname, const std::string& sweepId) {
   return (baseScenname.empty() ? sweepId : baseScenname + '_' + sweepId) + '_';
+}
+
+std::string RowScennamePrefix(const std::string& baseScenname, const std::string& sweepId,
+                              std::size_t runs) {
+  const std::size_t width = std::to_string(runs).size();
+  const std::string base =
+      HoldsTrenovaKeyword(baseScenname) ? LowerCase(baseScenname) : baseScenname;
+  return ScennamePrefix(FitToCapacity(base, kNameCapacity - sweepId.size() - width - 2), sweepId);
 }
 
 std::string_view ShortKeyword(std::string_view keyword) {

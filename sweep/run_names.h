@@ -10,6 +10,10 @@ namespace velmor::sweep {
 // id, then '_'.
 std::string ScennamePrefix(const std::string& baseScenname, const std::string& sweepId);
 
+// What each run's SCENNAME begins with in the last form below, of a sweep of `runs` runs.
+std::string RowScennamePrefix(const std::string& baseScenname, const std::string& sweepId,
+                              std::size_t runs);
+
 // The short name of a keyword a sweep takes, for SCENNAMEs that would not fit with the full
 // one: b for BLM, n for NUMITNS, s for RANDSEED, and so on; empty for another keyword.
 std::string_view ShortKeyword(std::string_view keyword);

@@ -33,7 +33,8 @@ bool AnyBegins(const std::set<std::string>& names, const std::string& prefix) {
 }  // namespace
 
 std::string NewSweepId(const fs::path& dir, const std::optional<sweep::SweepManifest>& earlier,
-                       const std::string& baseScenname, const fs::path& outputDir) {
+                       const std::string& baseScenname, std::size_t runs,
+                       const fs::path& outputDir) {
   const std::set<std::string> logs = EntryNames(dir / sweep::kLogsName);
   const std::set<std::string> outputs = EntryNames(outputDir);
   std::random_device entropy;
@@ -43,7 +44,10 @@ std::string NewSweepId(const fs::path& dir, const std::optional<sweep::SweepMani
     for (std::size_t i = 0; i < kSweepIdLength; ++i) id += static_cast<char>(letter(entropy));
     if (earlier && earlier->id == id) continue;
     if (AnyBegins(logs, id + '_')) continue;
-    if (AnyBegins(outputs, ScennamePrefix(baseScenname, id))) continue;
+    if (AnyBegins(outputs, ScennamePrefix(baseScenname, id)) ||
+        AnyBegins(outputs, RowScennamePrefix(baseScenname, id, runs))) {
+      continue;
+    }
     return id;
   }
   throw SweepRefusal("no free sweep id: the output directory " + file_system::CoreName(outputDir) +
