@@ -1,5 +1,6 @@
 #include "check/run_inputs.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "check/parameter_file_check.h"
 #include "check/table_header_p.h"
 #include "params/file_system.h"
-#include "params/text_file.h"
 
 namespace velmor::check {
 
@@ -31,26 +31,65 @@ bool Reads(std::string_view field, FieldType type) {
   return problem == FieldProblem::None || problem == FieldProblem::Trailing;
 }
 
-// The sum of one column over a table's records, each line split as Trenova splits it.
-double ColumnTotal(const std::string& content, std::size_t column, const TableHeader& header) {
+// A line longer than this adds nothing to a total (the check reports it): the memory a total
+// takes stays bounded whatever the file holds.
+constexpr std::size_t kLongestLine = 1 << 20;
+
+// Adds `part` to the line as far as kLongestLine.
+void Gather(std::string& line, bool& tooLong, std::string_view part) {
+  const std::size_t room = kLongestLine - std::min(line.size(), kLongestLine);
+  tooLong = tooLong || part.size() > room;
+  line.append(part.substr(0, room));
+}
+
+// Each line of the file (split at LF, as Trenova splits it) in turn, read in blocks.
+template <class OnLine>
+void EachLineOf(const std::string& path, OnLine&& onLine) {
+  const file_system::Handle file = file_system::OpenForReading(path);
+  try {
+    std::vector<char> block(64 * 1024);
+    std::string line;
+    bool tooLong = false;
+    while (const std::size_t got = file_system::ReadSome(file, block.data(), block.size(), path)) {
+      std::string_view rest(block.data(), got);
+      for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
+        Gather(line, tooLong, rest.substr(0, end));
+        onLine(std::string_view(line), tooLong);
+        line.clear();
+        tooLong = false;
+        rest.remove_prefix(end + 1);
+      }
+      Gather(line, tooLong, rest);
+    }
+    if (!line.empty()) onLine(std::string_view(line), tooLong);
+  } catch (...) {
+    file_system::CloseQuietly(file);
+    throw;
+  }
+  file_system::Close(file, path);
+}
+
+// The header of a file of `kind`, and the sum of one named or placed column over its records,
+// each line split as Trenova splits it; nothing when the column is not there.
+std::optional<double> ColumnTotal(const std::string& path, InputKind kind,
+                                  std::optional<std::size_t> position, std::string_view name) {
+  std::optional<TableHeader> header;
+  std::optional<std::size_t> column = position;
   double total = 0;
   std::vector<std::string_view> fields;
-  std::size_t begin = 0;
-  bool first = true;
-  while (begin < content.size()) {
-    std::size_t end = content.find('\n', begin);
-    if (end == std::string::npos) end = content.size();
-    const std::string_view line(content.data() + begin, end - begin);
-    begin = end + 1;
-    if ((first && !header.firstLineIsData) || IsEmptyLine(line)) {
-      first = false;
-      continue;
+  EachLineOf(path, [&](std::string_view line, bool tooLong) {
+    if (!header) {
+      FindingList ignored;
+      header = ReadHeader(kind, line, ignored);
+      if (!column) column = ColumnOf(*header, name);
+      if (!header->firstLineIsData) return;
     }
-    first = false;
-    SplitFields(line, header.delimiter, fields);
-    if (column >= fields.size()) continue;
-    if (const std::optional<double> value = TableReal(fields[column])) total += *value;
-  }
+    if (tooLong || IsEmptyLine(line) || !column) return;
+    SplitFields(line, header->delimiter, fields);
+    if (*column >= fields.size()) return;
+    if (const std::optional<double> value = TableReal(fields[*column])) total += *value;
+  });
+  if (!column) return std::nullopt;
   return total;
 }
 
@@ -82,20 +121,14 @@ CostAndBoundary TotalCostAndBoundary(const RunInputs& inputs) {
       return totals;
     }
   }
-  FindingList ignored;
-  const std::string units = ReadFileBytes(inputs.units->path);
-  const TableHeader unitHeader =
-      ReadHeader(InputKind::PlanningUnits, units.substr(0, units.find('\n')), ignored);
-  const std::optional<std::size_t> cost = ColumnOf(unitHeader, "cost");
+  const std::optional<double> cost =
+      ColumnTotal(inputs.units->path, InputKind::PlanningUnits, std::nullopt, "cost");
   if (!cost) {
     totals.problem = "the planning unit file '" + inputs.units->path + "' has no cost column";
     return totals;
   }
-  totals.cost = ColumnTotal(units, *cost, unitHeader);
-  const std::string boundaries = ReadFileBytes(inputs.boundaries->path);
-  const TableHeader boundaryHeader =
-      ReadHeader(InputKind::Boundaries, boundaries.substr(0, boundaries.find('\n')), ignored);
-  totals.boundary = ColumnTotal(boundaries, 2, boundaryHeader);
+  totals.cost = *cost;
+  totals.boundary = *ColumnTotal(inputs.boundaries->path, InputKind::Boundaries, 2, "");
   if (totals.cost == 0) {
     totals.problem = "the total planning unit cost in '" + inputs.units->path + "' is 0";
   } else if (totals.boundary == 0) {
