@@ -8,6 +8,7 @@
 #include "sweep/judgement_notes.h"
 #include "sweep/results_table.h"
 #include "sweep/setting_groups.h"
+#include "sweep/sweep_lists.h"
 
 namespace velmor::cli {
 
@@ -23,8 +24,11 @@ Json BytesJson(const std::string& bytes) {
   return Json::parse(JsonBytes(bytes));
 }
 
-// A swept value as JSON: a number for a numeric keyword.
+// A swept value as JSON: a number for a numeric keyword, and for SPF's factors.
 Json ValueJson(const std::string& keyword, const std::string& text) {
+  if (keyword == sweep::kSpfKeyword) {
+    if (const std::optional<double> factor = sweep::ValueNumber(text)) return NumberJson(*factor);
+  }
   const FieldInfo* field = FieldByKeyword(keyword);
   if (field != nullptr && KindOf(*field) != ValueKind::String) {
     try {

@@ -32,15 +32,18 @@ bool Varies(const SweepResults& results, std::string_view keyword) {
   return false;
 }
 
+std::optional<double> ValueNumber(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // "inf" and "nan" read, but are no value a trade-off can place.
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
 std::optional<double> SweptNumber(const SettingResults& setting, std::string_view keyword) {
   for (const auto& [name, text] : setting.values) {
-    if (name != keyword) continue;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    // "inf" and "nan" read, but are no value a trade-off can place.
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-      return std::nullopt;
-    return value;
+    if (name == keyword) return ValueNumber(text);
   }
   return std::nullopt;
 }

@@ -22,6 +22,9 @@ std::vector<SettingGroup> GroupsAcross(const SweepResults& results, std::string_
 // Whether the settings take two values of `keyword` or more: a calibration of it.
 bool Varies(const SweepResults& results, std::string_view keyword);
 
+// A swept value's text as a number; none when it is no finite number.
+std::optional<double> ValueNumber(std::string_view text);
+
 // The swept value of `keyword` in a setting, as a number; none when it is not swept or is no
 // number.
 std::optional<double> SweptNumber(const SettingResults& setting, std::string_view keyword);

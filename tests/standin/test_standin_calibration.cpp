@@ -115,6 +115,9 @@ TEST_F(StandinCalibration, AnSpfSweepFindsTheFactorFromWhichEveryTargetIsMet) {
             "velmor-cli: SPF 1: its best run misses 1 target (targets-missed): calibrate the SPF "
             "first\n"
             "velmor-cli: every feature meets its target from SPF ×10\n");
+  const auto json = nlohmann::json::parse(RunCli({"results", "--json", sweep_}).out);
+  EXPECT_EQ(json["settings"][3]["values"], nlohmann::json({{"SPF", 10}}));
+  EXPECT_EQ(json["spf"][0]["all_met_from"], 10);
   // dune has no target; heath and fen are met in 90 % of the runs from SPF 10 on.
   const std::vector<std::string> ends = {"\t2\t0\n", "\t2\t0\n", "\t2\t1\n", "\t2\t2\n",
                                          "\t2\t2\n"};
