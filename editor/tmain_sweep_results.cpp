@@ -16,11 +16,13 @@ void Tmain::showSweepResultsWindow() {
           return ReadSweepView(dir, std::nullopt, &cache);
         },
         [this](const ChartValue& value) { return useSweepValue(value); }, this);
-    sweepResults_->addRunPanel(new SweepRunPanel(
+    auto* panel = new SweepRunPanel(
         sweepRunner(), boundary_,
         {[this] { showSweepRunDialog(); }, [this] { return sweepResults_->shownSweep(); },
          [this](const QString& dir) { runMissingOf(dir); }, [this] { sweepResults_->readAgain(); }},
-        sweepResults_));
+        sweepResults_);
+    sweepResults_->addRunPanel(panel);
+    connect(sweepResults_, &SweepResultsWindow::shownSweepChanged, panel, &SweepRunPanel::refresh);
   }
   sweepResults_->showSweepsOf(filename);
   sweepResults_->show();

@@ -243,10 +243,12 @@ QString SweepResultsWindow::chosenSweep() const {
 void SweepResultsWindow::readChosenSweep() {
   const QString dir = chosenSweep();
   if (dir.isEmpty()) {
+    const bool changed = !shownSweep_.isEmpty();
     shownSweep_.clear();
     poll_.stop();
     showView({}, {});
     ResultsProgress->setText(QStringLiteral("No sweeps of this file"));
+    if (changed) emit shownSweepChanged();
     return;
   }
   if (dir != shownSweep_) {
@@ -256,6 +258,7 @@ void SweepResultsWindow::readChosenSweep() {
     ResultsNote->clear();
     showView(dir, {});
     ResultsProgress->setText(QStringLiteral("Reading\u2026"));
+    emit shownSweepChanged();
   }
   reader_.read(dir);
 }

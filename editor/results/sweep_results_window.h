@@ -78,6 +78,9 @@ class SweepResultsWindow : public QWidget {
   QPushButton* ButtonUseValue;
   QPushButton* ButtonSaveImage;
 
+ signals:
+  void shownSweepChanged();
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

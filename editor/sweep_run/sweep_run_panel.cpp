@@ -45,15 +45,15 @@ SweepRunPanel::SweepRunPanel(SweepRunner& runner, const EventBoundary& boundary,
             if (!sweep.isEmpty()) commands_.runMissing(sweep);
           }));
   connect(&runner_, &SweepRunner::progressed, this, [this] {
-    update();
+    refresh();
     commands_.runEnded();
   });
-  connect(&runner_, &SweepRunner::stopped, this, [this] { update(); });
-  update();
+  connect(&runner_, &SweepRunner::stopped, this, [this] { refresh(); });
+  refresh();
 }
 
-void SweepRunPanel::update() {
-  SweepProgress->setVisible(runner_.runs() > 0);
+void SweepRunPanel::refresh() {
+  SweepProgress->setVisible(runner_.runs() > 0 && runner_.sweepDir() == commands_.shownSweep());
   SweepProgress->setRange(0, static_cast<int>(runner_.runs()));
   SweepProgress->setValue(static_cast<int>(runner_.runsEnded()));
   ButtonRunSweep->setEnabled(!runner_.isRunning());

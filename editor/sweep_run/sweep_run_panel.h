@@ -33,9 +33,10 @@ class SweepRunPanel : public QWidget {
   QPushButton* ButtonCancelSweep;
   QPushButton* ButtonRunMissing;
 
- private:
-  void update();
+  // Shows the runner's state; its progress only while the window shows the runner's sweep.
+  void refresh();
 
+ private:
   SweepRunner& runner_;
   Commands commands_;
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -295,6 +296,15 @@ TEST_F(SweepRunTest, AFailedRunShowsFailedWithItsLogAndAProgramThatDoesNotStartI
       << interaction_.texts(RecordedBox::Kind::Error)[0].toStdString();
   EXPECT_TRUE(QDir(path("second/logs")).isEmpty());
   EXPECT_EQ(panel().SweepProgress->text(), "0 of 3 runs");
+  // The progress is the runner's sweep's: another sweep chosen shows none.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return results().shownSweep() == path("second"); }, kPatience));
+  EXPECT_TRUE(panel().SweepProgress->isVisible());
+  const QList<QListWidgetItem*> first =
+      results().SweepList->findItems("input-sweep", Qt::MatchExactly);
+  ASSERT_EQ(first.size(), 1);
+  QTest::mouseClick(results().SweepList->viewport(), Qt::LeftButton, {},
+                    results().SweepList->visualItemRect(first[0]).center());
+  EXPECT_FALSE(panel().SweepProgress->isVisible());
 }
 
 TEST_F(SweepRunTest, StartAsksAboutUnsavedChangesCheckErrorsAndResultsItWouldReplace) {
