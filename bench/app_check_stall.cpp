@@ -27,6 +27,7 @@
 #include <fstream>
 #include <vector>
 
+#include "bench/bench_interaction.h"
 #include "bench/check_run_files.h"
 #include "bench/typical_file.h"
 #include "editor/run_check_runner.h"
@@ -34,28 +35,6 @@
 #include "params/freeform_file.h"
 
 namespace {
-
-// Every box would wait for a person: here it ends the benchmark.
-class NoBoxes : public velmor::Interaction {
- public:
-  void messageBox(const QString& text) override { Fail(text); }
-  void errorBox(const QString& text) override { Fail(text); }
-  bool confirmBox(const QString& text) override {
-    Fail(text);
-    return false;
-  }
-  std::optional<QString> runFileDialog(velmor::FileDialogState&) override {
-    Fail(QStringLiteral("a file dialog"));
-    return std::nullopt;
-  }
-  void runModal(QDialog&) override { Fail(QStringLiteral("a modal window")); }
-
- private:
-  [[noreturn]] static void Fail(const QString& what) {
-    std::fprintf(stderr, "app_check_stall: unexpected box: %s\n", qPrintable(what));
-    std::exit(1);
-  }
-};
 
 // The longest gap between the ticks of a 5 ms timer.
 class StallMeter {
@@ -125,7 +104,7 @@ int main(int argc, char** argv) {
 
   // Its own loop: quitting the application would close the window, which asks about the edits.
   QEventLoop loop;
-  NoBoxes interaction;
+  velmor::bench::NoBoxes interaction("app_check_stall");
   velmor::Tmain window(interaction);
   velmor::RunCheckRunner& runner = window.runCheckRunner();
   int reports = 0;

@@ -9,19 +9,11 @@
 #include <optional>
 
 #include "app/program.h"
+#include "bench/bench_interaction.h"
 #include "bench/typical_file.h"
 #include "params/freeform_file.h"
 
 namespace {
-
-class SilentInteraction : public velmor::Interaction {
- public:
-  void messageBox(const QString&) override {}
-  void errorBox(const QString&) override {}
-  bool confirmBox(const QString&) override { return false; }
-  std::optional<QString> runFileDialog(velmor::FileDialogState&) override { return {}; }
-  void runModal(QDialog&) override {}
-};
 
 // A directory holding the typical file as input.dat.
 struct TypicalFile {
@@ -39,7 +31,7 @@ struct LoadedProgram {
     program.mainWindow().LoadFile2();
   }
   TypicalFile file;
-  SilentInteraction interaction;
+  velmor::bench::SilentInteraction interaction;
   velmor::Program program{interaction};
 };
 

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_interaction.h"
 #include "editor/results/sweep_results_window.h"
 #include "editor/sweep_run/sweep_runner.h"
 #include "editor/tmain.h"
@@ -33,28 +34,6 @@
 #include "ui/core_file_name.h"
 
 namespace {
-
-// Every box would wait for a person: here it ends the benchmark.
-class NoBoxes : public velmor::Interaction {
- public:
-  void messageBox(const QString& text) override { Fail(text); }
-  void errorBox(const QString& text) override { Fail(text); }
-  bool confirmBox(const QString& text) override {
-    Fail(text);
-    return false;
-  }
-  std::optional<QString> runFileDialog(velmor::FileDialogState&) override {
-    Fail(QStringLiteral("a file dialog"));
-    return std::nullopt;
-  }
-  void runModal(QDialog&) override { Fail(QStringLiteral("a modal window")); }
-
- private:
-  [[noreturn]] static void Fail(const QString& what) {
-    std::fprintf(stderr, "app_sweep_stall: unexpected box: %s\n", qPrintable(what));
-    std::exit(1);
-  }
-};
 
 const char* Option(int argc, char** argv, const char* name, const char* fallback) {
   const std::size_t length = std::strlen(name);
@@ -92,7 +71,7 @@ int main(int argc, char** argv) {
   std::ofstream(dir / "input.dat", std::ios::binary) << ExampleWithTwoRepeats();
   QDir::setCurrent(work.path());
 
-  NoBoxes interaction;
+  velmor::bench::NoBoxes interaction("app_sweep_stall");
   velmor::Tmain window(interaction);
   window.setStartFile(base);
   window.show();

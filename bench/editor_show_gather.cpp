@@ -5,19 +5,11 @@
 #include <QApplication>
 #include <optional>
 
+#include "bench/bench_interaction.h"
 #include "editor/tmain.h"
 #include "ui/interaction.h"
 
 namespace {
-
-class SilentInteraction : public velmor::Interaction {
- public:
-  void messageBox(const QString&) override {}
-  void errorBox(const QString&) override {}
-  bool confirmBox(const QString&) override { return false; }
-  std::optional<QString> runFileDialog(velmor::FileDialogState&) override { return {}; }
-  void runModal(QDialog&) override {}
-};
 
 velmor::TRunParameters Set(int variant) {
   velmor::TRunParameters p;
@@ -59,7 +51,7 @@ velmor::TRunParameters Set(int variant) {
 
 // Two different sets in turn, so that every show changes most controls and runs their rules.
 void ShowAndGather(benchmark::State& state) {
-  SilentInteraction interaction;
+  velmor::bench::SilentInteraction interaction;
   velmor::Tmain window(interaction);
   const velmor::TRunParameters sets[] = {Set(0), Set(1)};
   int turn = 0;
@@ -74,7 +66,7 @@ BENCHMARK(ShowAndGather)->Unit(benchmark::kMicrosecond);
 
 // The gather alone: the part of a save that reads the window.
 void Gather(benchmark::State& state) {
-  SilentInteraction interaction;
+  velmor::bench::SilentInteraction interaction;
   velmor::Tmain window(interaction);
   window.parameters() = Set(0);
   window.ShowParameters(velmor::FileStyle::Freeform);
@@ -85,7 +77,7 @@ BENCHMARK(Gather)->Unit(benchmark::kMicrosecond);
 
 // Showing the set already on show: every comparison, no change, no rule.
 void ShowUnchanged(benchmark::State& state) {
-  SilentInteraction interaction;
+  velmor::bench::SilentInteraction interaction;
   velmor::Tmain window(interaction);
   window.parameters() = Set(0);
   window.ShowParameters(velmor::FileStyle::Freeform);
