@@ -86,6 +86,7 @@ void Tmain::showSweepRunDialog() {
 
 bool Tmain::startSweep(SweepRunDialog& dialog) {
   if (sweepRunner().isRunning()) return false;
+  dialog.showMessage({});
   if (fileStyle() == FileStyle::Formatted) {
     interaction_.messageBox(QStringLiteral("Trenova 4 cannot read the formatted style."));
     return false;
