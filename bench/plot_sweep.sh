@@ -10,7 +10,7 @@ settings=${2:-10000}
 rounds=${3:-3}
 root=$(cd "$(dirname "$0")/.." && pwd)
 run=$(mktemp -d)
-trap 'rm -rf "$run"' EXIT
+trap '[ -n "${KEEP:-}" ] || rm -rf "$run"' EXIT
 
 cp "$root/examples/input.dat" "$run/input.dat"
 mkdir -p "$run/output"

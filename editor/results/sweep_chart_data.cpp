@@ -1,6 +1,7 @@
 #include "editor/results/sweep_chart_data.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -29,14 +30,14 @@ QString SweepName(const sweep::SweepResults& results) {
   return QFileInfo(FromCoreFileName(results.dir)).fileName();
 }
 
-// The judgement's notes about one setting's flags.
-QString FlagNotes(const sweep::SettingResults& setting, const QStringList& notes) {
-  const QString name = Text(sweep::SettingName(setting)) + QStringLiteral(": ");
-  QStringList own;
+// The judgement's notes by the setting they begin with ("BLM 30: ..."), once for all points.
+QHash<QString, QStringList> NotesBySetting(const QStringList& notes) {
+  QHash<QString, QStringList> by;
   for (const QString& note : notes) {
-    if (note.startsWith(name)) own.append(note);
+    const qsizetype end = note.indexOf(QStringLiteral(": "));
+    if (end > 0) by[note.left(end)].append(note);
   }
-  return own.join(QLatin1Char('\n'));
+  return by;
 }
 
 // The point whose value is `value`, if one is.
@@ -83,19 +84,25 @@ void BlmChart(SweepChart& chart, const sweep::SweepResults& results, const QStri
   TradeoffChartData& data = chart.data;
   data.title = QStringLiteral("%1: cost and boundary length by BLM").arg(SweepName(results));
   const sweep::Tradeoff& tradeoff = *results.tradeoff;
+  std::vector<bool> onFront(tradeoff.points.size(), false);
+  for (const std::size_t i : tradeoff.front) {
+    if (i < onFront.size()) onFront[i] = true;
+  }
+  const QHash<QString, QStringList> flagNotes = NotesBySetting(notes);
   for (std::size_t i = 0; i < tradeoff.points.size() && i < results.tradeoffSettings.size(); ++i) {
     const sweep::TradeoffPoint& point = tradeoff.points[i];
     const sweep::SettingResults& setting = results.settings[results.tradeoffSettings[i]];
     QString label = ValueOf(setting, "BLM");
     if (label.isEmpty()) label = Text(sweep::ResultsNumber(point.blm));
-    const bool onFront =
-        std::find(tradeoff.front.begin(), tradeoff.front.end(), i) != tradeoff.front.end();
     PointFlag kind = PointFlag::None;
-    if (!setting.flags.empty())
+    QString flag;
+    if (!setting.flags.empty()) {
       kind = setting.flags.front() == sweep::SettingFlag::TargetsMissed ? PointFlag::TargetsMissed
                                                                         : PointFlag::NotConverged;
+      flag = flagNotes.value(Text(sweep::SettingName(setting))).join(QLatin1Char('\n'));
+    }
     data.points.push_back(
-        {label, point.blm, point.cost, point.boundary, onFront, FlagNotes(setting, notes), kind});
+        {label, point.blm, point.cost, point.boundary, onFront[i], std::move(flag), kind});
     chart.settings.push_back(results.tradeoffSettings[i]);
     chart.values.push_back({QStringLiteral("BLM"), label, {}});
   }
