@@ -25,9 +25,11 @@ unsigned ThreadCount(unsigned threads) {
 
 unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least,
                       unsigned perThread) {
+  // One thread reads the file in one piece: there is nothing to share out.
+  const unsigned count = ThreadCount(threads);
+  const std::uint64_t most = count == 1 ? 1 : std::uint64_t{count} * std::max(perThread, 1u);
   return static_cast<unsigned>(
-      std::clamp<std::uint64_t>(bytes / std::max<std::uint64_t>(least, 1), 1,
-                                std::uint64_t{ThreadCount(threads)} * std::max(perThread, 1u)));
+      std::clamp<std::uint64_t>(bytes / std::max<std::uint64_t>(least, 1), 1, most));
 }
 
 namespace {
