@@ -23,6 +23,7 @@
 #include "editor/sweep_run/sweep_runner.h"
 #include "params/value_text.h"
 #include "sweep/sweep_manifest.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/program_test.h"
 
 namespace velmor::test {
@@ -198,6 +199,9 @@ TEST_F(SweepRunTest, F7OpensTheDialogWithTheCompanionsDefaultsAndStartRunsTheSwe
   EXPECT_EQ(panel().SweepProgress->text(), "6 of 6 runs");
   for (int row = 0; row < 3; ++row) ASSERT_NO_FATAL_FAILURE(waitForCell(row, "status", "ok"));
   EXPECT_EQ(cell(2, "BLM"), "10");
+  // The companion reads what the window ran.
+  const CliResult read = RunCli({"results", sweepDir().toStdString()});
+  EXPECT_EQ(read.status, 0) << read.out << read.err;
 }
 
 TEST_F(SweepRunTest, CancelEndsTheRunsGoingAndRunMissingStartsWhatHasNoResults) {
@@ -439,6 +443,31 @@ TEST_F(SweepRunTest, TheProgramIsTrenovaElseTheNewestSweepsElseTrenovaOnThePath)
   EXPECT_EQ(programShown(), VELMOR_TRENOVA_STANDIN) << "as the sweep's manifest records it";
   qputenv("TRENOVA", "/opt/trenova/bin/trenova");
   EXPECT_EQ(programShown(), "/opt/trenova/bin/trenova");
+}
+
+TEST_F(SweepRunTest, RunMissingResumesASweepThatTheCompanionsJobLinesBegan) {
+  const CliResult made = RunCli(
+      {"sweep", "--trenova", VELMOR_TRENOVA_STANDIN, path("input.dat").toStdString(), "BLM=1,2,3"});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const CliResult first =
+      RunBash("head -n 1 " + ShellQuoted(sweepDir().toStdString() + "/jobs.txt") + " | bash");
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(status("1"), "exit 0\n");
+  const std::string firstLog = log("1");
+  start();
+  QTest::keyClick(&main(), Qt::Key_F6);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return results().shownSweep() == sweepDir(); }, kPatience));
+  interaction_.answerConfirm(true);
+  QTest::mouseClick(panel().ButtonRunMissing, Qt::LeftButton);
+  EXPECT_EQ(
+      interaction_.texts(),
+      std::vector<QString>{QStringLiteral("Start 2 runs with %1, the program the sweep records?")
+                               .arg(VELMOR_TRENOVA_STANDIN)});
+  ASSERT_NO_FATAL_FAILURE(waitUntilStopped());
+  EXPECT_EQ(log("1"), firstLog) << "the run with results is not run again";
+  EXPECT_EQ(status("2"), "exit 0\n");
+  EXPECT_EQ(status("3"), "exit 0\n");
+  EXPECT_EQ(panel().SweepProgress->text(), "3 of 3 runs");
 }
 
 }  // namespace
