@@ -201,6 +201,10 @@ int RunResults(const ScannedArguments& scanned, std::ostream& out, std::ostream&
   } else if (json) {
     out << Dump(ResultsJson(results));
   } else {
+    for (const sweep::SpfCalibration& calibration : results.spf) {
+      for (const auto& [file, reason] : calibration.unreadTargetFiles)
+        TellProblem({file, reason}, err);
+    }
     out << ResultsTsv(results);
     for (const std::string& note : sweep::JudgementNotes(results))
       err << "velmor-cli: " << Escaped(note) << '\n';

@@ -116,7 +116,9 @@ struct SpfCalibration {
   // The smallest multiplier from which every feature meets its target; none: some still miss
   // it at the highest (that step's `missed`).
   std::optional<double> allMetFrom;
-  bool targetFilesMissing = false;  // some run has no target file of its own
+  bool targetFilesMissing = false;  // some run has no target file of its own that reads
+  // The target files that are there but do not read: file, and why.
+  std::vector<std::pair<std::string, std::string>> unreadTargetFiles;
 };
 
 inline constexpr double kMetShare = 0.9;

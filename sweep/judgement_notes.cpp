@@ -121,7 +121,8 @@ void SpfNotes(const SweepResults& results, std::vector<std::string>& notes) {
     if (calibration.targetFilesMissing) {
       notes.push_back(At(calibration.at) +
                       "the SPF calibration needs a target file for each run (SAVERUN and "
-                      "SAVETARGMET on): some runs have none");
+                      "SAVETARGMET on): some runs have none" +
+                      (calibration.unreadTargetFiles.empty() ? "" : " that reads"));
     } else if (calibration.allMetFrom) {
       notes.push_back(At(calibration.at) + "every feature meets its target from SPF ×" +
                       Number(*calibration.allMetFrom));

@@ -48,6 +48,8 @@ std::vector<SpfCalibration> CalibrateSpf(const SweepResults& results,
       const std::optional<double> multiplier = SweptNumber(setting, *keyword);
       if (!multiplier || setting.status != SettingStatus::Ok) continue;
       calibration.steps.push_back(StepOf(s, *multiplier, setting, features[s]));
+      for (const RunProblem& problem : features[s].problems)
+        calibration.unreadTargetFiles.emplace_back(problem.file, problem.reason);
       calibration.targetFilesMissing =
           calibration.targetFilesMissing || !calibration.steps.back().everyRunRead;
     }

@@ -12,6 +12,7 @@
 #include "params/text_file.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/run_directory.h"
+#include "tests/support/scratch_files.h"
 
 namespace {
 
@@ -118,6 +119,21 @@ TEST_F(StandinCalibration, AnSpfSweepFindsTheFactorFromWhichEveryTargetIsMet) {
   const auto json = nlohmann::json::parse(RunCli({"results", "--json", sweep_}).out);
   EXPECT_EQ(json["settings"][3]["values"], nlohmann::json({{"SPF", 10}}));
   EXPECT_EQ(json["spf"][0]["all_met_from"], 10);
+
+  // A run's target file that does not read is named, and nothing is judged without it.
+  std::string damaged;
+  for (const auto& entry : std::filesystem::directory_iterator(run_.path() / "output")) {
+    if (entry.path().filename().string().find("_mv00001.") != std::string::npos)
+      damaged = entry.path().string();
+  }
+  ASSERT_FALSE(damaged.empty());
+  velmor::test::WriteBytes(damaged, "\"Conservation Feature\"\n1\n");
+  const std::string err = RunCli({"results", sweep_}).err;
+  EXPECT_NE(err.find(".dat: " + damaged + ": its header has no column"), std::string::npos) << err;
+  EXPECT_NE(err.find("the SPF calibration needs a target file for each run (SAVERUN and "
+                     "SAVETARGMET on): some runs have none that reads\n"),
+            std::string::npos)
+      << err;
   // dune has no target; heath and fen are met in 90 % of the runs from SPF 10 on.
   const std::vector<std::string> ends = {"\t2\t0\n", "\t2\t0\n", "\t2\t1\n", "\t2\t2\n",
                                          "\t2\t2\n"};
