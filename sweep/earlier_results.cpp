@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <system_error>
 
 #include "params/file_system.h"
+#include "params/parameter_file.h"
+#include "params/trenova_paths.h"
 #include "sweep/output_files.h"
 #include "sweep/run_directory.h"
 #include "sweep/sweep_table.h"
@@ -27,6 +30,20 @@ std::set<std::string> NamesIn(const std::filesystem::path& dir) {
   return names;
 }
 
+// OUTPUTDIR as the sweep's runs have it: the first run file's, where it reads (the base may
+// have changed since), else the base's.
+std::string RunsOutputDir(const SweepManifest& manifest, const SweepTable& table,
+                          const std::string& runDirectory, const std::string& baseOutputDir) {
+  if (table.rows.empty()) return baseOutputDir;
+  try {
+    const std::string file =
+        PathFromRunDirectory(file_system::NativePath(runDirectory), table.rows.front().file);
+    return LoadParameterFile(file, manifest.style).params.outdir;
+  } catch (const std::runtime_error&) {
+    return baseOutputDir;
+  }
+}
+
 }  // namespace
 
 std::size_t RunsWithSummaries(const SweepManifest& manifest, const std::string& dir,
@@ -35,11 +52,12 @@ std::size_t RunsWithSummaries(const SweepManifest& manifest, const std::string& 
   const std::string runDirectory = SweepRunDirectory(manifest, std::nullopt);
   const auto swept = std::find(table.keywords.begin(), table.keywords.end(), "OUTPUTDIR");
   const std::size_t column = static_cast<std::size_t>(swept - table.keywords.begin());
+  const std::string runsOutputDir = RunsOutputDir(manifest, table, runDirectory, baseOutputDir);
   std::map<std::string, std::set<std::string>> outputs;  // each directory's names, listed once
   std::size_t withSummary = 0;
   for (const SweepTableRow& row : table.rows) {
     const std::string& outputDir =
-        swept == table.keywords.end() ? baseOutputDir : row.values[column];
+        swept == table.keywords.end() ? runsOutputDir : row.values[column];
     // The directory the summary lands in, and its name there.
     const std::filesystem::path summary =
         file_system::NativePath(OutputPath(runDirectory, outputDir, row.scenname, "_sum", ""));

@@ -464,6 +464,10 @@ TEST_F(SweepTest, ASweepWithResultsIsReplacedOnlyWhenAsked) {
                              "reach\n");
   EXPECT_EQ(ReadBytes(CoreName(dir_ / "sweep.manifest")), manifest);
 
+  // The runs' output directory counts, not the one the base names now.
+  ASSERT_EQ(RunCli({"set", CoreName(base_), "OUTPUTDIR=elsewhere"}).status, 0);
+  EXPECT_EQ(Sweep({"BLM=5"}).status, 1);
+
   const CliResult replaced = Sweep({"BLM=5"}, {"--replace"});
   ASSERT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_EQ(TableRows(dir_).size(), 1u);
