@@ -10,6 +10,7 @@
 
 #include "sweep/blm_judgement.h"
 #include "sweep/iteration_calibration.h"
+#include "sweep/judgement_notes.h"
 #include "sweep/spf_calibration.h"
 #include "sweep/sweep_results.h"
 
@@ -309,6 +310,31 @@ TEST(Judgement, TheSpfCalibrationFindsTheLeastMultiplierFromWhichEveryTargetIsMe
   features[3].features[0].runs = 4;
   EXPECT_TRUE(CalibrateSpf(sweep.results(), features)[0].targetFilesMissing);
   EXPECT_FALSE(CalibrateSpf(sweep.results(), features)[0].allMetFrom);
+}
+
+TEST(JudgementNotes, SayWhatIsStillToDo) {
+  SweepResults results;
+  results.keywords = {"BLM"};
+  results.settings.resize(1);
+  results.settings[0].values = {{"BLM", "10"}};
+  results.tradeoff = Tradeoff{{{10, 1, 1}}, {0}, 0};
+  KneeConfidence knee;
+  knee.blm = 10;
+  knee.replicates = 3;
+  knee.replicateBlms = {3, 30};
+  results.blm = BlmJudgement{{}, knee, std::nullopt, std::nullopt};
+  IterationCalibration iterations;
+  iterations.at = {{"BLM", "10"}};
+  iterations.steps.resize(2);
+  results.iterations = {iterations};
+  SpfStep step{0, 20, 3, 1, true, {"heath", "fen"}};
+  results.spf = {SpfCalibration{{}, {step}, std::nullopt, false, {}}};
+  EXPECT_EQ(JudgementNotes(results),
+            (std::vector<std::string>{
+                "the trade-off bends at BLM 10 (medians no bend; replicates 3 to 30, 1 of 3 "
+                "without a bend), cost 0, boundary 0: a value to look at, not a verdict",
+                "BLM 10: not converged over this range: add higher values",
+                "at SPF ×20 heath and fen still miss their targets in more than 10 % of runs"}));
 }
 
 }  // namespace
