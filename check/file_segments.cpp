@@ -34,7 +34,8 @@ unsigned SegmentCount(std::uint64_t bytes, unsigned threads, std::uint64_t least
 
 namespace {
 
-constexpr std::size_t kFirstWindow = std::size_t{64} << 10;
+// Small at first: a line end is mostly a few bytes on, and what is read here is read again.
+constexpr std::size_t kFirstWindow = std::size_t{4} << 10;
 constexpr std::size_t kLastWindow = std::size_t{4} << 20;
 
 // The first line start at or after `nominal`, looked for within a bounded window.
