@@ -48,7 +48,7 @@ void OutputLines::Feed(std::string_view block) {
 
 std::vector<std::string_view> OutputTextLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  OutputLines split([&lines, text](std::string_view line, std::size_t) {
+  OutputLines split([&lines](std::string_view line, std::size_t) {
     // Lines of one block are views into `text` itself.
     lines.push_back(line);
   });
