@@ -1,5 +1,6 @@
 #include "cli/completion_script.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -112,6 +113,19 @@ std::string CompletionScript(std::string_view script) {
     keywords.push_back(field.keyword);
     fields.push_back(field.name);
   }
+  // What sweep takes: its keywords of the set with their field names, then those of no field.
+  const std::vector<std::string_view> swept = sweep::SweptKeywords();
+  std::vector<std::string_view> sweepNames;
+  std::vector<std::string_view> sweepFields;
+  for (const FieldInfo& field : DeclaredFields()) {
+    if (std::find(swept.begin(), swept.end(), field.keyword) == swept.end()) continue;
+    sweepNames.push_back(field.keyword);
+    sweepFields.push_back(field.name);
+  }
+  sweepNames.insert(sweepNames.end(), sweepFields.begin(), sweepFields.end());
+  for (const std::string_view keyword : swept) {
+    if (FieldByKeyword(std::string(keyword)) == nullptr) sweepNames.push_back(keyword);
+  }
   std::vector<std::string_view> others;
   for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
     if (keyword.field == nullptr && keyword.keyword != kBoundaryModifierOtherName) {
@@ -128,7 +142,7 @@ std::string CompletionScript(std::string_view script) {
   Fill(filled, "@KEYWORDS@", WordList(keywords));
   Fill(filled, "@FIELDS@", WordList(fields));
   Fill(filled, "@OTHER_KEYWORDS@", WordList(others));
-  Fill(filled, "@SWEEP_KEYWORDS@", sweep::kSpfKeyword);
+  Fill(filled, "@SWEEP_NAMES@", WordList(sweepNames));
   return filled;
 }
 

@@ -35,8 +35,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kScenarioKeyword = "SCENNAME";  // each run's is written
-
 // The SPF copies are named from INPUTDIR and take SPECNAME's place.
 void CheckSpfAlone(const std::vector<SweepAxis>& axes) {
   const auto swept = [&axes](std::string_view keyword) {
@@ -84,7 +82,7 @@ std::vector<SweepAxis> ParseAxes(const SweepRequest& request,
       axis = ParseSweepAxis(list);
     }
     const std::string keyword = axis.keyword;
-    if (keyword == kScenarioKeyword) {
+    if (keyword == kRunNameKeyword) {
       throw RequestError("SCENNAME is not swept: each run's is BASE's, '_' and its tag");
     }
     // Its runs would differ in their names alone.
@@ -167,7 +165,7 @@ LoadedFile LoadBase(const SweepRequest& request) {
 // A line the runs' files keep that sets a swept keyword, or SCENNAME, would override it.
 void CheckKeptLines(const LoadedFile& file, const std::string& base,
                     const std::vector<SweepAxis>& axes) {
-  std::vector<std::string> keywords{kScenarioKeyword};
+  std::vector<std::string> keywords{kRunNameKeyword};
   for (const SweepAxis& axis : axes) {
     // A run's SPF is its SPECNAME.
     keywords.insert(keywords.end() - 1, axis.field ? axis.keyword : "SPECNAME");

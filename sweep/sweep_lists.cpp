@@ -1,5 +1,6 @@
 #include "sweep/sweep_lists.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -124,6 +125,18 @@ std::vector<FieldValue> ListValues(const std::string& keyword, ValueKind kind,
 }
 
 }  // namespace
+
+std::vector<std::string_view> SweptKeywords() {
+  std::vector<std::string_view> keywords{"BLM", "NUMITNS", kSpfKeyword};
+  for (const FieldInfo& field : DeclaredFields()) {
+    const std::string_view keyword = field.keyword;
+    if (keyword != kRunNameKeyword &&
+        std::find(keywords.begin(), keywords.end(), keyword) == keywords.end()) {
+      keywords.push_back(keyword);
+    }
+  }
+  return keywords;
+}
 
 SweepAxis ParseSweepAxis(const std::string& argument) {
   const auto equals = argument.find('=');

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sweep/field_values.h"
@@ -14,6 +15,12 @@ inline constexpr int kMostSweepRuns = 1000000;
 // The species penalty factor: a sweep keyword that is no field. Each of its values multiplies
 // the features' spf in a copy of the species file that the run's SPECNAME names.
 inline constexpr const char* kSpfKeyword = "SPF";
+// The one field a sweep does not take: each run's SCENNAME is written from the sweep's.
+inline constexpr const char* kRunNameKeyword = "SCENNAME";
+
+// The keywords a sweep takes, as the Run Sweep dialog offers them: BLM, NUMITNS and SPF, then
+// every other field's keyword but SCENNAME in the set's declared order.
+std::vector<std::string_view> SweptKeywords();
 
 // One KEYWORD=LIST of a sweep: the keyword, its field and its values in list order.
 struct SweepAxis {

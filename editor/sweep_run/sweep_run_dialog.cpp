@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "params/failures.h"
-#include "params/parameter_fields.h"
+#include "sweep/sweep_lists.h"
 #include "ui/core_file_name.h"
 #include "ui/window_fonts.h"
 
@@ -40,16 +40,6 @@ int DefaultSweepJobs() {
   return std::max(1, Cores() - 1);
 }
 
-QStringList SweepKeywords() {
-  QStringList keywords{QStringLiteral("BLM"), QStringLiteral("NUMITNS"), QStringLiteral("SPF")};
-  for (const FieldInfo& field : DeclaredFields()) {
-    const QString keyword = QString::fromLatin1(field.keyword);
-    // Each run's SCENNAME is the sweep's own.
-    if (!keywords.contains(keyword) && keyword != QLatin1String("SCENNAME")) keywords << keyword;
-  }
-  return keywords;
-}
-
 SweepRunDialog::SweepRunDialog(Interaction& interaction, const EventBoundary& boundary,
                                QWidget* parent)
     : QDialog(parent), interaction_(interaction), boundary_(boundary) {
@@ -58,7 +48,9 @@ SweepRunDialog::SweepRunDialog(Interaction& interaction, const EventBoundary& bo
   setFont(WindowFont());
 
   SweepKeyword = Named(new QComboBox(this), "SweepKeyword");
-  SweepKeyword->addItems(SweepKeywords());
+  for (const std::string_view keyword : sweep::SweptKeywords()) {
+    SweepKeyword->addItem(QString::fromLatin1(keyword.data(), qsizetype(keyword.size())));
+  }
   SweepValues = Named(new QLineEdit(this), "SweepValues");
   SweepValues->setToolTip(
       QStringLiteral("v1,v2,..., lin:START:STOP:N or log:START:STOP:N, with '.' in decimals; "

@@ -16,9 +16,6 @@ class QSpinBox;
 
 namespace velmor {
 
-// The keywords a sweep takes, as the dialog lists them: BLM first, then NUMITNS and SPF, then
-// the rest in the set's order.
-QStringList SweepKeywords();
 // Runs at a time, unless asked otherwise: the cores less one.
 int DefaultSweepJobs();
 

@@ -22,6 +22,7 @@
 #include "editor/sweep_run/sweep_run_panel.h"
 #include "editor/sweep_run/sweep_runner.h"
 #include "params/value_text.h"
+#include "sweep/sweep_lists.h"
 #include "sweep/sweep_manifest.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/program_test.h"
@@ -160,6 +161,13 @@ TEST_F(SweepRunTest, F7OpensTheDialogWithTheCompanionsDefaultsAndStartRunsTheSwe
     EXPECT_EQ(dialog.SweepKeyword->itemText(1), "NUMITNS");
     EXPECT_EQ(dialog.SweepKeyword->itemText(2), "SPF");
     EXPECT_EQ(dialog.SweepKeyword->findText("SCENNAME"), -1);
+    QStringList swept;
+    for (const std::string_view keyword : velmor::sweep::SweptKeywords())
+      swept << QString::fromLatin1(keyword.data(), qsizetype(keyword.size()));
+    QStringList listed;
+    for (int i = 0; i < dialog.SweepKeyword->count(); ++i)
+      listed << dialog.SweepKeyword->itemText(i);
+    EXPECT_EQ(listed, swept) << "the sweep layer's list, in its order";
     EXPECT_EQ(dialog.SweepValues->text(), "auto");
     EXPECT_EQ(dialog.SweepReplicates->minimum(), 1);
     EXPECT_EQ(dialog.SweepReplicates->maximum(), 100);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "params/file_system.h"
+#include "params/parameter_fields.h"
 #include "sweep/new_sweep.h"
 #include "sweep/request_error.h"
 #include "sweep/sweep_failure.h"
+#include "sweep/sweep_lists.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -45,6 +47,29 @@ TEST(NewSweep, ADialogGetsWhatWasWrittenTheNotesAndEachRefusalAsAMessage) {
   }
   request.lists = {"SCENNAME=a"};
   EXPECT_THROW(MakeSweep(request, [](const std::string&) {}), RequestError);
+}
+
+// BLM, NUMITNS and SPF first, then each other field once, SCENNAME aside; each one's list reads.
+TEST(NewSweep, TheKeywordsASweepTakesAreEveryFieldButScennameAndTheSpf) {
+  const std::vector<std::string_view> keywords = velmor::sweep::SweptKeywords();
+  ASSERT_GE(keywords.size(), 3u);
+  EXPECT_EQ(std::vector<std::string_view>(keywords.begin(), keywords.begin() + 3),
+            (std::vector<std::string_view>{"BLM", "NUMITNS", "SPF"}));
+  std::vector<std::string_view> rest(keywords.begin() + 3, keywords.end());
+  std::vector<std::string_view> fields;
+  for (const velmor::FieldInfo& field : velmor::DeclaredFields()) {
+    const std::string_view keyword = field.keyword;
+    if (keyword != "BLM" && keyword != "NUMITNS" && keyword != "SCENNAME")
+      fields.push_back(keyword);
+  }
+  EXPECT_EQ(rest, fields);
+  for (const std::string_view keyword : keywords) {
+    const velmor::FieldInfo* field = velmor::FieldByKeyword(std::string(keyword));
+    const bool text = field && velmor::KindOf(*field) == velmor::ValueKind::String;
+    const auto axis =
+        velmor::sweep::ParseSweepAxis(std::string(keyword) + (text ? "=a,b" : "=1,2"));
+    EXPECT_EQ(axis.values.size(), 2u) << keyword;
+  }
 }
 
 }  // namespace
