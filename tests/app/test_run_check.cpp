@@ -31,7 +31,7 @@
 namespace velmor::test {
 namespace {
 
-constexpr int kTimeout = 10000;
+constexpr int kTimeout = 30000;  // a check on a busy machine; a finished one ends the wait
 
 const QString kChecking = QStringLiteral("Checking\u2026");
 

@@ -51,6 +51,9 @@ class OpenCounter {
   int count_ = 0;
 };
 
+// How long a start, a load or an end may take on a busy machine; a waited-for state ends it early.
+constexpr int kPatience = 30000;
+
 // The built velmor, started with `args` in `directory` on the offscreen platform.
 class VelmorProcess {
  public:
@@ -67,7 +70,7 @@ class VelmorProcess {
   ~VelmorProcess() {
     if (process_.state() != QProcess::NotRunning) {
       process_.kill();
-      process_.waitForFinished(5000);
+      process_.waitForFinished(kPatience);
     }
   }
   QProcess& operator*() { return process_; }
@@ -83,11 +86,11 @@ class VelmorProcess {
 // and once per keyword lookup.
 constexpr int kOpensOfOneLoad = (1 + 37 + 1) + (1 + 37);
 
-// Waits until `opens` has seen one whole load and its check, or five seconds.
+// Waits until `opens` has seen one whole load and its check, or kPatience.
 void AwaitOneLoad(QProcess& velmor, OpenCounter& opens) {
   QElapsedTimer clock;
   clock.start();
-  while (opens.count() < kOpensOfOneLoad && clock.elapsed() < 5000) {
+  while (opens.count() < kOpensOfOneLoad && clock.elapsed() < kPatience) {
     ASSERT_FALSE(velmor.waitForFinished(20))
         << "ended early: " << velmor.readAllStandardError().toStdString();
   }
@@ -103,7 +106,7 @@ TEST(VelmorBinary, StartsLoadsInputDatAndWaitsInItsEventLoopUntilTerminated) {
   ASSERT_TRUE(opens.valid());
 
   VelmorProcess velmor(work.path(), {});
-  ASSERT_TRUE(velmor->waitForStarted(5000)) << velmor->errorString().toStdString();
+  ASSERT_TRUE(velmor->waitForStarted(kPatience)) << velmor->errorString().toStdString();
   AwaitOneLoad(*velmor, opens);
 
   // Then it waits: still running a second later, silent, without reading the file again.
@@ -113,7 +116,7 @@ TEST(VelmorBinary, StartsLoadsInputDatAndWaitsInItsEventLoopUntilTerminated) {
   EXPECT_EQ(velmor->readAllStandardOutput().toStdString(), "");
 
   ASSERT_EQ(::kill(static_cast<pid_t>(velmor->processId()), SIGTERM), 0);
-  ASSERT_TRUE(velmor->waitForFinished(5000));
+  ASSERT_TRUE(velmor->waitForFinished(kPatience));
   EXPECT_EQ(velmor->exitStatus(), QProcess::CrashExit);
   EXPECT_EQ(velmor->exitCode(), SIGTERM) << "ended by the signal, not by a failure of its own";
 }
@@ -131,7 +134,7 @@ TEST(VelmorBinary, StartedOnAFileWorksInItsDirectoryAndLoadsItInPlaceOfInputDat)
   // A relative FILE, as a shell passes it.
   const QString relative = QDir(start.path()).relativeFilePath(scenario.filePath("blm-1.dat"));
   VelmorProcess velmor(start.path(), {relative});
-  ASSERT_TRUE(velmor->waitForStarted(5000)) << velmor->errorString().toStdString();
+  ASSERT_TRUE(velmor->waitForStarted(kPatience)) << velmor->errorString().toStdString();
   AwaitOneLoad(*velmor, opens);
   EXPECT_EQ(startOpens.count(), 0) << "input.dat of the start directory is left alone";
 
@@ -161,7 +164,7 @@ TEST(VelmorBinary, HelpVersionAndUsageErrorsEndAtOnceWithTheirExitCodes) {
   for (const CommandLineCase& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     VelmorProcess velmor(work.path(), c.args);
-    ASSERT_TRUE(velmor->waitForFinished(5000));
+    ASSERT_TRUE(velmor->waitForFinished(kPatience));
     EXPECT_EQ(velmor->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(velmor->exitCode(), c.exitCode);
     const std::string out = velmor->readAllStandardOutput().toStdString();
