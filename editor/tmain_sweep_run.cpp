@@ -14,11 +14,10 @@
 #include "editor/sweep_run/sweep_runner.h"
 #include "editor/sweep_run/trenova_program.h"
 #include "editor/tmain.h"
+#include "sweep/earlier_results.h"
 #include "sweep/request_error.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_manifest.h"
-#include "sweep/sweep_names.h"
-#include "sweep/sweep_results.h"
 #include "sweep/sweep_runs.h"
 #include "ui/core_file_name.h"
 
@@ -52,12 +51,9 @@ std::uint64_t CheckErrors(const QString& file, FileStyle style) {
 }
 
 // How many runs of the sweep in `dir` have results; none when it holds no sweep that reads.
-std::size_t RunsWithResults(const std::string& dir) {
-  if (!QFileInfo::exists(
-          QDir(FromCoreFileName(dir)).filePath(QString::fromLatin1(sweep::kManifestName))))
-    return 0;
+std::size_t RunsWithResults(const std::string& dir, const std::string& baseOutputDir) {
   try {
-    return sweep::ReadSweepResults(dir).filesWithResults;
+    return sweep::SweepRunsWithSummaries(dir, baseOutputDir).withResults;
   } catch (const std::exception&) {
     return 0;  // the sweep says why when it is made
   }
@@ -110,7 +106,7 @@ bool Tmain::startSweep(SweepRunDialog& dialog) {
       return false;
   }
   const std::string dir = request.out.value_or(sweep::DefaultSweepDirectory(request.base));
-  if (const std::size_t results = RunsWithResults(dir)) {
+  if (const std::size_t results = RunsWithResults(dir, parameters().outdir)) {
     if (!interaction_.confirmBox(QStringLiteral("Replace the sweep in %1 (%2 runs have results)?")
                                      .arg(QDir::toNativeSeparators(FromCoreFileName(dir)))
                                      .arg(results)))

@@ -12,6 +12,7 @@
 #include "params/trenova_paths.h"
 #include "sweep/output_files.h"
 #include "sweep/run_directory.h"
+#include "sweep/sweep_names.h"
 #include "sweep/sweep_table.h"
 
 namespace velmor::sweep {
@@ -46,8 +47,8 @@ std::string RunsOutputDir(const SweepManifest& manifest, const SweepTable& table
 
 }  // namespace
 
-std::size_t RunsWithSummaries(const SweepManifest& manifest, const std::string& dir,
-                              const std::string& baseOutputDir, std::size_t& runs) {
+ResultsCount RunsWithSummaries(const SweepManifest& manifest, const std::string& dir,
+                               const std::string& baseOutputDir) {
   const SweepTable table = ReadSweepTable(dir);
   const std::string runDirectory = SweepRunDirectory(manifest, std::nullopt);
   const auto swept = std::find(table.keywords.begin(), table.keywords.end(), "OUTPUTDIR");
@@ -70,8 +71,13 @@ std::size_t RunsWithSummaries(const SweepManifest& manifest, const std::string& 
       return listed->second.count(stem + *OutputSuffix(mode)) != 0;
     });
   }
-  runs = table.rows.size();
-  return withSummary;
+  return {withSummary, table.rows.size()};
+}
+
+ResultsCount SweepRunsWithSummaries(const std::string& dir, const std::string& baseOutputDir) {
+  std::error_code error;
+  if (!std::filesystem::exists(file_system::NativePath(dir) / kManifestName, error)) return {};
+  return RunsWithSummaries(ReadSweepManifest(dir), dir, baseOutputDir);
 }
 
 }  // namespace velmor::sweep

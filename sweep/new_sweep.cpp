@@ -208,18 +208,17 @@ SweepPlace PlaceSweep(const SweepRequest& request) {
 void CheckEarlierResults(const SweepPlace& place, const SweepManifest& earlier,
                          const TRunParameters& base) {
   const std::string shown = "'" + Escaped(place.shownDir) + "'";
-  std::size_t runs = 0;
-  std::size_t withResults = 0;
+  ResultsCount count;
   try {
-    withResults = RunsWithSummaries(earlier, file_system::CoreName(place.dir), base.outdir, runs);
+    count = RunsWithSummaries(earlier, file_system::CoreName(place.dir), base.outdir);
   } catch (const std::runtime_error& error) {
     throw SweepRefusal(shown + " holds a sweep whose results do not read (" +
                        FailureText(error.what()) +
                        "): choose another --out, or give --replace to replace it");
   }
-  if (withResults == 0) return;
-  throw SweepRefusal(shown + " holds a sweep of which " + std::to_string(withResults) + " of " +
-                     std::to_string(runs) +
+  if (count.withResults == 0) return;
+  throw SweepRefusal(shown + " holds a sweep of which " + std::to_string(count.withResults) +
+                     " of " + std::to_string(count.runs) +
                      " runs have results: choose another --out, or give --replace to replace it "
                      "with its results out of reach");
 }

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "params/file_system.h"
 #include "params/parameter_fields.h"
+#include "sweep/earlier_results.h"
 #include "sweep/new_sweep.h"
 #include "sweep/request_error.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_lists.h"
+#include "sweep/sweep_table.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -47,6 +50,28 @@ TEST(NewSweep, ADialogGetsWhatWasWrittenTheNotesAndEachRefusalAsAMessage) {
   }
   request.lists = {"SCENNAME=a"};
   EXPECT_THROW(MakeSweep(request, [](const std::string&) {}), RequestError);
+}
+
+// What the companion's refusal and the window's question count alike.
+TEST(NewSweep, TheRunsWithResultsAreThoseWithASummaryAndNoneWithoutAManifest) {
+  const ScratchDir scratch;
+  WriteBytes(scratch / "base.dat", "SCENNAME run\r\nNUMREPS 2\r\nOUTPUTDIR out\r\n");
+  const std::string dir = scratch / "base-sweep";
+  const auto none = velmor::sweep::SweepRunsWithSummaries(dir, "out");
+  EXPECT_EQ(none.runs, 0u);
+  EXPECT_EQ(none.withResults, 0u);
+  SweepRequest request;
+  request.base = scratch / "base.dat";
+  request.lists = {"BLM=1,2,3"};
+  MakeSweep(request, [](const std::string&) {});
+  const velmor::sweep::SweepTable table = velmor::sweep::ReadSweepTable(dir);
+  ASSERT_EQ(table.rows.size(), 3u);
+  std::filesystem::create_directory(scratch.path() / "out");
+  WriteBytes(scratch / ("out/" + table.rows[1].scenname + "_sum.csv"), "");
+  WriteBytes(scratch / ("out/" + table.rows[2].scenname + "_mv00001.csv"), "");
+  const auto count = velmor::sweep::SweepRunsWithSummaries(dir, "out");
+  EXPECT_EQ(count.runs, 3u);
+  EXPECT_EQ(count.withResults, 1u);
 }
 
 // BLM, NUMITNS and SPF first, then each other field once, SCENNAME aside; each one's list reads.
