@@ -55,7 +55,9 @@ double Median(std::vector<double> values) {
   if (values.size() % 2 == 1) return values[middle];
   const double upper = values[middle];
   const double lower = *std::max_element(values.begin(), values.begin() + middle);
-  return lower + (upper - lower) / 2;
+  // Halfway without overflow near the largest doubles: a sum of opposite signs, or a difference
+  // of like signs, stays within range.
+  return (lower < 0) == (upper < 0) ? lower + (upper - lower) / 2 : (lower + upper) / 2;
 }
 
 // The last line of a failed run's screen output, when it has one, for a reason; its last few

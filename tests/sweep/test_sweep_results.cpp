@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,32 @@ TEST_F(SweepResultsTest, OneRowASettingWithItsBestRunAndStatus) {
   EXPECT_EQ(results.tradeoffSettings, (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_DOUBLE_EQ(results.tradeoff->points[1].blm, 10);
   EXPECT_DOUBLE_EQ(results.tradeoff->points[1].cost, 90);
+}
+
+TEST_F(SweepResultsTest, AMedianOfTwoRunsIsHalfwayEvenNearTheLargestNumbers) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const struct {
+    double lower, upper, median;
+  } cases[] = {
+      {1, 2, 1.5},
+      {-3, 5, 1},
+      {-kLargest, kLargest, 0},
+      {kLargest, kLargest, kLargest},
+      {-kLargest, -kLargest, -kLargest},
+      {1.6e308, 1.7e308, 1.65e308},
+      {-1.7e308, -1.6e308, -1.65e308},
+      {-1.7e308, 1.6e308, -0.05e308},
+  };
+  for (const auto& c : cases) {
+    Summary("base_ab_blm-1_randseed-1", SummaryRow(1, c.upper, c.upper, c.upper));
+    Summary("base_ab_blm-1_randseed-2", SummaryRow(1, c.lower, c.lower, c.lower));
+    const SweepResults results = ReadSweepResults(scratch_ / "run/base-sweep");
+    const auto& median = results.settings.at(0).median;
+    ASSERT_TRUE(median) << c.lower << " " << c.upper;
+    EXPECT_DOUBLE_EQ(median->score, c.median) << c.lower << " " << c.upper;
+    EXPECT_DOUBLE_EQ(median->cost, c.median) << c.lower << " " << c.upper;
+    EXPECT_DOUBLE_EQ(median->boundary, c.median) << c.lower << " " << c.upper;
+  }
 }
 
 TEST_F(SweepResultsTest, ASummaryThatDoesNotReadOrANonZeroExitFails) {
