@@ -169,7 +169,10 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
   } catch (const FileAccessError& error) {
     return statusPath + ": " + FailureText(error.what());
   }
-  if (status && status->cancelled) return std::nullopt;  // as if never run
+  if (status && status->cancelled) {
+    run.cancelled = true;
+    return std::nullopt;  // as if never run
+  }
   if (status && !status->Succeeded()) {
     return "its run ended with " + RunStatusText(*status) + LogTail(logPath, run);
   }

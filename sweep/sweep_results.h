@@ -50,6 +50,7 @@ struct RunFileResults {
   int saveTargets = 0;           // SAVETARGMET
   std::size_t expectedRuns = 0;  // NUMREPS
   bool read = false;             // its summary read
+  bool cancelled = false;        // its status says it was cancelled: it counts as not run
   std::vector<SummaryRow> rows;
   std::vector<std::string> logEnd;  // a failed run's last lines of screen output
 };

@@ -47,6 +47,16 @@ RowMark MarkOf(const sweep::SettingResults& setting, const QString& flagNotes) {
   if (setting.status == sweep::SettingStatus::Ok)
     return flagNotes.isEmpty() ? RowMark() : RowMark{QStringLiteral("flagged"), flagNotes};
   RowMark mark{QString::fromLatin1(sweep::SettingStatusName(setting.status)), Problems(setting)};
+  // A setting none of whose runs has results, for some were cancelled.
+  if (setting.status == sweep::SettingStatus::Missing) {
+    QStringList cancelled;
+    for (const sweep::RunFileResults& run : setting.files) {
+      if (run.cancelled)
+        cancelled.append(Text(run.file) + QStringLiteral(": its run was cancelled"));
+    }
+    if (!cancelled.isEmpty())
+      mark = {QStringLiteral("cancelled"), cancelled.join(QLatin1Char('\n'))};
+  }
   if (mark.reason.isEmpty() && setting.status == sweep::SettingStatus::Missing)
     mark.reason = QStringLiteral("No run of this setting has results yet");
   if (mark.reason.isEmpty() && setting.status == sweep::SettingStatus::Partial)
@@ -76,7 +86,7 @@ std::vector<QString> WatchedFolders(const sweep::SweepResults& results) {
 
 bool SweepResultsView::sameTable(const SweepResultsView& other) const {
   return sweepId == other.sweepId && columns == other.columns && rows == other.rows &&
-         points == other.points && failure == other.failure;
+         marks == other.marks && points == other.points && failure == other.failure;
 }
 
 SweepResultsView ViewOfResults(const sweep::SweepResults& results) {

@@ -16,10 +16,13 @@ class RunReadCache;
 }  // namespace sweep
 
 // How a row of the table is marked: by its setting's status ("missing", "partial", "failed",
-// ...), or as flagged; none for a setting whose runs are all in and sound.
+// "cancelled" where a missing setting's runs were cancelled), or as flagged; none for a setting
+// whose runs are all in and sound.
 struct RowMark {
   QString status;  // empty for "ok"
   QString reason;  // the hover: why its runs failed, or the flag's reason
+
+  bool operator==(const RowMark&) const = default;
 };
 
 // A sweep's results as the Sweep Results window shows them: the table of settings, the chart,

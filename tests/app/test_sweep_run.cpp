@@ -236,6 +236,14 @@ TEST_F(SweepRunTest, CancelEndsTheRunsGoingAndRunMissingStartsWhatHasNoResults) 
   EXPECT_EQ(panel().SweepProgress->text(), "1 of 4 runs");
   EXPECT_TRUE(panel().ButtonRunMissing->isEnabled());
   ASSERT_NO_FATAL_FAILURE(waitForCell(2, "status", "missing"));
+  // The window marks the row cancelled; the one never started stays missing.
+  QTableWidget* table = results().ResultsTable;
+  const auto tip = [table](int row) { return table->item(row, 0)->toolTip(); };
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return tip(2).endsWith(": its run was cancelled"); }, kPatience))
+      << tip(2).toStdString();
+  EXPECT_EQ(tip(3), "No run of this setting has results yet");
+  EXPECT_NE(table->item(2, 0)->background(), table->item(3, 0)->background());
 
   // A run with a log and no status may be going elsewhere: it is left alone.
   qunsetenv("TRENOVA_STANDIN_WAIT");

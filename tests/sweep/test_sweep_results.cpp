@@ -181,6 +181,11 @@ TEST_F(SweepResultsTest, ACancelledRunIsMissingWhateverItLeft) {
   EXPECT_TRUE(results.settings[0].problems.empty());
   EXPECT_EQ(results.settings[1].status, SettingStatus::Missing);
   EXPECT_EQ(results.filesWithResults, 1u);
+  // Which runs were cancelled is kept, for the window.
+  EXPECT_TRUE(results.settings[0].files[0].cancelled);
+  EXPECT_FALSE(results.settings[0].files[1].cancelled);
+  EXPECT_TRUE(results.settings[1].files[0].cancelled);
+  EXPECT_FALSE(results.settings[2].files[0].cancelled);
 }
 
 TEST_F(SweepResultsTest, TheRunDirectoryComesFromTheManifestOrTheOption) {
