@@ -8,7 +8,7 @@ namespace velmor {
 
 const char* const kProgramHelp =
     "Usage: velmor [OPTION]... [FILE]\n"
-    "  or:  velmor --plot DIR IMAGE [--run-dir RUNDIR] [--layer FILE[:LAYER]]\n"
+    "  or:  velmor --plot DIR IMAGE [--run-dir RUNDIR] [--layer FILE[:LAYER] | --chart]\n"
     "Edit the run-parameter file of the Trenova optimiser.\n"
     "\n"
     "With FILE, the editor works in FILE's directory and opens FILE there; without it, it\n"
@@ -23,12 +23,13 @@ const char* const kProgramHelp =
     "      --layer FILE[:LAYER]  with --plot: draw the best solution of every setting on\n"
     "                         this planning unit layer instead (without it, on the layer the\n"
     "                         sweep records or the one beside its base file, if any)\n"
+    "      --chart            with --plot: draw the chart even where the sweep has a layer\n"
     "\n"
     "Qt's own options, such as -style NAME or -platform NAME, are passed to Qt.\n";
 
 const char* const kProgramUsage =
     "usage: velmor [--help] [--version] [FILE]\n"
-    "       velmor --plot DIR IMAGE [--run-dir RUNDIR] [--layer FILE[:LAYER]]\n";
+    "       velmor --plot DIR IMAGE [--run-dir RUNDIR] [--layer FILE[:LAYER] | --chart]\n";
 
 std::string ProgramVersionText() {
   return std::string("velmor ") + VELMOR_VERSION + "\n";
@@ -89,6 +90,8 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args)
       if (i + 1 >= args.size()) throw UsageError("--layer needs a value");
       line.layer = args[++i];
       if (line.layer->empty()) throw UsageError("--layer takes a file");
+    } else if (arg == "--chart") {
+      line.chart = true;
     } else if (Contains(kQtFlags, OptionName(arg))) {
       // Qt's, and nothing follows it.
     } else if (Contains(kQtOptionsWithValue, OptionName(arg))) {
@@ -103,6 +106,8 @@ ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args)
   if (files.size() > 1) throw UsageError("more than one FILE");
   if (line.runDir && !plot) throw UsageError("--run-dir goes with --plot");
   if (line.layer && !plot) throw UsageError("--layer goes with --plot");
+  if (line.chart && !plot) throw UsageError("--chart goes with --plot");
+  if (line.chart && line.layer) throw UsageError("--chart draws no layer: give --layer or --chart");
   if (plot) {
     if (!files.empty()) throw UsageError("--plot takes no FILE");
     if (line.action == ProgramCommandLine::Action::Edit)

@@ -21,6 +21,7 @@ struct ProgramCommandLine {
   std::string image;                  // Plot: the image to write, .png or .svg
   std::optional<std::string> runDir;  // Plot: where the runs ran, if not where the manifest says
   std::optional<std::string> layer;   // Plot: FILE[:LAYER], the planning unit layer to draw on
+  bool chart = false;                 // Plot: the chart, whatever layer the sweep has
 };
 
 // Parses the arguments after the program name, before any window or the application exists.

@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
       if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
     });
     QApplication application(argc, argv);
-    return velmor::PlotSweep(line.sweep, line.image, line.runDir, line.layer, std::cerr);
+    return velmor::PlotSweep(line.sweep, line.image, line.runDir, line.layer, line.chart,
+                             std::cerr);
   }
   // Before the windows: the directory chooser opens the working directory as it is made.
   const std::string startFile = line.file ? velmor::EnterDirectoryOf(*line.file) : "input.dat";

@@ -67,7 +67,7 @@ std::optional<int> PlotMap(const std::string& dir, const std::string& image,
 
 int PlotSweep(const std::string& dir, const std::string& image,
               const std::optional<std::string>& runDir, const std::optional<std::string>& layer,
-              std::ostream& err) {
+              bool chart, std::ostream& err) {
   const QString imagePath = FromCoreFileName(image);
   const std::optional<ChartImageFormat> format = ChartImageFormatOf(imagePath);
   if (!format) {
@@ -75,7 +75,8 @@ int PlotSweep(const std::string& dir, const std::string& image,
     return 2;
   }
   if (LandsOnTheSweep(dir, image, runDir, err)) return 2;
-  if (const std::optional<int> status = PlotMap(dir, image, *format, runDir, layer, err)) {
+  if (const std::optional<int> status =
+          chart ? std::nullopt : PlotMap(dir, image, *format, runDir, layer, err)) {
     return *status;
   }
   const SweepResultsView view = ReadSweepView(FromCoreFileName(dir), runDir);

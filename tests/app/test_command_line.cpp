@@ -57,7 +57,9 @@ TEST(ProgramCommandLine, ReadsOneFileTheTwoInformationOptionsAndPassesQtsOwnOpti
     EXPECT_EQ(line.action, Action::Plot);
     EXPECT_EQ(line.sweep, "runs");
     EXPECT_EQ(line.runDir, "copy");
+    EXPECT_FALSE(line.chart);
   }
+  EXPECT_TRUE(ParseProgramCommandLine({"--chart", "--plot", "runs", "a.png"}).chart);
 }
 
 TEST(ProgramCommandLine, AnUnknownOptionOrASecondFileIsAUsageError) {
@@ -77,6 +79,9 @@ TEST(ProgramCommandLine, AnUnknownOptionOrASecondFileIsAUsageError) {
       {{"--plot", "a", "a.png", "--run-dir"}, "--run-dir needs a value"},
       {{"--plot", "a", "a.png", "--run-dir", ""}, "--run-dir takes a directory"},
       {{"--plot", "a", "a.png", "--run-dir", "b", "--run-dir", "c"}, "--run-dir given twice"},
+      {{"--chart", "a.dat"}, "--chart goes with --plot"},
+      {{"--plot", "a", "a.png", "--chart", "--layer", "u.gpkg"},
+       "--chart draws no layer: give --layer or --chart"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -94,7 +99,7 @@ TEST(ProgramCommandLine, HelpAndVersionNameTheProgram) {
   EXPECT_EQ(std::string(kProgramHelp).rfind("Usage: velmor [OPTION]... [FILE]\n", 0), 0u);
   EXPECT_EQ(std::string(kProgramUsage),
             "usage: velmor [--help] [--version] [FILE]\n"
-            "       velmor --plot DIR IMAGE [--run-dir RUNDIR] [--layer FILE[:LAYER]]\n");
+            "       velmor --plot DIR IMAGE [--run-dir RUNDIR] [--layer FILE[:LAYER] | --chart]\n");
 }
 
 // Runs each case from a working directory of its own and restores the previous one.

@@ -22,7 +22,8 @@ TEST(PlotMap, DrawsEachSettingsBestSolutionOnTheLayer) {
   for (const char* name : {"map.png", "map.svg"}) {
     std::ostringstream err;
     const std::string image = sweep.run() / name;
-    ASSERT_EQ(PlotSweep(sweep.sweep(), image, std::nullopt, sweep.layer(), err), 0) << err.str();
+    ASSERT_EQ(PlotSweep(sweep.sweep(), image, std::nullopt, sweep.layer(), false, err), 0)
+        << err.str();
     EXPECT_NE(err.str().find("joined by its field puid"), std::string::npos) << err.str();
     if (std::string(name) == "map.svg") {
       EXPECT_NE(ReadBytes(image).find("<svg"), std::string::npos);
@@ -45,6 +46,22 @@ TEST(PlotMap, DrawsEachSettingsBestSolutionOnTheLayer) {
   }
 }
 
+// The layer beside the base is found and drawn, unless the chart is asked for.
+TEST(PlotMap, TheChartIsDrawnInsteadWhenAskedForWhateverLayerIsFound) {
+  const MapSweep sweep(std::vector<std::string>{});
+  sweep.RunJobs();
+  for (const bool chart : {false, true}) {
+    std::ostringstream err;
+    const std::string image = sweep.run() / (chart ? "chart.svg" : "map.svg");
+    ASSERT_EQ(PlotSweep(sweep.sweep(), image, std::nullopt, std::nullopt, chart, err), 0)
+        << err.str();
+    const std::string text = ReadBytes(image);
+    EXPECT_EQ(text.find("<title>Best solutions</title>") == std::string::npos, chart) << chart;
+    EXPECT_EQ(text.find("BLM 100000") != std::string::npos, true);
+    EXPECT_EQ(err.str().find("joined by its field puid") == std::string::npos, chart) << err.str();
+  }
+}
+
 TEST(PlotMap, ALayerWhoseIdsDoNotMatchIsSaid) {
   const MapSweep sweep(std::vector<std::string>{});
   sweep.RunJobs();
@@ -54,7 +71,7 @@ TEST(PlotMap, ALayerWhoseIdsDoNotMatchIsSaid) {
   const std::string layer = sweep.run() / "other.gpkg";
   map::test::WriteGridLayer(layer, other);
   std::ostringstream err;
-  EXPECT_EQ(PlotSweep(sweep.sweep(), sweep.run() / "map.png", std::nullopt, layer, err), 1);
+  EXPECT_EQ(PlotSweep(sweep.sweep(), sweep.run() / "map.png", std::nullopt, layer, false, err), 1);
   EXPECT_NE(err.str().find("no field matches the planning unit ids: of 36 units at least 33"),
             std::string::npos)
       << err.str();
