@@ -4,6 +4,7 @@
 
 #include "params/failures.h"
 #include "sweep/output_files.h"
+#include "sweep/run_read_cache.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/target_file.h"
 
@@ -11,20 +12,32 @@ namespace velmor::sweep {
 
 namespace {
 
+RunReadCache::KeptTargets ReadTargetFile(const std::string& path) {
+  try {
+    const std::optional<std::string> text = ReadFileIfAny(path);
+    if (!text) return {};
+    return {ParseTargets(*text), std::nullopt};
+  } catch (const SweepFormatError& error) {
+    return {std::nullopt, path + ": " + error.what()};
+  } catch (const FileAccessError& error) {
+    return {std::nullopt, path + ": " + FailureText(error.what())};
+  }
+}
+
 // A target file's rows; nothing when it is not there or does not read (then a problem).
 std::optional<std::vector<FeatureTarget>> ReadTargets(const std::string& path,
                                                       const std::string& file,
-                                                      std::vector<RunProblem>& problems) {
-  try {
-    const std::optional<std::string> text = ReadFileIfAny(path);
-    if (!text) return std::nullopt;
-    return ParseTargets(*text);
-  } catch (const SweepFormatError& error) {
-    problems.push_back({file, path + ": " + error.what()});
-  } catch (const FileAccessError& error) {
-    problems.push_back({file, path + ": " + FailureText(error.what())});
+                                                      std::vector<RunProblem>& problems,
+                                                      RunReadCache* cache) {
+  const RunReadCache::KeptTargets* kept = cache ? cache->findTargets(path) : nullptr;
+  RunReadCache::KeptTargets read;
+  if (!kept) {
+    read = ReadTargetFile(path);
+    if (cache) cache->keepTargets(path, read);
+    kept = &read;
   }
-  return std::nullopt;
+  if (kept->problem) problems.push_back({file, *kept->problem});
+  return kept->targets;
 }
 
 class FeatureTable {
@@ -43,7 +56,8 @@ class FeatureTable {
   std::vector<FeatureResults> features_;
 };
 
-SettingFeatures ReadSetting(const SweepResults& results, const SettingResults& setting) {
+SettingFeatures ReadSetting(const SweepResults& results, const SettingResults& setting,
+                            RunReadCache* cache) {
   SettingFeatures out;
   FeatureTable table;
   bool bestSeen = false;
@@ -56,7 +70,7 @@ SettingFeatures ReadSetting(const SweepResults& results, const SettingResults& s
                                               "_mv", *suffix, run.expectedRuns)) {
         const std::string path = OutputPath(results.runDirectory, run.outputDir, run.scenname,
                                             RunPart("_mv", number), *suffix);
-        const auto targets = ReadTargets(path, run.file, out.problems);
+        const auto targets = ReadTargets(path, run.file, out.problems, cache);
         if (!targets) continue;
         const bool bestRun = best && setting.best->row.run == number;
         for (const FeatureTarget& target : *targets) {
@@ -71,7 +85,7 @@ SettingFeatures ReadSetting(const SweepResults& results, const SettingResults& s
     if (best && !bestSeen) {
       const std::string path =
           OutputPath(results.runDirectory, run.outputDir, run.scenname, "_mvbest", *suffix);
-      if (const auto targets = ReadTargets(path, run.file, out.problems)) {
+      if (const auto targets = ReadTargets(path, run.file, out.problems, cache)) {
         for (const FeatureTarget& target : *targets) {
           FeatureResults& feature = table.Of(target);
           feature.metBest = target.met;
@@ -86,11 +100,11 @@ SettingFeatures ReadSetting(const SweepResults& results, const SettingResults& s
 
 }  // namespace
 
-std::vector<SettingFeatures> ReadFeatureResults(const SweepResults& results) {
+std::vector<SettingFeatures> ReadFeatureResults(const SweepResults& results, RunReadCache* cache) {
   std::vector<SettingFeatures> settings;
   settings.reserve(results.settings.size());
   for (const SettingResults& setting : results.settings) {
-    settings.push_back(ReadSetting(results, setting));
+    settings.push_back(ReadSetting(results, setting, cache));
   }
   return settings;
 }

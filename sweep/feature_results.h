@@ -30,7 +30,9 @@ struct SettingFeatures {
   std::vector<RunProblem> problems;      // target files that do not read
 };
 
-// One entry a setting of `results`, in its order.
-std::vector<SettingFeatures> ReadFeatureResults(const SweepResults& results);
+// One entry a setting of `results`, in its order; target files that did not change since `cache`
+// kept them are taken from it.
+std::vector<SettingFeatures> ReadFeatureResults(const SweepResults& results,
+                                                RunReadCache* cache = nullptr);
 
 }  // namespace velmor::sweep

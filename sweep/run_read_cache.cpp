@@ -25,9 +25,10 @@ RunReadCache::Stamp RunReadCache::StampOf(const std::string& path) {
   return stamp;
 }
 
-const RunReadCache::Kept* RunReadCache::find(const std::string& key) const {
-  const auto found = entries_.find(key);
-  if (found == entries_.end()) return nullptr;
+template <class T>
+const T* RunReadCache::Find(Entries<T>& entries, const std::string& key) {
+  const auto found = entries.find(key);
+  if (found == entries.end()) return nullptr;
   for (const Stamp& stamp : found->second.stamps) {
     if (StampOf(stamp.path) != stamp) return nullptr;
   }
@@ -35,30 +36,56 @@ const RunReadCache::Kept* RunReadCache::find(const std::string& key) const {
   return &found->second.kept;
 }
 
-void RunReadCache::keep(const std::string& key, const std::vector<std::string>& paths, Kept kept) {
-  ++runsRead_;
-  Entry entry{{}, std::move(kept), true};
+template <class T>
+void RunReadCache::Keep(Entries<T>& entries, const std::string& key,
+                        const std::vector<std::string>& paths, T kept) {
+  Entry<T> entry{{}, std::move(kept), true};
   const auto settled = std::filesystem::file_time_type::clock::now() - kSettled;
   for (const std::string& path : paths) {
     entry.stamps.push_back(StampOf(path));
     if (entry.stamps.back().present && entry.stamps.back().modified > settled) {
-      entries_.erase(key);
+      entries.erase(key);
       return;
     }
   }
-  entries_[key] = std::move(entry);
+  entries[key] = std::move(entry);
 }
 
-void RunReadCache::startRead() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
+template <class T>
+void RunReadCache::ForgetUnused(Entries<T>& entries) {
+  for (auto it = entries.begin(); it != entries.end();) {
     if (it->second.used) {
       it->second.used = false;
       ++it;
     } else {
-      it = entries_.erase(it);
+      it = entries.erase(it);
     }
   }
+}
+
+const RunReadCache::Kept* RunReadCache::find(const std::string& key) const {
+  return Find(entries_, key);
+}
+
+void RunReadCache::keep(const std::string& key, const std::vector<std::string>& paths, Kept kept) {
+  ++runsRead_;
+  Keep(entries_, key, paths, std::move(kept));
+}
+
+const RunReadCache::KeptTargets* RunReadCache::findTargets(const std::string& path) const {
+  return Find(targets_, path);
+}
+
+void RunReadCache::keepTargets(const std::string& path, KeptTargets kept) {
+  ++targetFilesRead_;
+  Keep(targets_, path, {path}, std::move(kept));
+}
+
+void RunReadCache::startRead() {
+  ForgetUnused(entries_);
+  ForgetUnused(targets_);
   runsRead_ = 0;
+  targetFilesRead_ = 0;
 }
 
 }  // namespace velmor::sweep

@@ -322,16 +322,16 @@ SweepResults ReadSweepResults(const std::string& dir,
     setting.files.push_back(std::move(run));
   }
   for (SettingResults& setting : results.settings) Summarise(setting);
-  JudgeSweep(results);
+  JudgeSweep(results, cache);
   return results;
 }
 
-void JudgeSweep(SweepResults& results) {
+void JudgeSweep(SweepResults& results, RunReadCache* cache) {
   results.noEffect = NoEffectOf(results);
   FlagSettings(results);
   JudgeTradeoff(results);
   results.iterations = CalibrateIterations(results);
-  if (SpfKeyword(results)) results.spf = CalibrateSpf(results, ReadFeatureResults(results));
+  if (SpfKeyword(results)) results.spf = CalibrateSpf(results, ReadFeatureResults(results, cache));
 }
 
 }  // namespace velmor::sweep

@@ -105,7 +105,7 @@ SweepResults ReadSweepResults(const std::string& dir,
 
 // What the results of a sweep say: the flags of its settings, whether BLM has an effect, the
 // trade-off and its knee, the NUMITNS and SPF calibrations (the SPF's from the runs' target
-// files).
-void JudgeSweep(SweepResults& results);
+// files, those unchanged since `cache` kept them taken from it).
+void JudgeSweep(SweepResults& results, RunReadCache* cache = nullptr);
 
 }  // namespace velmor::sweep

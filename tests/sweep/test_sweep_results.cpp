@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "params/file_system.h"
 #include "sweep/run_directory.h"
+#include "sweep/run_read_cache.h"
 #include "sweep/sweep_failure.h"
 #include "sweep/sweep_results.h"
 #include "tests/support/scratch_files.h"
@@ -19,6 +21,7 @@ namespace {
 using velmor::file_system::CoreName;
 using velmor::sweep::ReadSweepResults;
 using velmor::sweep::RunDirectoryOfFile;
+using velmor::sweep::RunReadCache;
 using velmor::sweep::SettingStatus;
 using velmor::sweep::SweepResults;
 using velmor::test::ScratchDir;
@@ -338,6 +341,73 @@ TEST_F(SweepResultsTest, ADamagedManifestOrTableNamesItsFileAndLine) {
     WriteBytes(dir + "/sweep.tsv", table);
     WriteBytes(dir + "/sweep.manifest", manifest);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An SPF sweep of 1 and 5 beside the BLM sweep, each run's target files written: heath meets its
+// target at 5 only.
+class SpfSweepTest : public SweepResultsTest {
+ protected:
+  void SetUp() override {
+    SweepResultsTest::SetUp();
+    fs::create_directories(scratch_.path() / "run/spf-sweep/logs");
+    std::string table = "file\tscenname\tSPF\n";
+    std::string files;
+    for (const char* spf : {"1", "5"}) {
+      const std::string tag = std::string("SPF-") + spf;
+      const std::string scenname = "base_cd_spf-" + std::string(spf);
+      WriteBytes(scratch_ / ("run/spf-sweep/" + tag + ".dat"),
+                 "SPF " + std::string(spf) + "\nNUMREPS 2\nSCENNAME " + scenname +
+                     "\nOUTPUTDIR output\nSAVESUMMARY 3\nSAVERUN 3\nSAVETARGMET 3\n");
+      table += "spf-sweep/" + tag + ".dat\t" + scenname + '\t' + spf + '\n';
+      files += "file\t" + tag + ".dat\n";
+      Summary(scenname, SummaryRow(1, 50, 40, 10) + SummaryRow(2, 46, 30, 16));
+      for (const char* run : {"_mv00001", "_mv00002"}) Targets(scenname + run, spf[0] == '5');
+    }
+    WriteBytes(scratch_ / "run/spf-sweep/sweep.tsv", table);
+    WriteBytes(scratch_ / "run/spf-sweep/sweep.manifest",
+               "velmor-cli sweep manifest 2\nbase\t" + Tsv(scratch_ / "run/base.dat") +
+                   "\nid\tcd\nrun_dir\t" + Tsv(scratch_ / "run") + '\n' + files +
+                   "file\tsweep.tsv\n");
+    // Written long ago, so that a read may trust that they stay as they are.
+    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : fs::recursive_directory_iterator(scratch_.path()))
+      fs::last_write_time(entry.path(), before);
+  }
+
+  void Targets(const std::string& name, bool met) {
+    WriteBytes(scratch_ / ("run/output/" + name + ".csv"),
+               std::string("\"Conservation Feature\",\"Feature Name\",\"Target\",\"Amount "
+                           "Held\",\"Occurrence Target \",\"Occurrences Held\",\"Separation "
+                           "Target \",\"Separation Achieved\",\"Target Met\",\"MPM\"\n") +
+                   "1,heath,10,12,0,1,0,0," + (met ? "yes" : "no") + ",1\n");
+  }
+};
+
+TEST_F(SpfSweepTest, AReadWithTheCacheReadsOnlyTheTargetFilesThatChanged) {
+  const std::string dir = scratch_ / "run/spf-sweep";
+  RunReadCache cache;
+  SweepResults results = ReadSweepResults(dir, std::nullopt, &cache);
+  EXPECT_EQ(cache.targetFilesRead(), 4u);
+  ASSERT_EQ(results.spf.size(), 1u);
+  EXPECT_EQ(results.spf[0].allMetFrom, 5);
+
+  results = ReadSweepResults(dir, std::nullopt, &cache);
+  EXPECT_EQ(cache.runsRead(), 0u);
+  EXPECT_EQ(cache.targetFilesRead(), 0u);
+  ASSERT_EQ(results.spf.size(), 1u);
+  EXPECT_EQ(results.spf[0].allMetFrom, 5);
+
+  Targets("base_cd_spf-5_mv00002", false);
+  fs::last_write_time(scratch_.path() / "run/output/base_cd_spf-5_mv00002.csv",
+                      fs::file_time_type::clock::now() - std::chrono::minutes(30));
+  results = ReadSweepResults(dir, std::nullopt, &cache);
+  EXPECT_EQ(cache.targetFilesRead(), 1u);
+  ASSERT_EQ(results.spf.size(), 1u);
+  EXPECT_FALSE(results.spf[0].allMetFrom);
 }
 
 }  // namespace
