@@ -1,5 +1,7 @@
 #include "app/plot_command.h"
 
+#include <new>
+
 #include "editor/map/map_data.h"
 #include "editor/map/map_image.h"
 #include "editor/results/chart_image.h"
@@ -63,11 +65,8 @@ std::optional<int> PlotMap(const std::string& dir, const std::string& image,
   return 0;
 }
 
-}  // namespace
-
-int PlotSweep(const std::string& dir, const std::string& image,
-              const std::optional<std::string>& runDir, const std::optional<std::string>& layer,
-              bool chart, std::ostream& err) {
+int Plot(const std::string& dir, const std::string& image, const std::optional<std::string>& runDir,
+         const std::optional<std::string>& layer, bool chart, std::ostream& err) {
   const QString imagePath = FromCoreFileName(image);
   const std::optional<ChartImageFormat> format = ChartImageFormatOf(imagePath);
   if (!format) {
@@ -99,6 +98,20 @@ int PlotSweep(const std::string& dir, const std::string& image,
         << " runs have results\n";
   }
   return 0;
+}
+
+}  // namespace
+
+int PlotSweep(const std::string& dir, const std::string& image,
+              const std::optional<std::string>& runDir, const std::optional<std::string>& layer,
+              bool chart, std::ostream& err) {
+  try {
+    return Plot(dir, image, runDir, layer, chart, err);
+  } catch (const std::bad_alloc&) {
+    // The image is written whole at the end: nothing was.
+    err << "velmor: " << kNotEnoughMemoryText << '\n';
+    return 1;
+  }
 }
 
 }  // namespace velmor

@@ -78,7 +78,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return entry ? entry->failureStatus : 1;
   } catch (const std::bad_alloc&) {
     // Nothing was written: a command writes its file whole at its end.
-    err << "velmor-cli: there is not enough memory for this command\n";
+    err << "velmor-cli: " << kNotEnoughMemoryText << '\n';
     return 1;
   }
   file_system::ClearStreamError();

@@ -35,6 +35,9 @@ class OverflowError : public ConversionError {
   OverflowError() : ConversionError("Floating point overflow") {}
 };
 
+// What a command says, after its program's name, when memory runs out under it.
+inline constexpr char kNotEnoughMemoryText[] = "there is not enough memory for this command";
+
 // The failure codes with a message of their own. Any other code is the system's error number
 // and reads "I/O error N".
 enum FailureCode : int {

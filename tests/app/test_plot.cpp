@@ -165,5 +165,26 @@ TEST_F(PlotCommand, NeverWritesOverAFileOfTheSweepItDraws) {
   EXPECT_EQ(Plot({sweep_.sweep, sweep_.sweep + "/curve.png"}).status, 0);
 }
 
+// Memory that runs out ends the plot with a message and status 1, never an abort: here a sparse
+// run file of 56 MiB, within what is read of one, read under a cap of 40 MiB. (The sanitizers
+// reserve far more.)
+TEST_F(PlotCommand, RunningOutOfMemoryIsAFailureThatSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' shadow memory is beyond the cap";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers' shadow memory is beyond the cap";
+#endif
+#endif
+  const std::filesystem::path file = scratch_.path() / sweep_.files[3];
+  std::filesystem::resize_file(file, std::uintmax_t{56} << 20);
+  const CliResult result =
+      RunBash("ulimit -d 40960 && env -u DISPLAY -u WAYLAND_DISPLAY " + ShellQuoted(VELMOR_BINARY) +
+              " --plot " + ShellQuoted(sweep_.sweep) + " " + ShellQuoted(scratch_ / "curve.png"));
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_EQ(result.err, "velmor: there is not enough memory for this command\n");
+  EXPECT_FALSE(std::filesystem::exists(scratch_.path() / "curve.png"));
+}
+
 }  // namespace
 }  // namespace velmor::test
