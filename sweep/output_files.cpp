@@ -50,11 +50,14 @@ std::optional<std::string> WithFile(const std::string& path, bool mayBeMissing, 
 
 std::optional<std::string> ReadBounded(const std::string& path, bool mayBeMissing) {
   return WithFile(path, mayBeMissing, [&path](file_system::Handle file) {
+    const auto larger = [] {
+      return SweepFormatError("it is larger than " +
+                              std::to_string(kLargestWholeFile / (1024 * 1024)) + " MiB");
+    };
+    // A file that says it is larger is refused unread; one that grows as it is read, too.
+    if (file_system::SizeHint(file) > kLargestWholeFile) throw larger();
     std::string text = ReadUpTo(file, kLargestWholeFile + 1, path);
-    if (text.size() > kLargestWholeFile) {
-      throw SweepFormatError("it is larger than " +
-                             std::to_string(kLargestWholeFile / (1024 * 1024)) + " MiB");
-    }
+    if (text.size() > kLargestWholeFile) throw larger();
     return text;
   });
 }

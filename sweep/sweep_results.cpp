@@ -8,8 +8,8 @@
 #include "params/failures.h"
 #include "params/file_system.h"
 #include "params/file_values.h"
+#include "params/formatted_file.h"
 #include "params/freeform_file.h"
-#include "params/parameter_file.h"
 #include "params/text_file.h"
 #include "params/trenova_paths.h"
 #include "sweep/blm_judgement.h"
@@ -75,13 +75,17 @@ std::string LogTail(const std::string& logPath, RunFileResults& run) {
   return {};
 }
 
-// What a run's outputs depend on, from its parameter file. A freeform file is read once for
-// the few keywords needed, as the reader takes each (it opens the file anew for each of its 37).
+// What a run's outputs depend on, from its parameter file, read whole within the sweep's bound.
+// A freeform file is read once for the few keywords needed, as the reader takes each (it opens
+// the file anew for each of its 37).
 TRunParameters RunFileParameters(const std::string& path, FileStyle style) {
-  if (style == FileStyle::Formatted) return LoadParameterFile(path, style).params;
-  // Read whole within the sweep's bound, up to its Ctrl-Z as the parameter file reader does.
-  const std::string content = SplitAtCtrlZ(ReadWholeFile(path)).text;
   TRunParameters params;
+  if (style == FileStyle::Formatted) {
+    ReadFormattedBytes(params, ReadWholeFile(path));
+    return params;
+  }
+  // Up to its Ctrl-Z, as the parameter file reader does.
+  const std::string content = SplitAtCtrlZ(ReadWholeFile(path)).text;
   for (const char* keyword : {"SCENNAME", "OUTPUTDIR", "NUMREPS", "SAVERUN", "SAVESUMMARY",
                               "SAVETARGMET", "INPUTDIR", "BOUNDNAME"}) {
     const FieldInfo& field = *FieldByKeyword(keyword);

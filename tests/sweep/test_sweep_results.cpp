@@ -298,6 +298,29 @@ TEST_F(SweepResultsTest, ARunFilesBytesAreQuotedInItsReason) {
             "it does not read: ' ab\\x1b]0;t\\x07\\0cd' is not a valid integer value.");
 }
 
+// A run file is read whole up to the sweep's bound, in either style: a larger one fails its
+// setting unread. (Its neighbour, freeform, does not read as formatted either.)
+TEST_F(SweepResultsTest, ARunFileLargerThanTheBoundFailsItsSettingInEitherStyle) {
+  const std::string dir = scratch_ / "run/base-sweep";
+  const std::string manifest = velmor::test::ReadBytes(dir + "/sweep.manifest");
+  const std::string formatted = "\nid\tab\n";
+  for (const bool isFormatted : {false, true}) {
+    SCOPED_TRACE(isFormatted ? "formatted" : "freeform");
+    std::string text = manifest;
+    if (isFormatted)
+      text.replace(text.find(formatted), formatted.size(), formatted + "style\tformatted\n");
+    WriteBytes(dir + "/sweep.manifest", text);
+    fs::resize_file(dir + "/BLM-1_RANDSEED-1.dat", (std::uintmax_t{64} << 20) + 1);
+    const SweepResults results = ReadSweepResults(dir);
+    EXPECT_EQ(results.settings[0].status, SettingStatus::Failed);
+    ASSERT_FALSE(results.settings[0].problems.empty());
+    EXPECT_EQ(Slashed(results.settings[0].problems[0].file),
+              Slashed(dir + "/BLM-1_RANDSEED-1.dat"));
+    EXPECT_EQ(results.settings[0].problems[0].reason,
+              "it does not read: it is larger than 64 MiB.");
+  }
+}
+
 // A damaged manifest or sweep.tsv is an error that names the file and the line; a row whose
 // run file lies outside the sweep's folder is refused, never opened.
 TEST_F(SweepResultsTest, ADamagedManifestOrTableNamesItsFileAndLine) {
