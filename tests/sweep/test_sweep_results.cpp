@@ -395,10 +395,11 @@ class SpfSweepTest : public SweepResultsTest {
                "velmor-cli sweep manifest 2\nbase\t" + Tsv(scratch_ / "run/base.dat") +
                    "\nid\tcd\nrun_dir\t" + Tsv(scratch_ / "run") + '\n' + files +
                    "file\tsweep.tsv\n");
-    // Written long ago, so that a read may trust that they stay as they are.
+    // Written long ago, so that a read may trust that they stay as they are. Only the files:
+    // a read stamps no folder, and Windows sets no folder's time this way.
     const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (const auto& entry : fs::recursive_directory_iterator(scratch_.path()))
-      fs::last_write_time(entry.path(), before);
+      if (entry.is_regular_file()) fs::last_write_time(entry.path(), before);
   }
 
   void Targets(const std::string& name, bool met) {
