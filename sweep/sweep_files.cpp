@@ -5,10 +5,10 @@
 
 #include "params/failures.h"
 #include "params/file_system.h"
-#include "params/parameter_file.h"
 #include "params/trenova_paths.h"
 #include "sweep/output_files.h"
 #include "sweep/run_directory.h"
+#include "sweep/run_file_parameters.h"
 #include "sweep/sweep_manifest.h"
 #include "sweep/sweep_names.h"
 #include "sweep/sweep_table.h"
@@ -64,10 +64,8 @@ std::optional<std::string> SweepFileAt(const std::string& dir,
   for (const SweepTableRow& row : ReadSweepTable(dir).rows) {
     TRunParameters params;
     try {
-      params =
-          LoadParameterFile(PathFromRunDirectory(file_system::NativePath(runDirectory), row.file),
-                            manifest.style)
-              .params;
+      params = RunFileParameters(
+          PathFromRunDirectory(file_system::NativePath(runDirectory), row.file), manifest.style);
     } catch (const std::runtime_error&) {
       continue;  // a run file that does not read writes nothing
     }
