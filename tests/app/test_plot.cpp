@@ -169,7 +169,9 @@ TEST_F(PlotCommand, NeverWritesOverAFileOfTheSweepItDraws) {
 // run file of 56 MiB, within what is read of one, read under a cap of 40 MiB. (The sanitizers
 // reserve far more.)
 TEST_F(PlotCommand, RunningOutOfMemoryIsAFailureThatSaysSo) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(_WIN32)
+  GTEST_SKIP() << "the cap is set by the POSIX shell's ulimit";
+#elif defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizers' shadow memory is beyond the cap";
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
