@@ -92,22 +92,11 @@ std::unordered_set<std::string> LogNames(const std::string& dir) {
   return names;
 }
 
-// Reads one run file of `setting` and what its run wrote. Returns the reason it failed, if it
-// did.
-// `touched` gets the paths of the files the result depends on.
-std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRow& row,
-                                       RunFileResults& run, std::vector<std::string>& touched) {
-  run.file = InDirectory(place.dir, NameOf(row.file));
-  run.tag = TagOf(NameOf(row.file));
-  const std::string logs = InDirectory(place.dir, kLogsName);
-  const std::string stem = RunLogStem(place.manifest->id, run.tag);
-  const std::string logPath = InDirectory(logs, stem + kLogSuffix);
-  const std::string statusPath = InDirectory(logs, stem + kStatusSuffix);
-  const std::string runFile =
-      PathFromRunDirectory(file_system::NativePath(place.runDirectory), row.file);
-  touched = {runFile, logPath, statusPath};
-
-  int saveSummary = 0;
+// The run file's values that say where its run writes, into `run`; the reason the file does not
+// read, if it does not.
+std::optional<std::string> ReadRunSettings(const RunPlace& place, const std::string& runFile,
+                                           RunFileResults& run, int& saveSummary,
+                                           std::vector<std::string>& touched) {
   try {
     const TRunParameters params = RunFileParameters(runFile, place.manifest->style);
     run.outputDir = params.outdir;
@@ -130,8 +119,14 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
   } catch (const std::runtime_error& error) {
     return "it does not read: " + FailureText(error.what());
   }
+  return std::nullopt;
+}
 
-  std::optional<RunStatus> status;
+// How the run ended, as its status file says (nothing while it has not), into `status`; the
+// reason the file does not read, if it does not.
+std::optional<std::string> ReadRunStatus(const RunPlace& place, const std::string& stem,
+                                         const std::string& statusPath,
+                                         std::optional<RunStatus>& status) {
   try {
     const std::optional<std::string> text =
         place.logs.count(stem + kStatusSuffix) != 0
@@ -145,23 +140,21 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
   } catch (const FileAccessError& error) {
     return statusPath + ": " + FailureText(error.what());
   }
-  if (status && status->cancelled) {
-    run.cancelled = true;
-    return std::nullopt;  // as if never run
-  }
-  if (status && !status->Succeeded()) {
-    return "its run ended with " + RunStatusText(*status) + LogTail(logPath, run);
-  }
+  return std::nullopt;
+}
 
+// The rows of the run's summary, into `run`; the reason they do not read, if they do not.
+// `running`: the run has a log and no status yet, so that what its summary holds so far is no
+// failure.
+std::optional<std::string> ReadRunSummary(const RunPlace& place, int saveSummary,
+                                          const std::optional<RunStatus>& status, bool running,
+                                          RunFileResults& run, std::vector<std::string>& touched) {
   const std::optional<std::string> suffix = OutputSuffix(saveSummary);
   if (!suffix)
     return "its SAVESUMMARY is " + std::to_string(saveSummary) + ": it writes no summary";
   const std::string summaryPath =
       OutputPath(place.runDirectory, run.outputDir, run.scenname, "_sum", *suffix);
   touched.push_back(summaryPath);
-  // A run with a log and no status yet has not ended: what its summary holds so far is no
-  // failure.
-  const bool running = !status && place.logs.count(stem + kLogSuffix) != 0;
   std::optional<Summary> summary;
   try {
     summary = ReadSummaryFile(summaryPath);
@@ -179,6 +172,36 @@ std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRo
   run.rows = std::move(summary->rows);
   run.read = !summary->cutShort;  // a row still being written: partial
   return std::nullopt;
+}
+
+// Reads one run file of `setting` and what its run wrote. Returns the reason it failed, if it
+// did.
+// `touched` gets the paths of the files the result depends on.
+std::optional<std::string> ReadRunFile(const RunPlace& place, const SweepTableRow& row,
+                                       RunFileResults& run, std::vector<std::string>& touched) {
+  run.file = InDirectory(place.dir, NameOf(row.file));
+  run.tag = TagOf(NameOf(row.file));
+  const std::string logs = InDirectory(place.dir, kLogsName);
+  const std::string stem = RunLogStem(place.manifest->id, run.tag);
+  const std::string logPath = InDirectory(logs, stem + kLogSuffix);
+  const std::string statusPath = InDirectory(logs, stem + kStatusSuffix);
+  const std::string runFile =
+      PathFromRunDirectory(file_system::NativePath(place.runDirectory), row.file);
+  touched = {runFile, logPath, statusPath};
+
+  int saveSummary = 0;
+  if (auto reason = ReadRunSettings(place, runFile, run, saveSummary, touched)) return reason;
+  std::optional<RunStatus> status;
+  if (auto reason = ReadRunStatus(place, stem, statusPath, status)) return reason;
+  if (status && status->cancelled) {
+    run.cancelled = true;
+    return std::nullopt;  // as if never run
+  }
+  if (status && !status->Succeeded()) {
+    return "its run ended with " + RunStatusText(*status) + LogTail(logPath, run);
+  }
+  const bool running = !status && place.logs.count(stem + kLogSuffix) != 0;
+  return ReadRunSummary(place, saveSummary, status, running, run, touched);
 }
 
 void Summarise(SettingResults& setting) {
