@@ -92,9 +92,17 @@ CliResult Run(const std::string& programName, const std::vector<std::string>& ar
   startup.hStdOutput = output;
   startup.hStdError = errors.get();
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      nullptr, &startup, &process)) {
-    throw std::runtime_error("cannot start " + programName + ": " + std::to_string(GetLastError()));
+  // Wine on a busy machine now and then loses a child before it runs (ERROR_INTERNAL_ERROR):
+  // that start is made again, as the program never began.
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       nullptr, &startup, &process)) {
+      break;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_INTERNAL_ERROR || attempt == 3) {
+      throw std::runtime_error("cannot start " + programName + ": " + std::to_string(error));
+    }
   }
   CloseHandle(process.hThread);
   WaitForSingleObject(process.hProcess, INFINITE);
