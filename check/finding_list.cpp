@@ -59,6 +59,11 @@ std::uint64_t FindingList::KeyOf(const Finding& finding) {
   return std::hash<std::string_view>()(finding.message) ^ ((kind + 1) * 0xBF58476D1CE4E5B9ULL);
 }
 
+void FindingList::Reserve(std::size_t findings) {
+  findings_.reserve(findings);
+  lastOf_.reserve(findings);
+}
+
 void FindingList::Add(Finding finding) {
   std::uint64_t last = finding.lines.empty() ? finding.line.value_or(0) : finding.lines.back();
   if (finding.count > 1 && finding.lines.empty()) last = 0;

@@ -51,6 +51,8 @@ class FindingList {
   // pass.
   void MergeByLine(FindingList&& other);
 
+  // Room for `findings` causes shown, to be added.
+  void Reserve(std::size_t findings);
   bool Empty() const;
   // The causes shown, then for each code with causes left out, one line with their count.
   std::vector<Finding> Take() &&;

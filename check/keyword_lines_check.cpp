@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "check/parameter_file_parts_p.h"
@@ -236,31 +237,51 @@ class KeywordCheck {
 
 }  // namespace
 
-KeywordLines ScanKeyword(const TrenovaKeyword& keyword, std::span<const std::string> lines,
-                         std::size_t velmorCount) {
-  KeywordLines scan;
-  scan.keyword = &keyword;
+std::vector<KeywordLines> ScanKeywords(std::span<const std::string> lines,
+                                       std::size_t velmorCount) {
+  const std::span<const TrenovaKeyword> keywords = TrenovaKeywords();
+  // A file names few of the keywords: only theirs are held, each at its place in `scans`.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> place(keywords.size(), kNone);
+  std::vector<KeywordLines> scans;
+  const auto scanOf = [&](std::size_t k) -> KeywordLines& {
+    if (place[k] == kNone) {
+      place[k] = scans.size();
+      scans.emplace_back().keyword = &keywords[k];
+    }
+    return scans[place[k]];
+  };
+  std::vector<LineKeyword> found;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (keyword.field != nullptr && !scan.home && i < velmorCount &&
-        compstr(line, keyword.keyword)) {
-      scan.home = i;
+    // Velmor's reader matches a keyword at the line's start.
+    if (i < velmorCount && !line.empty()) {
+      for (const std::size_t k : TrenovaKeywordsStartingWith(line[0])) {
+        if (keywords[k].field == nullptr || (place[k] != kNone && scans[place[k]].home)) continue;
+        if (compstr(line, keywords[k].keyword)) scanOf(k).home = i;
+      }
     }
-    std::optional<KeywordOccurrence> occurrence = ScanLine(line, keyword.keyword);
-    if (!occurrence) continue;
-    Hit hit;
-    hit.line = i;
-    hit.position = occurrence->position;
-    hit.read = ReadValue(keyword, occurrence->value);
-    if (keyword.field == nullptr && !scan.home && hit.position == 0) scan.home = i;
-    if (hit.read.Valid()) scan.winner = scan.hits.size();
-    scan.hits.push_back(std::move(hit));
+    ScanLineForKeywords(line, found);
+    for (const LineKeyword& occurrence : found) {
+      KeywordLines& scan = scanOf(occurrence.keywordIndex);
+      Hit hit;
+      hit.line = i;
+      hit.position = occurrence.occurrence.position;
+      hit.read = ReadValue(*scan.keyword, occurrence.occurrence.value);
+      if (scan.keyword->field == nullptr && !scan.home && hit.position == 0) scan.home = i;
+      if (hit.read.Valid()) scan.winner = scan.hits.size();
+      scan.hits.push_back(std::move(hit));
+    }
   }
-  return scan;
+  std::sort(scans.begin(), scans.end(),
+            [](const KeywordLines& a, const KeywordLines& b) { return a.keyword < b.keyword; });
+  return scans;
 }
 
 void CheckKeywordLines(const KeywordLines& scan, const TRunParameters& params,
                        std::span<const std::string> lines, ParameterFindings& findings) {
+  // A keyword on no line has nothing to check.
+  if (scan.hits.empty() && !scan.home) return;
   KeywordCheck(scan, params, lines, findings).Run();
 }
 

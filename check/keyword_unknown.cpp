@@ -31,8 +31,9 @@ std::string_view FirstWord(std::string_view line) {
 
 // A line that Trenova reads as a keyword line.
 bool BeginsWithKeyword(std::string_view line) {
-  for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
-    const std::string_view name = keyword.keyword;
+  if (line.empty()) return false;
+  for (const std::size_t index : TrenovaKeywordsStartingWith(line.front())) {
+    const std::string_view name = TrenovaKeywords()[index].keyword;
     if (line.substr(0, name.size()) == name &&
         (line.size() == name.size() || !IsLetter(line[name.size()]))) {
       return true;
@@ -57,27 +58,23 @@ MeantLines CheckUnknownKeywords(std::span<const std::string> lines,
     std::string upper(word);
     std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
     const bool capitals = upper == word;
-    const TrenovaKeyword* closest = nullptr;
-    std::size_t closestEdits = 3;
-    for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
-      if (keyword.keyword == word) {
-        closest = nullptr;
-        break;
-      }
-      if (keyword.keyword == upper) {
-        closest = &keyword;
-        closestEdits = 0;
-        continue;
-      }
+    // A keyword as written is no misspelling.
+    if (FindTrenovaKeyword(word) != nullptr) continue;
+    const TrenovaKeyword* closest = FindTrenovaKeyword(upper);
+    std::size_t closestEdits = 0;
+    if (closest == nullptr && capitals) {
       // Only a word in capitals is taken for a misspelt keyword, and a short keyword needs a
-      // near match: "SAVE" alone is no SAVEPU.
-      if (!capitals || closestEdits == 0) continue;
-      const std::size_t limit = std::min<std::size_t>(2, keyword.keyword.size() / 4);
-      if (limit == 0) continue;
-      const std::size_t edits = EditDistance(word, keyword.keyword, limit);
-      if (edits <= limit && edits < closestEdits) {
-        closest = &keyword;
-        closestEdits = edits;
+      // near match: "SAVE" alone is no SAVEPU. The first of the nearest wins.
+      closestEdits = 3;
+      for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
+        const std::size_t limit =
+            std::min(std::min<std::size_t>(2, keyword.keyword.size() / 4), closestEdits - 1);
+        if (limit == 0) continue;
+        const std::size_t edits = EditDistance(word, keyword.keyword, limit);
+        if (edits <= limit) {
+          closest = &keyword;
+          closestEdits = edits;
+        }
       }
     }
     if (closest == nullptr) continue;

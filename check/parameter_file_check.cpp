@@ -8,17 +8,30 @@
 
 namespace velmor::check {
 
-TrenovaValues::TrenovaValues() : values_(TrenovaKeywords().size()) {}
+namespace {
+
+template <class Values>
+auto At(Values& values, std::size_t keywordIndex) {
+  return std::lower_bound(values.begin(), values.end(), keywordIndex,
+                          [](const auto& entry, std::size_t index) { return entry.first < index; });
+}
+
+}  // namespace
 
 const TrenovaValue* TrenovaValues::Of(std::string_view keyword) const {
   const TrenovaKeyword* entry = FindTrenovaKeyword(keyword);
   if (entry == nullptr) return nullptr;
-  const auto& value = values_[IndexOf(*entry)];
-  return value ? &*value : nullptr;
+  const auto at = At(values_, IndexOf(*entry));
+  return at != values_.end() && at->first == IndexOf(*entry) ? &at->second : nullptr;
 }
 
 void TrenovaValues::Set(std::size_t keywordIndex, TrenovaValue value) {
-  values_[keywordIndex] = std::move(value);
+  const auto at = At(values_, keywordIndex);
+  if (at != values_.end() && at->first == keywordIndex) {
+    at->second = std::move(value);
+  } else {
+    values_.emplace(at, keywordIndex, std::move(value));
+  }
 }
 
 namespace detail {
@@ -42,16 +55,20 @@ std::string ParameterFindings::LineRef(std::size_t lineIndex) const {
 
 std::vector<Finding> ParameterFindings::Ordered(const std::string& file) && {
   // The style first, as it concerns the whole file; then by line; then those without one.
-  const auto rank = [](const Entry& entry) {
-    if (entry.finding.code == Code::FormattedStyle) return 0;
-    return entry.line ? 1 : 2;
+  const auto rank = [this](std::size_t i) {
+    if (entries_[i].finding.code == Code::FormattedStyle) return 0;
+    return entries_[i].line ? 1 : 2;
   };
-  std::stable_sort(entries_.begin(), entries_.end(), [&rank](const Entry& a, const Entry& b) {
+  // The entries are large: their places are sorted.
+  std::vector<std::size_t> order(entries_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [this, &rank](std::size_t a, std::size_t b) {
     if (rank(a) != rank(b)) return rank(a) < rank(b);
-    return rank(a) == 1 && *a.line < *b.line;
+    return rank(a) == 1 && *entries_[a].line < *entries_[b].line;
   });
   FindingList list(file);
-  for (Entry& entry : entries_) list.Add(std::move(entry.finding));
+  list.Reserve(entries_.size());
+  for (const std::size_t i : order) list.Add(std::move(entries_[i].finding));
   return std::move(list).Take();
 }
 
@@ -75,14 +92,16 @@ ParameterFileResult CheckParameterFile(const TRunParameters& params,
   const bool formatted = style == FileStyle::Formatted;
   // Trenova reads Velmor's lines and those after a Ctrl-Z.
   std::vector<std::string> all;
+  std::span<const std::string> lines = velmorLines;
   if (formatted) {
     all = FreeformLinesOf(params);
-  } else {
+    lines = all;
+  } else if (!beyond.afterCtrlZ.empty()) {
     all.assign(velmorLines.begin(), velmorLines.end());
     all.insert(all.end(), beyond.afterCtrlZ.begin(), beyond.afterCtrlZ.end());
+    lines = all;
   }
   const std::size_t velmorCount = formatted ? all.size() : velmorLines.size();
-  const std::span<const std::string> lines = all;
   detail::ParameterFindings findings(!formatted);
   if (formatted) {
     findings.Add(Severity::Error, Code::FormattedStyle, std::nullopt, "",
@@ -99,8 +118,8 @@ ParameterFileResult CheckParameterFile(const TRunParameters& params,
   ParameterFileResult result;
   std::vector<bool> homeLines(lines.size(), false);
   std::vector<bool> unreadable(TrenovaKeywords().size(), false);
-  for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
-    const detail::KeywordLines scan = detail::ScanKeyword(keyword, lines, velmorCount);
+  for (const detail::KeywordLines& scan : detail::ScanKeywords(lines, velmorCount)) {
+    const TrenovaKeyword& keyword = *scan.keyword;
     detail::CheckKeywordLines(scan, params, lines, findings);
     if (scan.home) homeLines[*scan.home] = true;
     for (const detail::Hit& hit : scan.hits) {
@@ -151,6 +170,10 @@ ParameterText SplitParameterText(std::string_view content) {
 
 std::vector<std::string> ParameterFileLines(std::string_view content) {
   std::vector<std::string> lines;
+  // At most one line a line end, and one after the last.
+  lines.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n') +
+                                         std::count(content.begin(), content.end(), '\r')) +
+                1);
   std::size_t begin = 0;
   while (begin < content.size()) {
     const std::size_t end = content.find_first_of("\r\n", begin);

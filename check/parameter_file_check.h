@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/finding.h"
@@ -23,13 +24,14 @@ struct TrenovaValue {
 // What Trenova takes from the parameter file, for each keyword it reads.
 class TrenovaValues {
  public:
-  TrenovaValues();
   // The keyword's value, or nullptr when Trenova takes none (absent, or empty on every line).
   const TrenovaValue* Of(std::string_view keyword) const;
   void Set(std::size_t keywordIndex, TrenovaValue value);
 
  private:
-  std::vector<std::optional<TrenovaValue>> values_;
+  // By the keyword's position in TrenovaKeywords(), in that order: only the keywords a file
+  // sets, which are few.
+  std::vector<std::pair<std::size_t, TrenovaValue>> values_;
 };
 
 struct ParameterFileResult {

@@ -58,9 +58,9 @@ struct KeywordLines {
   std::optional<std::size_t> winner;
 };
 
-// Velmor reads only the first `velmorCount` lines; Trenova reads them all.
-KeywordLines ScanKeyword(const TrenovaKeyword& keyword, std::span<const std::string> lines,
-                         std::size_t velmorCount);
+// The lines of each keyword that Velmor or Trenova finds on a line, in the order of
+// TrenovaKeywords(). Velmor reads only the first `velmorCount` lines; Trenova reads them all.
+std::vector<KeywordLines> ScanKeywords(std::span<const std::string> lines, std::size_t velmorCount);
 
 // keyword-elsewhere, keyword-repeated, value-misread and value-empty for one keyword.
 void CheckKeywordLines(const KeywordLines& scan, const TRunParameters& params,

@@ -84,14 +84,26 @@ std::span<const TrenovaKeyword> TrenovaKeywords() {
 }
 
 const TrenovaKeyword* FindTrenovaKeyword(std::string_view keyword) {
-  for (const TrenovaKeyword& entry : Table()) {
-    if (entry.keyword == keyword) return &entry;
+  if (keyword.empty()) return nullptr;
+  for (const std::size_t i : TrenovaKeywordsStartingWith(keyword.front())) {
+    if (Table()[i].keyword == keyword) return &Table()[i];
   }
   return nullptr;
 }
 
 std::size_t IndexOf(const TrenovaKeyword& keyword) {
   return static_cast<std::size_t>(&keyword - Table().data());
+}
+
+const KeywordsByFirstCharacter& TrenovaKeywordsByFirstCharacter() {
+  static const KeywordsByFirstCharacter index = [] {
+    KeywordsByFirstCharacter byFirst;
+    for (std::size_t i = 0; i < Table().size(); ++i) {
+      byFirst[static_cast<unsigned char>(Table()[i].keyword.front())].push_back(i);
+    }
+    return byFirst;
+  }();
+  return index;
 }
 
 }  // namespace velmor

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "params/parameter_fields.h"
 
@@ -29,5 +32,14 @@ const TrenovaKeyword* FindTrenovaKeyword(std::string_view keyword);
 
 // Its position in TrenovaKeywords().
 std::size_t IndexOf(const TrenovaKeyword& keyword);
+
+// By a character (as unsigned char), the positions in TrenovaKeywords() of the keywords that
+// begin with it, in the table's order.
+using KeywordsByFirstCharacter = std::array<std::vector<std::size_t>, 256>;
+const KeywordsByFirstCharacter& TrenovaKeywordsByFirstCharacter();
+
+inline std::span<const std::size_t> TrenovaKeywordsStartingWith(char c) {
+  return TrenovaKeywordsByFirstCharacter()[static_cast<unsigned char>(c)];
+}
 
 }  // namespace velmor

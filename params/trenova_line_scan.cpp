@@ -1,5 +1,6 @@
 #include "params/trenova_line_scan.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,33 @@ bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// The keyword's occurrence at `at`, its first in the line, unless a letter touches it.
+std::optional<KeywordOccurrence> OccurrenceAt(std::string_view line, std::string_view keyword,
+                                              std::size_t at) {
+  const std::size_t after = at + keyword.size();
+  if (at > 0 && IsLetter(line[at - 1])) return std::nullopt;
+  if (after < line.size() && IsLetter(line[after])) return std::nullopt;
+  KeywordOccurrence occurrence;
+  occurrence.position = at;
+  std::string& rest = occurrence.value;
+  rest.reserve(line.size() - keyword.size());
+  rest.append(line.substr(0, at));
+  rest.append(line.substr(after));
+  const std::string_view trimmed = TrimBlanks(rest);
+  rest.erase(static_cast<std::size_t>(trimmed.data() + trimmed.size() - rest.data()));
+  rest.erase(0, static_cast<std::size_t>(trimmed.data() - rest.data()));
+  return occurrence;
+}
+
+// Whether `keyword` stands at `at`, whose character is known to be its first.
+bool StartsAt(std::string_view line, std::size_t at, std::string_view keyword) {
+  if (line.size() - at < keyword.size()) return false;
+  for (std::size_t k = 1; k < keyword.size(); ++k) {
+    if (line[at + k] != keyword[k]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -27,17 +55,40 @@ std::string_view TrimBlanks(std::string_view text) {
 std::optional<KeywordOccurrence> ScanLine(std::string_view line, std::string_view keyword) {
   const std::size_t at = line.find(keyword);
   if (at == std::string_view::npos) return std::nullopt;
-  const std::size_t after = at + keyword.size();
-  if (at > 0 && IsLetter(line[at - 1])) return std::nullopt;
-  if (after < line.size() && IsLetter(line[after])) return std::nullopt;
-  KeywordOccurrence occurrence;
-  occurrence.position = at;
-  std::string rest;
-  rest.reserve(line.size() - keyword.size());
-  rest.append(line.substr(0, at));
-  rest.append(line.substr(after));
-  occurrence.value = std::string(TrimBlanks(rest));
-  return occurrence;
+  return OccurrenceAt(line, keyword, at);
+}
+
+void ScanLineForKeywords(std::string_view line, std::vector<LineKeyword>& found) {
+  const std::span<const TrenovaKeyword> keywords = TrenovaKeywords();
+  const KeywordsByFirstCharacter& byFirst = TrenovaKeywordsByFirstCharacter();
+  // Each keyword's first position, found from the left, where only the keywords that begin
+  // with the character there are tried; then the occurrences that no letter touches.
+  found.clear();
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    for (const std::size_t index : byFirst[static_cast<unsigned char>(line[at])]) {
+      if (!StartsAt(line, at, keywords[index].keyword)) continue;
+      const bool seen = std::any_of(found.begin(), found.end(), [index](const LineKeyword& f) {
+        return f.keywordIndex == index;
+      });
+      if (!seen) found.push_back({index, {at, {}}});
+    }
+  }
+  std::size_t kept = 0;
+  for (LineKeyword& entry : found) {
+    std::optional<KeywordOccurrence> occurrence =
+        OccurrenceAt(line, keywords[entry.keywordIndex].keyword, entry.occurrence.position);
+    if (!occurrence) continue;
+    found[kept].keywordIndex = entry.keywordIndex;
+    found[kept].occurrence = std::move(*occurrence);
+    ++kept;
+  }
+  found.resize(kept);
+}
+
+bool HoldsTrenovaKeyword(std::string_view line) {
+  std::vector<LineKeyword> found;
+  ScanLineForKeywords(line, found);
+  return !found.empty();
 }
 
 namespace {
@@ -110,13 +161,6 @@ std::optional<TrenovaRead> ValueTrenovaTakes(const TrenovaKeyword& keyword,
     if (read.Valid()) taken = std::move(read);
   }
   return taken;
-}
-
-bool HoldsTrenovaKeyword(std::string_view line) {
-  for (const TrenovaKeyword& keyword : TrenovaKeywords()) {
-    if (ScanLine(line, keyword.keyword)) return true;
-  }
-  return false;
 }
 
 std::string NumberText(double value) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "params/trenova_keywords.h"
 
@@ -19,6 +20,14 @@ struct KeywordOccurrence {
 };
 
 std::optional<KeywordOccurrence> ScanLine(std::string_view line, std::string_view keyword);
+
+// What ScanLine finds on `line` for every keyword Trenova reads, in one pass over the line:
+// into `found`, emptied first, so that one vector serves every line.
+struct LineKeyword {
+  std::size_t keywordIndex = 0;  // in TrenovaKeywords()
+  KeywordOccurrence occurrence;
+};
+void ScanLineForKeywords(std::string_view line, std::vector<LineKeyword>& found);
 
 // White space as Trenova trims it.
 std::string_view TrimBlanks(std::string_view text);
