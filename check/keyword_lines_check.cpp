@@ -50,7 +50,11 @@ class KeywordCheck {
     if (keyword_.field != nullptr) {
       // Velmor's value is what its reader takes from its line; the set's where there is no
       // such line, or the reader refuses it.
-      if (scan.home) velmor_ = ValueOnLine(keyword_, lines_[*scan.home]);
+      if (scan.home) {
+        VelmorLineReading reading = ReadOnLine(keyword_, lines_[*scan.home]);
+        velmor_ = std::move(reading.value);
+        homeRefusal_ = std::move(reading.refusal);
+      }
       if (!velmor_) velmor_ = ValueInSet(params, keyword_);
     } else if (scan.home) {
       // Outside the set the keyword line stands for what the file means.
@@ -98,7 +102,7 @@ class KeywordCheck {
       Empty(hit);
       return;
     }
-    const std::optional<std::string> refusal = VelmorRefusal(keyword_, lines_[hit.line]);
+    const std::optional<std::string>& refusal = homeRefusal_;
     if (!hit.read.Valid()) {
       std::string message = "Trenova stops the run: " + StopReason(keyword_, hit, valueText);
       if (!refusal && velmor_) {
@@ -210,7 +214,7 @@ class KeywordCheck {
   }
 
   void HomeUnseen(std::size_t line) {
-    const std::optional<std::string> refusal = VelmorRefusal(keyword_, lines_[line]);
+    const std::optional<std::string>& refusal = homeRefusal_;
     findings_.Add(Severity::Error, Code::ValueMisread, line, name_,
                   "Velmor reads " + name_ + " from this line" +
                       (refusal ? " (and refuses its value: " + *refusal + ")" : "") +
@@ -233,6 +237,7 @@ class KeywordCheck {
   std::span<const std::string> lines_;
   ParameterFindings& findings_;
   std::optional<VelmorValue> velmor_;
+  std::optional<std::string> homeRefusal_;  // Velmor's refusal of the home line's value
 };
 
 }  // namespace

@@ -39,8 +39,10 @@ std::string Shown(ValueKind type, const VelmorValue& value) {
   return NumberText(value.number);
 }
 
-std::optional<VelmorValue> ValueOnLine(const TrenovaKeyword& keyword, std::string_view line) {
-  if (keyword.field == nullptr) return std::nullopt;
+VelmorLineReading ReadOnLine(const TrenovaKeyword& keyword, std::string_view line) {
+  VelmorLineReading reading;
+  if (keyword.field == nullptr) return reading;
+  // Velmor's reader takes what follows the keyword's length of characters.
   const std::string_view valuePart = line.substr(std::min(keyword.keyword.size(), line.size()));
   VelmorValue value;
   try {
@@ -55,26 +57,12 @@ std::optional<VelmorValue> ValueOnLine(const TrenovaKeyword& keyword, std::strin
         value.text = FileValueToString(valuePart, keyword.field->capacity);
         break;
     }
-  } catch (const ConversionError&) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<std::string> VelmorRefusal(const TrenovaKeyword& keyword, std::string_view line) {
-  if (keyword.field == nullptr || keyword.kind == ValueKind::String) return std::nullopt;
-  // Velmor's reader takes what follows the keyword's length of characters.
-  const std::string_view valuePart = line.substr(std::min(keyword.keyword.size(), line.size()));
-  try {
-    if (keyword.kind == ValueKind::Integer) {
-      FileValueToInt(valuePart);
-    } else {
-      FileValueToReal(valuePart);
-    }
   } catch (const ConversionError& error) {
-    return std::string(error.what());
+    if (keyword.kind != ValueKind::String) reading.refusal = std::string(error.what());
+    return reading;
   }
-  return std::nullopt;
+  reading.value = std::move(value);
+  return reading;
 }
 
 }  // namespace velmor::check

@@ -19,9 +19,14 @@ struct VelmorValue {
 
 VelmorValue ValueInSet(const TRunParameters& params, const TrenovaKeyword& keyword);
 
-// What Velmor's reader makes of `line` as the line of `keyword`, or nothing where it refuses
-// the value. A set written and read back holds this, not the digits beyond those written.
-std::optional<VelmorValue> ValueOnLine(const TrenovaKeyword& keyword, std::string_view line);
+// What Velmor's reader makes of `line` as the line of `keyword`, read once: the value, or
+// nothing where it refuses it, and then the failure message for a number's refusal. A set
+// written and read back holds the value, not the digits beyond those written.
+struct VelmorLineReading {
+  std::optional<VelmorValue> value;
+  std::optional<std::string> refusal;
+};
+VelmorLineReading ReadOnLine(const TrenovaKeyword& keyword, std::string_view line);
 
 // Whether Trenova's reading of a value equals Velmor's.
 bool SameValue(ValueKind type, const TrenovaRead& trenova, const VelmorValue& velmor);
@@ -29,8 +34,5 @@ bool SameValue(ValueKind type, const TrenovaRead& trenova, const VelmorValue& ve
 // A value as the messages show it: a number plainly, a string in quotes.
 std::string Shown(ValueKind type, const TrenovaRead& read);
 std::string Shown(ValueKind type, const VelmorValue& value);
-
-// The failure message when Velmor's reader refuses the value part of its keyword line.
-std::optional<std::string> VelmorRefusal(const TrenovaKeyword& keyword, std::string_view line);
 
 }  // namespace velmor::check
